@@ -1,0 +1,31 @@
+# Every third-party library comes from Debian packages (scripts/setup installs them).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmpxx gmp)
+pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+add_library(quindar_rapidjson INTERFACE)
+target_include_directories(quindar_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
+
+# SQLCipher's header declares sqlite3_key only with the codec switch on.
+add_library(quindar_sqlcipher INTERFACE)
+target_link_libraries(quindar_sqlcipher INTERFACE PkgConfig::SQLCIPHER)
+target_compile_definitions(quindar_sqlcipher INTERFACE SQLITE_HAS_CODEC)
+
+if(QUINDAR_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(QUINDAR_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Collects the C++ sources below a folder, picking up new files at the next build.
+function(quindar_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
