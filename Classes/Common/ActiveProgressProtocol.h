@@ -1,0 +1,10 @@
+#pragma once
+#include "Common/GameTypes.h"
+
+class ActiveProgressProtocol {
+public:
+    virtual void onActiveSuccess(ActiveEventType type) = 0;
+
+protected:
+    ~ActiveProgressProtocol() = default;
+};
