@@ -114,6 +114,18 @@ bool FileUtils::removeFile(const std::string& path) const {
     return fs::remove(path, ec);
 }
 
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+long long FileUtils::getFileSize(const std::string& path) const {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(size);
+}
+
 std::optional<Data> inflateData(const unsigned char* input, size_t length, size_t maxOutput) {
     if (input == nullptr || length == 0 || length > UINT32_MAX) return std::nullopt;
     z_stream stream{};

@@ -35,6 +35,10 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool createDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
+    // Replaces `to` with `from` in one step (same file system).
+    bool renameFile(const std::string& from, const std::string& to) const;
+    // Bytes of a file at a path (no search paths); -1 when there is none.
+    long long getFileSize(const std::string& path) const;
 
 private:
     FileUtils() = default;
