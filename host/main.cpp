@@ -1,35 +1,23 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
-namespace {
-
-void printHelp() {
-    std::printf(
-        "Usage: quindar [options]\n"
-        "Runs the Quindar native core on this machine, headless.\n"
-        "\n"
-        "Options:\n"
-        "  --help       show this text\n"
-        "  --version    show the version\n");
-}
-
-}  // namespace
+#include "HostOptions.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            printHelp();
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("quindar %s\n", QUINDAR_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "quindar: unknown option '%s' (see --help)\n", arg.c_str());
+    const auto parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), QUINDAR_PACKAGE_DIR);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "quindar: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    printHelp();
+    if (parsed.options.showHelp) {
+        std::fputs(hostUsage(), stdout);
+        return 0;
+    }
+    if (parsed.options.showVersion) {
+        std::printf("quindar %s\n", QUINDAR_VERSION);
+        return 0;
+    }
+    std::fputs(hostUsage(), stdout);
     return 0;
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the desktop host.
+struct HostOptions {
+    std::string dataDir;        // the writable path; empty: the engine's default
+    std::string packageDir;     // the packaged files ("assets/..." below it)
+    std::optional<double> seconds;  // game seconds to run
+    bool fast = false;          // run frames back to back instead of at real time
+    std::string scriptPath;     // "-" reads the script from standard input
+    bool dumpAtEnd = false;
+    bool logEnabled = true;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct HostOptionsResult {
+    HostOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const std::string& defaultPackageDir);
+
+const char* hostUsage();

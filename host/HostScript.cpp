@@ -1,0 +1,70 @@
+#include "HostScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+struct Verb {
+    const char* name;
+    HostCommand::Kind kind;
+    int numbers;
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", HostCommand::Kind::Wait, 1},           {"tap", HostCommand::Kind::Tap, 2},
+    {"drag", HostCommand::Kind::Drag, 5},           {"back", HostCommand::Kind::Back, 0},
+    {"background", HostCommand::Kind::Background, 0}, {"foreground", HostCommand::Kind::Foreground, 0},
+    {"dump", HostCommand::Kind::Dump, 0},           {"save", HostCommand::Kind::Save, 0},
+};
+
+}  // namespace
+
+HostScript parseHostScript(const std::string& text) {
+    HostScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string name;
+        if (!(words >> name) || name[0] == '#') continue;
+        const Verb* verb = nullptr;
+        for (const auto& v : kVerbs) {
+            if (name == v.name) verb = &v;
+        }
+        if (verb == nullptr) {
+            script.error = "line " + std::to_string(number) + ": unknown command '" + name + "'";
+            return script;
+        }
+        double values[5] = {};
+        int read = 0;
+        while (read < verb->numbers && words >> values[read] && std::isfinite(values[read])) ++read;
+        std::string extra;
+        if (read != verb->numbers || (words.clear(), words >> extra)) {
+            script.error = "line " + std::to_string(number) + ": '" + name + "' takes " +
+                           std::to_string(verb->numbers) + " number(s)";
+            return script;
+        }
+        HostCommand command;
+        command.kind = verb->kind;
+        command.line = number;
+        if (verb->kind == HostCommand::Kind::Wait) command.seconds = values[0];
+        if (verb->kind == HostCommand::Kind::Tap || verb->kind == HostCommand::Kind::Drag) {
+            command.x1 = static_cast<float>(values[0]);
+            command.y1 = static_cast<float>(values[1]);
+        }
+        if (verb->kind == HostCommand::Kind::Drag) {
+            command.x2 = static_cast<float>(values[2]);
+            command.y2 = static_cast<float>(values[3]);
+            command.seconds = values[4];
+        }
+        if (command.seconds < 0) {
+            script.error = "line " + std::to_string(number) + ": a time cannot be negative";
+            return script;
+        }
+        script.commands.push_back(command);
+    }
+    return script;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One command of a host script.
+struct HostCommand {
+    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save };
+    Kind kind = Kind::Wait;
+    double seconds = 0;       // wait, drag
+    float x1 = 0, y1 = 0;     // tap, drag start
+    float x2 = 0, y2 = 0;     // drag end
+    int line = 0;
+};
+
+struct HostScript {
+    std::vector<HostCommand> commands;
+    std::string error;  // "line N: ..." for the first line not understood
+};
+
+// One command a line; blank lines and lines starting with '#' are skipped.
+HostScript parseHostScript(const std::string& text);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "HostOptions.h"
+#include "HostScript.h"
+
+namespace {
+
+using Kind = HostCommand::Kind;
+
+TEST(HostScriptTest, ParsesEveryCommandWithItsNumbers) {
+    const HostScript script = parseHostScript(
+        "# a comment\n"
+        "wait 2.5\n"
+        "\n"
+        "tap 100 200\n"
+        "drag 10 20 30 40 0.5\n"
+        "back\nbackground\nforeground\ndump\nsave\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 8u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, 2.5);
+    EXPECT_EQ(script.commands[0].line, 2);
+    EXPECT_EQ(script.commands[1].kind, Kind::Tap);
+    EXPECT_FLOAT_EQ(script.commands[1].x1, 100);
+    EXPECT_FLOAT_EQ(script.commands[1].y1, 200);
+    const HostCommand& drag = script.commands[2];
+    EXPECT_EQ(drag.kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(drag.x1, 10);
+    EXPECT_FLOAT_EQ(drag.y2, 40);
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    const Kind rest[] = {Kind::Back, Kind::Background, Kind::Foreground, Kind::Dump, Kind::Save};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(script.commands[3 + i].kind, rest[i]);
+}
+
+TEST(HostScriptTest, RejectsLinesItDoesNotUnderstandNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+        {"tap 1\n", "line 1: 'tap' takes 2 number(s)"},
+        {"tap 1 2 3\n", "line 1: 'tap' takes 2 number(s)"},
+        {"wait soon\n", "line 1: 'wait' takes 1 number(s)"},
+        {"wait 2x\n", "line 1: 'wait' takes 1 number(s)"},
+        {"back now\n", "line 1: 'back' takes 0 number(s)"},
+        {"wait -1\n", "line 1: a time cannot be negative"},
+        {"wait nan\n", "line 1: 'wait' takes 1 number(s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseHostScript(c.text).error, c.error);
+    }
+}
+
+TEST(HostOptionsTest, ReadsEveryOption) {
+    const auto result = parseHostOptions({"--data-dir", "/tmp/d", "--seconds", "120", "--fast", "--script", "s.txt",
+                                          "--dump", "--log-level", "off", "--package-dir", "/p"},
+                                         "/default");
+    ASSERT_EQ(result.error, "");
+    const HostOptions& o = result.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.packageDir, "/p");
+    EXPECT_EQ(o.seconds, 120.0);
+    EXPECT_TRUE(o.fast);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_TRUE(o.dumpAtEnd);
+    EXPECT_FALSE(o.logEnabled);
+}
+
+TEST(HostOptionsTest, DefaultsAndErrors) {
+    const auto plain = parseHostOptions({}, "/default");
+    EXPECT_EQ(plain.options.packageDir, "/default");
+    EXPECT_FALSE(plain.options.seconds.has_value());
+    EXPECT_TRUE(plain.options.logEnabled);
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-3"}, "--seconds needs a number of seconds, not '-3'"},
+        {{"--seconds", "ten"}, "--seconds needs a number of seconds, not 'ten'"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--log-level", "loud"}, "--log-level is 'info' or 'off', not 'loud'"},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseHostOptions(c.args, "/d").error, c.error);
+}
+
+}  // namespace
