@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "s2d/Assert.h"
 #include "s2d/Log.h"
@@ -134,18 +135,110 @@ BigInteger refuse(const std::string& text) {
     return BigInteger();
 }
 
-// Reads digits that are known to be all decimal digits; the view must end at a terminator or
-// be copied.
-BigInteger fromDigits(std::string_view digits, bool negative, bool terminated) {
-    BigInteger result;
-    if (digits.empty()) return result;
-    if (terminated) {
-        mpz_set_str(result.get_mpz_t(), digits.data(), 10);
-    } else {
-        const std::string copy(digits);
-        mpz_set_str(result.get_mpz_t(), copy.c_str(), 10);
+// Game-sized amounts: up to this many digits are read 16 at a time into machine words (eight
+// digits per step with word arithmetic), which beats the general conversion below that size.
+constexpr size_t kShortDigits = 192;
+constexpr size_t kDigitsPerChunk = 16;
+constexpr uint64_t kChunkScale = 10000000000000000ULL;  // 10^16
+
+uint64_t loadWord(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof(word));
+    return word;
+}
+
+// True when all eight bytes of the word are ASCII digits.
+bool allDigits(uint64_t word) {
+    return ((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
+           0x3333333333333333ULL;
+}
+
+// The value of eight ASCII digits, most significant first (little-endian load).
+uint32_t eightDigits(uint64_t word) {
+    word -= 0x3030303030303030ULL;
+    word = (word * 10) + (word >> 8);
+    word = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+    return static_cast<uint32_t>(word);
+}
+
+uint64_t fewDigits(const char* p, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value * 10 + static_cast<uint64_t>(p[i] - '0');
+    return value;
+}
+
+void shortDigitsToLimbs(mpz_ptr out, std::string_view head, std::string_view tail, size_t zeros, bool negative) {
+    char digits[kShortDigits];
+    if (!head.empty()) std::memcpy(digits, head.data(), head.size());
+    if (!tail.empty()) std::memcpy(digits + head.size(), tail.data(), tail.size());
+    std::memset(digits + head.size() + tail.size(), '0', zeros);
+    const size_t count = head.size() + tail.size() + zeros;
+
+    constexpr mp_size_t kLimbs = kShortDigits / kDigitsPerChunk + 2;
+    mp_limb_t limbs[kLimbs];
+    const size_t first = count % kDigitsPerChunk == 0 ? kDigitsPerChunk : count % kDigitsPerChunk;
+    limbs[0] = fewDigits(digits, first);
+    mp_size_t used = limbs[0] != 0 ? 1 : 0;
+    for (size_t pos = first; pos < count; pos += kDigitsPerChunk) {
+        const uint64_t chunk = static_cast<uint64_t>(eightDigits(loadWord(digits + pos))) * 100000000ULL +
+                               eightDigits(loadWord(digits + pos + 8));
+        mp_limb_t carry = used > 0 ? mpn_mul_1(limbs, limbs, used, kChunkScale) : 0;
+        if (used == 0) {
+            limbs[0] = chunk;
+            used = chunk != 0 ? 1 : 0;
+            continue;
+        }
+        carry += mpn_add_1(limbs, limbs, used, chunk);
+        if (carry != 0) limbs[used++] = carry;
     }
-    if (negative) mpz_neg(result.get_mpz_t(), result.get_mpz_t());
+
+    mp_limb_t* target = mpz_limbs_write(out, used > 0 ? used : 1);
+    std::memcpy(target, limbs, static_cast<size_t>(used) * sizeof(mp_limb_t));
+    mpz_limbs_finish(out, negative ? -used : used);
+}
+
+// Length of the run of ASCII digits at the start of text.
+size_t digitRun(std::string_view text) {
+    size_t pos = 0;
+    while (pos + 8 <= text.size() && allDigits(loadWord(text.data() + pos))) pos += 8;
+    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    return pos;
+}
+
+// Reads the decimal digits of head, then tail, then `zeros` zeros straight into limbs; all
+// characters are known to be digits.
+BigInteger fromDigits(std::string_view head, std::string_view tail, size_t zeros, bool negative) {
+    while (!head.empty() && head.front() == '0') head.remove_prefix(1);
+    if (head.empty()) {
+        while (!tail.empty() && tail.front() == '0') tail.remove_prefix(1);
+    }
+    BigInteger result;
+    const size_t count = head.size() + tail.size() + zeros;
+    if (head.empty() && tail.empty()) return result;
+    if (count <= kShortDigits) {
+        shortDigitsToLimbs(result.get_mpz_t(), head, tail, zeros, negative);
+        return result;
+    }
+
+    constexpr size_t kStackDigits = 1024;
+    unsigned char stackValues[kStackDigits];
+    std::vector<unsigned char> heapValues;
+    unsigned char* values = stackValues;
+    if (count > kStackDigits) {
+        heapValues.resize(count);
+        values = heapValues.data();
+    }
+    unsigned char* out = values;
+    for (char c : head) *out++ = static_cast<unsigned char>(c - '0');
+    for (char c : tail) *out++ = static_cast<unsigned char>(c - '0');
+    std::memset(out, 0, zeros);
+
+    // About 19.3 decimal digits per 64-bit limb, and one more limb as the conversion asks.
+    const mp_size_t room = static_cast<mp_size_t>(count * 1000 / (GMP_NUMB_BITS * 301) + 2);
+    mp_limb_t* limbs = mpz_limbs_write(result.get_mpz_t(), room);
+    const mp_size_t used = mpn_set_str(limbs, values, count, 10);
+    mpz_limbs_finish(result.get_mpz_t(), negative ? -used : used);
     return result;
 }
 
@@ -155,7 +248,6 @@ BigInteger stringToBigInteger(const std::string& text) {
     std::string_view t(text);
     while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
     while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
-    const bool terminatedAtEnd = t.data() + t.size() == text.c_str() + text.size();
 
     bool negative = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
@@ -163,21 +255,19 @@ BigInteger stringToBigInteger(const std::string& text) {
         t.remove_prefix(1);
     }
 
-    size_t pos = 0;
-    while (pos < t.size() && isDigit(t[pos])) ++pos;
+    size_t pos = digitRun(t);
     const std::string_view integerPart = t.substr(0, pos);
     std::string_view fraction;
     if (pos < t.size() && t[pos] == '.') {
         const size_t start = ++pos;
-        while (pos < t.size() && isDigit(t[pos])) ++pos;
+        pos += digitRun(t.substr(pos));
         fraction = t.substr(start, pos - start);
     }
     if (integerPart.empty() && fraction.empty()) return refuse(text);
 
     if (pos == t.size()) {
         // Plain integer or decimal: the fraction is dropped.
-        const bool terminated = fraction.empty() && integerPart.size() == t.size() && terminatedAtEnd;
-        return fromDigits(integerPart, negative, terminated);
+        return fromDigits(integerPart, {}, 0, negative);
     }
 
     if (t[pos] != 'e' && t[pos] != 'E') return refuse(text);
@@ -195,16 +285,14 @@ BigInteger stringToBigInteger(const std::string& text) {
     }
     if (pos == exponentStart || pos != t.size()) return refuse(text);
 
-    std::string digits(integerPart);
     if (negativeExponent) {
         // Moving the point left truncates toward zero.
-        digits.resize(digits.size() > exponent ? digits.size() - exponent : 0);
-    } else {
-        if (integerPart.size() + exponent > kMaxExpandedDigits) return refuse(text);
-        digits.append(fraction.substr(0, std::min(exponent, fraction.size())));
-        if (exponent > fraction.size()) digits.append(exponent - fraction.size(), '0');
+        const size_t kept = integerPart.size() > exponent ? integerPart.size() - exponent : 0;
+        return fromDigits(integerPart.substr(0, kept), {}, 0, negative);
     }
-    return fromDigits(digits, negative, true);
+    if (integerPart.size() + exponent > kMaxExpandedDigits) return refuse(text);
+    const std::string_view shifted = fraction.substr(0, std::min(exponent, fraction.size()));
+    return fromDigits(integerPart, shifted, exponent - shifted.size(), negative);
 }
 
 // ---------------------------------------------------------------------------------------------

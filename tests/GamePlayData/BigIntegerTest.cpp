@@ -119,6 +119,14 @@ TEST(BigIntegerTest, TextRoundTripsThroughTheDecimalForm) {
     const std::string digits = "-" + std::string(500, '7');
     EXPECT_EQ(bigIntegerToString(stringToBigInteger(digits)), digits);
     EXPECT_EQ(bigIntegerToString(BigInteger()), "0");
+    // Every length across the word-sized chunks of the reader and beyond its short form.
+    for (size_t length = 1; length <= 210; ++length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('1' + (i * 7) % 9);
+        EXPECT_EQ(bigIntegerToString(stringToBigInteger(text)), text) << length;
+        EXPECT_EQ(bigIntegerToString(stringToBigInteger("0000" + text + ".99")), text) << length;
+    }
+    EXPECT_EQ(bigIntegerToString(stringToBigInteger("9.87e+199")), "987" + std::string(197, '0'));
 }
 
 struct ScaleCase {

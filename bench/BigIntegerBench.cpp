@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "GamePlayData/BigInteger.h"
+
+// The replaced operator new and delete below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Heap allocations made by C++ and by GMP, reported per call as "allocs".
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+void* countingAllocate(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void* countingReallocate(void* p, size_t, size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::realloc(p, size);
+}
+void countingFree(void* p, size_t) { std::free(p); }
+
+const bool kGmpCounted = (mp_set_memory_functions(countingAllocate, countingReallocate, countingFree), true);
+
+}  // namespace
+
+void* operator new(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A value of the given number of digits, led by 1234567... so every shown digit differs.
+BigInteger valueOfDigits(int64_t digits) {
+    std::string text;
+    text.reserve(static_cast<size_t>(digits));
+    for (int64_t i = 0; i < digits; ++i) text += static_cast<char>('1' + i % 9);
+    return stringToBigInteger(text);
+}
+
+template <class Body>
+void measure(benchmark::State& state, Body body) {
+    const long before = g_allocations.load();
+    for (auto _ : state) body();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
+void BM_ConvertStringByUnit_d0(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    measure(state, [&] { benchmark::DoNotOptimize(ConvertStringByUnit(x, 0)); });
+}
+
+void BM_ConvertStringByUnit_d2(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    measure(state, [&] { benchmark::DoNotOptimize(ConvertStringByUnit(x, 2)); });
+}
+
+// The baseline the money text is compared with: one full decimal conversion.
+void BM_FullDecimalConversion(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    measure(state, [&] { benchmark::DoNotOptimize(bigIntegerToString(x)); });
+}
+
+void BM_MultiBigIntegerWithDouble(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    measure(state, [&] { benchmark::DoNotOptimize(multiBigIntegerWithDouble(x, 1.15)); });
+}
+
+void BM_BigIntegerDiv(benchmark::State& state) {
+    const BigInteger a = valueOfDigits(state.range(0));
+    const BigInteger b = a * 3 + 7;
+    measure(state, [&] { benchmark::DoNotOptimize(bigIntegerDiv(a, b)); });
+}
+
+void BM_StringToBigInteger(benchmark::State& state) {
+    const std::string text = bigIntegerToString(valueOfDigits(state.range(0)));
+    measure(state, [&] { benchmark::DoNotOptimize(stringToBigInteger(text)); });
+}
+
+void BM_StringToBigIntegerScientific(benchmark::State& state) {
+    const std::string text = "1.2345e+" + std::to_string(state.range(0) - 1);
+    measure(state, [&] { benchmark::DoNotOptimize(stringToBigInteger(text)); });
+}
+
+void digitSizes(benchmark::internal::Benchmark* b) {
+    for (int64_t digits : {6, 15, 91, 1000, 100000}) b->Arg(digits);
+}
+
+void textSizes(benchmark::internal::Benchmark* b) {
+    for (int64_t digits : {6, 15, 91, 1000, 10000}) b->Arg(digits);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConvertStringByUnit_d0)->Apply(digitSizes);
+BENCHMARK(BM_ConvertStringByUnit_d2)->Apply(digitSizes);
+BENCHMARK(BM_FullDecimalConversion)->Apply(digitSizes);
+BENCHMARK(BM_MultiBigIntegerWithDouble)->Apply(digitSizes);
+BENCHMARK(BM_BigIntegerDiv)->Apply(digitSizes);
+BENCHMARK(BM_StringToBigInteger)->Apply(textSizes);
+BENCHMARK(BM_StringToBigIntegerScientific)->Apply(textSizes);
