@@ -109,7 +109,7 @@ bool fits(const std::vector<Piece>& pieces, const std::vector<FormatArg>& args) 
     return true;
 }
 
-// The printf specification rebuilt from checked parts only, never from the data text itself.
+// The printf conversion rebuilt from checked parts only, never from the data text itself.
 std::string specificationOf(const Placeholder& p, const char* length) {
     std::string spec = "%" + p.flags;
     if (p.width >= 0) spec += std::to_string(p.width);
