@@ -85,6 +85,22 @@ enum GiftBagType : int {
     eGiftBag_Last = 206,
 };
 
+// The diamond packs of the store, 101 to 106.
+enum StoreDiamondType : int {
+    eStoreDiamond_First = 101,
+    eStoreDiamond_Last = 106,
+};
+
+// A store item number as the goods distributer grants it.
+enum PurchaseItem : int {
+    ePurchaseItem_First = 0,
+};
+
+// The battle kind of a level, as its record gives it.
+enum BattleType : int {
+    eBattleType_Normal = 0,
+};
+
 // The four defence buildings of a city.
 enum DefType : int {
     eDefType_Camp = 0,

@@ -1,0 +1,208 @@
+#include "GameArchiveManager/ArchiveKeyTable.h"
+
+#include <cstdio>
+
+#include "s2d/Log.h"
+
+namespace {
+
+using E = ArchiveEncoding;
+using K = ArchiveKey;
+using D = ArchiveDefault;
+
+constexpr ArchiveIdRange kNoId{};
+// Ids the game data numbers without a fixed bound (cities, battle kinds, achievement levels).
+constexpr ArchiveIdRange kAnyId{0, INT_MAX};
+constexpr ArchiveIdRange kStates{1, 13};
+constexpr ArchiveIdRange kMinisters{0, 27};
+constexpr ArchiveIdRange kPaidMinisters{24, 27};
+constexpr ArchiveIdRange kRunners{0, 5};
+constexpr ArchiveIdRange kGenerals{0, 20};
+constexpr ArchiveIdRange kTechnologies{0, 3};
+constexpr ArchiveIdRange kAchievementKinds{1, 7};
+constexpr ArchiveIdRange kRewardMarks{0, 1};
+constexpr ArchiveIdRange kDailyTasks{1, 12};
+constexpr ArchiveIdRange kActivityBoxes{0, 2};
+constexpr ArchiveIdRange kGiftBags{201, 206};
+constexpr ArchiveIdRange kWeaponSlots{0, 2};
+constexpr ArchiveIdRange kLanes{0, 2};
+constexpr ArchiveIdRange kRulerSkills{0, 4};
+constexpr ArchiveIdRange kLadies{0, 11};
+constexpr ArchiveIdRange kDiamondPacks{101, 106};
+constexpr ArchiveIdRange kPurchaseItems{0, 11};
+constexpr ArchiveIdRange kTeams{1, 12};
+constexpr ArchiveIdRange kReportSlots{0, 19};
+constexpr ArchiveIdRange kDefTypes{0, 3};
+
+constexpr bool kCached = true;
+constexpr bool kRead = false;
+
+constexpr ArchiveKeyDef def(K key, const char* pattern, E encoding, const char* defaultText, bool cached,
+                            ArchiveIdRange ids = kNoId, ArchiveIdRange subIds = kNoId,
+                            D defaultKind = D::Fixed, int idsDefaultingToOne = 0) {
+    return ArchiveKeyDef{key, pattern, encoding, defaultText, defaultKind, idsDefaultingToOne, ids, subIds, cached};
+}
+
+constexpr const char* kEmptyReport = R"({"atkTime":"2016","atkTeamID":0,"atkCityID":0,"isWin":0,"isRead":0})";
+
+// clang-format off
+constexpr ArchiveKeyDef kKeys[] = {
+    def(K::CurrentCoins,                  "kCurrentCoins",                  E::Big,   "",  kRead, kNoId, kNoId, D::InitialCoins),
+    def(K::CurrentDiamond,                "kCurrentDiamond",                E::Big,   "",  kRead, kNoId, kNoId, D::InitialDiamond),
+    def(K::CurrentPeople,                 "kCurrentPeople",                 E::Big,   "0", kRead),
+    def(K::CurrentPrestige,               "kCurrentPrestige",               E::Big,   "",  kRead, kNoId, kNoId, D::InitialPrestige),
+    def(K::CurrentAwakenDan,              "kCurrentAwakenDan",              E::Big,   "0", kCached),
+    def(K::CurrentAvailableToken,         "kCurrentAvailableToken",         E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken),
+    def(K::TokenTotals,                   "kTokenTotals",                   E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken),
+    def(K::BuyBinQuanValue,               "kBuyBinQuanValue",               E::Int,   "5", kRead),
+    def(K::CurrentCourtLevel,             "CurrentCourtLevel",              E::Int,   "1", kCached),
+    def(K::CurrentCourtStep,              "CurrentCourtStep",               E::Int,   "1", kCached),
+    def(K::LastCourtExperience,           "LastCourtExperience",            E::Big,   "0", kCached),
+    def(K::OnHookCoinTotal,               "KOnHookCoinTotal",               E::Big,   "0", kRead),
+    def(K::LastAppEnterBackgroundTime,    "kLastAppEnterBackgroundTime",    E::Text,  "0", kRead),
+    def(K::NetworkAndLocalDifftime,       "kNetworkAndLocalDifftime",       E::Text,  "0", kRead),
+    def(K::IsCheating,                    "kIsCheating",                    E::Flag,  "0", kRead),
+
+    def(K::CurrentUnlockedStateID,        "kCurrentUnlockedStateID",        E::Int,   "1", kCached),
+    def(K::CurrentUnlockedCityID,         "kCurrentUnlocked_%d_CityID",     E::Int,   "1", kCached, kStates),
+    def(K::CurrentUnlockedLevelIndex,     "kCurrentUnlocked_%d_LevelIndex", E::Int,   "0", kRead, kAnyId),
+    def(K::CurrentUnlockedEliteLevelIndex, "kCurrentUnlocked_%d_EliteLevelIndex", E::Int, "0", kRead, kAnyId),
+
+    def(K::SoldierLevelInfantry,          "kSoldierLevelInfantry",          E::Int,   "1", kCached),
+    def(K::SoldierLevelArcher,            "kSoldierLevelArcher",            E::Int,   "1", kCached),
+    def(K::SoldierLevelCavalry,           "kSoldierLevelCavalry",           E::Int,   "1", kCached),
+    def(K::SoldierTrainLevelInfantry,     "kSoldierTrainLevelInfantry",     E::Int,   "1", kCached),
+    def(K::SoldierTrainLevelArcher,       "kSoldierTrainLevelArcher",       E::Int,   "1", kCached),
+    def(K::SoldierTrainLevelCavalry,      "kSoldierTrainLevelCavalry",      E::Int,   "1", kCached),
+    def(K::MinisterLevel,                 "kMinister_%d_Level",             E::Int,   "0", kCached, kMinisters, kNoId, D::FirstIdsOne, 1),
+    def(K::PayMinisterLevelID,            "PayMinister_%d_LevelID",         E::Int,   "0", kCached, kPaidMinisters),
+    def(K::RunnersLevel,                  "kRunners_%d_Level",              E::Int,   "0", kCached, kRunners),
+    def(K::GeneralLevel,                  "kGeneral_%d_Level",              E::Int,   "0", kRead,   kGenerals, kNoId, D::FirstIdsOne, 3),
+    def(K::GeneralBuy,                    "isGeneral_%d_Buy",               E::Int,   "0", kCached, kGenerals, kNoId, D::FirstIdsOne, 3),
+    def(K::HasUnlockedGeneralSkill,       "kHasUnlockedGeneral_%d_Skill",   E::Flag,  "0", kRead,   kGenerals),
+    def(K::StateTechnologyLevel,          "StateTechnology_%d",             E::Int,   "0", kCached, kTechnologies),
+
+    def(K::AchievementLevel,              "kAchievement_%d_type",           E::Int,   "1", kRead,   kAchievementKinds),
+    def(K::AchievementData,               "kAchieveComplete_%d_type",       E::Big,   "0", kRead,   kAchievementKinds),
+    def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAnyId),
+    def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Flag,  "0", kRead,   kRewardMarks),
+    def(K::ActiveEventData,               "kActiveComplete_%d_type",        E::Big,   "0", kCached, kDailyTasks),
+    def(K::GotActiveEventReward,          "kGotActiveEvent_%d_type",        E::Int,   "0", kCached, kDailyTasks),
+    def(K::CurrentHasActiveValue,         "CurrentHasActiveValue",          E::Int,   "0", kCached),
+    def(K::GotActiveEventBox,             "GotActiveEventBox_%d_type",      E::Int,   "0", kCached, kActivityBoxes),
+    def(K::ActiveDays,                    "ActiveDays",                     E::Text,  "20150120", kRead),
+    def(K::EnableShareWeiXin,             "EnableShareWeiXin",              E::Int,   "0", kCached),
+    def(K::TodayShareDay,                 "TodayShareDay",                  E::Text,  "20150120", kRead),
+    def(K::TodayShareCount,               "TodayShareCount",                E::Int,   "0", kRead),
+    def(K::EnableMusic,                   "KEnableMusic",                   E::Flag,  "1", kRead),
+    def(K::EnableEffect,                  "KEnableEffect",                  E::Flag,  "1", kRead),
+    def(K::BoughtPackage,                 "hasBought_%d_Package",           E::Int,   "0", kCached, kGiftBags),
+    def(K::IsFirstPurchase,               "IsFirstPurchase",                E::Flag,  "1", kRead),
+
+    def(K::GeneralArtifactValue,          "General_%d_ArtifactValue",       E::Big,   "0", kCached, kGenerals),
+    def(K::GeneralArtifactLevel,          "General_%d_ArtifactLevel",       E::Int,   "1", kCached, kGenerals),
+    def(K::GeneralWeaponHave,             "General_%d_EquipHave_%d",        E::Int,   "0", kCached, kGenerals, kWeaponSlots),
+    def(K::GeneralAwakeningLevel,         "General_%d_AwakeningLevel",      E::Int,   "0", kCached, kGenerals),
+    def(K::GeneralHasDebris,              "GeneralHasDebris_%d_type",       E::Int,   "0", kCached, kGenerals),
+    def(K::GotDebrisCityID,               "GotDebrisCityID_%d_type",        E::IntList, "0", kRead, kGenerals),
+    def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes),
+    def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kAnyId, kAnyId),
+
+    def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills),
+    def(K::MinistersSkillRemainTimes,     "MinisterID_%d_Skill_%d_ContinueRemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills),
+    def(K::SodrunSkillCDTimes,            "sodrunSkill_%d_Type",            E::Int64, "1800", kCached, kRulerSkills),
+    def(K::AddQuindarCoinsPercent,        "addQuindarCoinsPercent",         E::Real,  "0.000000", kCached),
+    def(K::QuindarCritPercent,            "quindarCritPercent",             E::Real,  "0.000000", kCached),
+    def(K::QuindarCritValue,              "quindarCritValue",               E::Real,  "0.000000", kCached),
+    def(K::AddQuindarLevel,               "AddQuindarLevel",                E::Int,   "0", kCached),
+    def(K::SodrunGoldUpg,                 "SodrunGoldUpg",                  E::Int,   "0", kCached),
+    def(K::DrumsLevel,                    "DrumsLevel",                     E::Int,   "0", kCached),
+    def(K::IntensifyDrumsLevel,           "IntensifyDrumsLevel",            E::Int,   "0", kCached),
+    def(K::MaxDrumsValue,                 "maxDrumsValue",                  E::Real,  "100.0", kCached),
+    def(K::DrumsLifeValue,                "DrumsLifeValue",                 E::Real,  "",  kCached, kNoId, kNoId, D::FullDrums),
+    def(K::DrumsLifeCooldownRemainTimes,  "DrumsLifeCooldownRemainTimes",   E::Int64, "300", kCached),
+    def(K::HaremIntimacy,                 "KIntimacy%d",                    E::Int,   "0", kRead,   kLadies),
+    def(K::HaremFullIntimacy,             "KFullIntimacy%d",                E::Int64, "0", kRead,   kLadies),
+    def(K::HaremGirlGoOutReward,          "IsHaremGirl_%d_GetReward",       E::Int,   "0", kCached, kLadies),
+
+    def(K::IsBuyDiamond,                  "isBuyDiamond_%d",                E::Int,   "0", kCached, kDiamondPacks),
+    def(K::IsBuyKingStyle,                "isBuyKingStyle",                 E::Int,   "0", kCached),
+    def(K::PreferentialCDTimes,           "PreferentialCDTimes",            E::Int64, "0", kCached),
+    def(K::IsBuyPreferential,             "isBuyPreferential",              E::Int,   "0", kCached),
+    def(K::SurpriseGiftLevel,             "SurpriseGiftLevel",              E::Int,   "0", kCached),
+    def(K::TotalPayMoney,                 "payMoney",                       E::Real,  "0", kCached),
+    def(K::CurrentExchangeCoins,          "CurrentExchangeCoins",           E::Int,   "0", kCached),
+    def(K::HistoryExchangeCoins,          "HistoryExchangeCoins",           E::Int,   "0", kCached),
+    def(K::CurrentExchangeAwakenDan,      "CurrentExchangeAwakenDan",       E::Int,   "0", kCached),
+    def(K::HistoryExchangeAwakenDan,      "HistoryExchangeAwakenDan",       E::Int,   "0", kCached),
+    def(K::CurrentExchangeBinQuan,        "CurrentExchangeBinQuan",         E::Int,   "0", kCached),
+    def(K::CurrentBuyDiamond,             "CurrentBuyDiamond_%d_type",      E::Int,   "0", kCached, kDiamondPacks),
+    def(K::BuyPurchaseItem,               "BuyPurchaseItem_%d_type",        E::Int,   "0", kCached, kPurchaseItems),
+
+    def(K::TutorialCount,                 "kTutorialCount",                 E::Int,   "0", kCached),
+    def(K::PassStageUseTime,              "PassStageUseTime",               E::Int,   "1", kCached),
+    def(K::AllGetCoins,                   "AllGetCoins",                    E::Big,   "0", kCached),
+    def(K::GameTimes,                     "GameTimes",                      E::Int64, "0", kCached),
+    def(K::GameCalendarTimes,             "GameCalendarTimes",              E::Text,  "20150110011111", kCached),
+    def(K::GameDays,                      "GameDays",                       E::Text,  "20150120", kRead),
+    def(K::FirstInGame,                   "firstInGame",                    E::Flag,  "1", kCached),
+
+    def(K::TeamOccupiedCities,            "Team_%d_OccupiedCities",         E::IntList, "NONE", kRead, kTeams),
+    def(K::TeamFightCitys,                "TeamFightCitys",                 E::IntList, "0-0-0-0-0-0-0-0-0-0-0-0", kRead),
+    def(K::TeamFightCooldownRemainTimes,  "TeamFightCooldownRemainTimes",   E::Int64List, "", kRead),
+    def(K::CurrentTeamFightingCooldownTimes, "CurrentTeamFightingCooldownTimes", E::Int64List, "", kRead),
+    def(K::GrandData,                     "GrandData_%d_type",              E::Text,  kEmptyReport, kRead, kReportSlots),
+
+    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kRead,   kAnyId, kDefTypes),
+};
+// clang-format on
+
+constexpr bool keysInEnumOrder() {
+    if (sizeof kKeys / sizeof kKeys[0] != static_cast<size_t>(ArchiveKey::Count)) return false;
+    for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) {
+        if (static_cast<size_t>(kKeys[i].key) != i) return false;
+    }
+    return true;
+}
+static_assert(keysInEnumOrder(), "the key definitions follow the ArchiveKey order");
+
+// A cache is sized from its ranges, so a cached key never has an open range.
+constexpr bool cachedKeysBounded() {
+    for (const ArchiveKeyDef& key : kKeys) {
+        if (key.cached && (key.ids.last == INT_MAX || key.subIds.last == INT_MAX)) return false;
+    }
+    return true;
+}
+static_assert(cachedKeysBounded(), "cached keys have bounded id ranges");
+
+}  // namespace
+
+const ArchiveKeyDef& ArchiveKeyTable::get(ArchiveKey key) { return kKeys[static_cast<int>(key)]; }
+
+std::optional<std::string> ArchiveKeyTable::keyName(ArchiveKey key, int id, int subId) {
+    const ArchiveKeyDef& def = get(key);
+    const bool idOk = !def.ids.isUsed() || def.ids.contains(id);
+    const bool subIdOk = !def.subIds.isUsed() || def.subIds.contains(subId);
+    if (!idOk || !subIdOk) {
+        s2d::log("GameArchiveManager: %s has no entry for %d, %d", def.pattern, id, subId);
+        return std::nullopt;
+    }
+    char name[96];
+    if (def.subIds.isUsed()) {
+        std::snprintf(name, sizeof name, def.pattern, id, subId);
+    } else if (def.ids.isUsed()) {
+        std::snprintf(name, sizeof name, def.pattern, id);
+    } else {
+        return std::string(def.pattern);
+    }
+    return std::string(name);
+}
+
+int ArchiveKeyTable::slotOf(ArchiveKey key, int id, int subId) {
+    const ArchiveKeyDef& def = get(key);
+    if (def.ids.isUsed() && !def.ids.contains(id)) return -1;
+    if (def.subIds.isUsed() && !def.subIds.contains(subId)) return -1;
+    const int row = def.ids.isUsed() ? id - def.ids.first : 0;
+    const int column = def.subIds.isUsed() ? subId - def.subIds.first : 0;
+    return row * def.subIds.size() + column;
+}
