@@ -16,7 +16,7 @@ public:
     ArchiveKey key() const { return key_; }
     int size() const { return static_cast<int>(values_.size()); }
     bool isRead(int slot) const { return !(values_[static_cast<size_t>(slot)] == ArchiveCodec<T>::notReadMark()); }
-    const T& at(int slot) const { return values_[static_cast<size_t>(slot)]; }
+    T at(int slot) const { return values_[static_cast<size_t>(slot)]; }
     void set(int slot, const T& value) { values_[static_cast<size_t>(slot)] = value; }
 
 private:

@@ -12,6 +12,7 @@
 #include "GamePlayData/BigInteger.h"
 
 class GameDatabase;
+struct CityInfo;
 
 // The typed facade over the player's archive row: one get/set pair per key family, the caches
 // of the values read from many places, and the full save of the ledgers and managers.
@@ -249,6 +250,8 @@ private:
 
     // The one read and write path: key name from the table, default resolved, value encoded.
     std::string defaultTextFor(ArchiveKey key, int id);
+    // The stored text, or the key's default; the default alone for ids outside the ranges.
+    std::string readText(ArchiveKey key, int id = 0, int subId = 0);
     template <class T>
     T read(ArchiveKey key, int id = 0, int subId = 0);
     template <class T>
@@ -259,7 +262,14 @@ private:
     void writeCached(ArchiveCache<T>& cache, const T& value, int id = 0, int subId = 0);
 
     void writeFigures();
-    std::vector<long long> readWarTimes(ArchiveKey key, bool nextWar);
+    std::vector<long long> readMinisterRowTimes(ArchiveKey key, int minister, SODRUNSKILL_TYPES skill);
+    std::vector<long long> readWarTimes(ArchiveKey key);
+    void grantCityRewards(int city);
+    void grantCityFragments(const CityInfo& info);
+    // The notices of a taken city sit on their own modal backdrops on the running scene, the
+    // later above the earlier: lady, then pills, then fragments.
+    void showMessageNotice(const std::string& text, int zOrder);
+    void showPillNotice(const BigInteger& pills, int zOrder);
 
     GameDatabase* m_database = nullptr;
     std::string m_initialCoins;
