@@ -196,6 +196,10 @@ bool GameDatabase::beginArchiveTransaction() { return executeOnArchive("BEGIN");
 
 bool GameDatabase::commitArchiveTransaction() { return executeOnArchive("COMMIT"); }
 
+void GameDatabase::rollbackArchiveTransaction() {
+    if (gameA_ != nullptr && sqlite3_get_autocommit(gameA_) == 0) executeOnArchive("ROLLBACK");
+}
+
 std::string GameDatabase::getValueForKeyFromGamePlay(std::string column, std::string table, int id) {
     const std::string sql = "select " + column + " from " + table + " where id=" + std::to_string(id);
     if (!isBareSqlName(column) || !isBareSqlName(table)) {

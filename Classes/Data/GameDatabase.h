@@ -38,6 +38,8 @@ public:
     // The full save wraps its writes in one transaction: one commit instead of one per key.
     bool beginArchiveTransaction();
     bool commitArchiveTransaction();
+    // Ends a transaction that failed to commit; nothing when none is open.
+    void rollbackArchiveTransaction();
 
     // One value of the game data: `column` of the row of `table` whose id is `id`; empty when
     // there is none. Column and table must be bare SQL names.
