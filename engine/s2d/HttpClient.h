@@ -1,0 +1,77 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "s2d/HttpRequest.h"
+#include "s2d/HttpResponse.h"
+
+namespace s2d {
+
+// The engine's HTTP client: transfers run on one network thread (libcurl), and every response
+// callback is handed to the main thread through MainThreadQueue, so the director runs it inside
+// a frame. TLS peer and host verification are always on; only http and https are spoken and
+// redirects are not followed.
+class HttpClient {
+public:
+    static HttpClient* getInstance();
+
+    // Queues the request; its callback runs on the main thread with the response. A request
+    // without a callback is still sent.
+    void send(std::shared_ptr<HttpRequest> request);
+
+    // Settings taken by each request when it is sent.
+    void setTimeoutForConnect(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds getTimeoutForConnect() const;
+    // Limit on the whole transfer, connect included.
+    void setTimeoutForRead(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds getTimeoutForRead() const;
+    // Certificate authorities to trust instead of the system's; empty for the system's.
+    void setSslCaFile(const std::string& path);
+    std::string getSslCaFile() const;
+
+    // The error text of the response whose callback is running (the handlers' "error buffer").
+    const std::string& getErrorBuffer() const { return errorBuffer_; }
+
+    // Told of every request as it is sent, on the sending thread (request journals).
+    using SendObserver = std::function<void(const HttpRequest&)>;
+    void setSendObserver(SendObserver observer);
+
+    // Requests sent whose callbacks have not run yet.
+    size_t pendingCount() const;
+
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+private:
+    struct Transfer;
+    struct Options {
+        std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
+        std::chrono::milliseconds readTimeout{std::chrono::seconds(60)};
+        std::string caFile;
+    };
+
+    HttpClient();
+    void ensureWorker();
+    void run();
+    void deliver(const std::shared_ptr<HttpResponse>& response);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    Options options_;
+    std::vector<std::unique_ptr<Transfer>> queued_;
+    SendObserver sendObserver_;
+    size_t pending_ = 0;
+    bool stopping_ = false;
+    void* multi_ = nullptr;
+    std::thread worker_;
+    std::string errorBuffer_;
+};
+
+}  // namespace s2d
