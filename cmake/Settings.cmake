@@ -2,6 +2,8 @@
 # the README.
 set(QUINDAR_BACKEND_HOST "https://api.quindar.example" CACHE STRING
     "Back-end base address (scheme and host); overridden by QUINDAR_BACKEND_HOST at run time")
+set(QUINDAR_SHARE_APP_KEY "" CACHE STRING
+    "The share kit's application key; overridden by QUINDAR_SHARE_APP_KEY at run time")
 
 # The page-encryption key of "gameplay" and "gameA" in five pieces (17 characters in all), which
 # the game joins at run time. The default is for development only; release builds take the pieces

@@ -1,5 +1,11 @@
 #pragma once
+#include <chrono>
 #include <string>
+#include <vector>
+
+namespace s2d {
+class HttpClient;
+}
 
 // Deployment settings: built-in defaults, overridden by the environment, then by the host's
 // options. Nothing here is game rules; those come from the game data.
@@ -16,11 +22,32 @@ public:
     bool allowsLoopbackHttp() const { return allowLoopbackHttp_; }
     void setAllowsLoopbackHttp(bool allow) { allowLoopbackHttp_ = allow; }
 
-    // Whether a back-end address may be requested under the rules above.
+    // Whether a back-end address may be requested under the rules above: https to any host, or
+    // http to a loopback host while the switch is on. The host is the one the transfer reaches.
     bool isAllowedBackendUrl(const std::string& url) const;
+
+    // HTTP client limits ("QUINDAR_HTTP_CONNECT_TIMEOUT_MS", "QUINDAR_HTTP_READ_TIMEOUT_MS") and
+    // the certificate authorities to trust instead of the system's ("QUINDAR_CA_FILE").
+    std::chrono::milliseconds getHttpConnectTimeout() const { return connectTimeout_; }
+    void setHttpConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    std::chrono::milliseconds getHttpReadTimeout() const { return readTimeout_; }
+    void setHttpReadTimeout(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
+    const std::string& getCaFile() const { return caFile_; }
+    void setCaFile(const std::string& path) { caFile_ = path; }
+    // Hands the limits and the authorities to the engine's client; run at launch.
+    void configureHttpClient(s2d::HttpClient& client) const;
+
+    // The share kit's application key, a build setting ("QUINDAR_SHARE_APP_KEY"); empty when
+    // the build has none.
+    const std::string& getShareAppKey() const { return shareAppKey_; }
+    void setShareAppKey(const std::string& key) { shareAppKey_ = key; }
 
 private:
     GameSettings();
     std::string backendHost_;
     bool allowLoopbackHttp_ = false;
+    std::chrono::milliseconds connectTimeout_{std::chrono::seconds(10)};
+    std::chrono::milliseconds readTimeout_{std::chrono::seconds(20)};
+    std::string caFile_;
+    std::string shareAppKey_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace phone {
+
+// Every call the game makes to an outside kit's stand-in, in order (the analytics service, its
+// online configuration, the share kit), for tests and the desktop host's trace.
+class SdkJournal {
+public:
+    struct Entry {
+        std::string sdk;
+        std::string call;
+        std::vector<std::string> args;
+    };
+
+    static SdkJournal* getInstance();
+
+    void record(const std::string& sdk, const std::string& call, std::vector<std::string> args);
+    std::vector<Entry> entries() const;
+    std::vector<Entry> entriesOf(const std::string& sdk, const std::string& call) const;
+    void clear();
+
+private:
+    SdkJournal() = default;
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace phone

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "Common/GameSettings.h"
+#include "s2d/HttpClient.h"
+
+namespace {
+
+struct UrlRule {
+    std::string url;
+    bool loopbackSwitch;
+    bool allowed;
+};
+
+class GameSettingsUrlTest : public ::testing::TestWithParam<UrlRule> {
+protected:
+    void TearDown() override { GameSettings::getInstance()->setAllowsLoopbackHttp(false); }
+};
+
+TEST_P(GameSettingsUrlTest, HttpsAlwaysPlainHttpOnlyToLoopbackUnderTheTestSwitch) {
+    const UrlRule rule = GetParam();
+    GameSettings::getInstance()->setAllowsLoopbackHttp(rule.loopbackSwitch);
+    EXPECT_EQ(GameSettings::getInstance()->isAllowedBackendUrl(rule.url), rule.allowed) << rule.url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GameSettingsUrlTest,
+    ::testing::Values(UrlRule{"https://api.quindar.example/?cmd=login.login&game_id=1", false, true},
+                      UrlRule{"http://api.quindar.example/", true, false},
+                      UrlRule{"http://127.0.0.1:8080/", false, false},
+                      UrlRule{"http://127.0.0.1:8080/", true, true},
+                      UrlRule{"http://localhost:9/", true, true},
+                      UrlRule{"http://[::1]:9/", true, true},
+                      // Look-alikes whose real host is elsewhere.
+                      UrlRule{"http://127.0.0.1.evil.example/", true, false},
+                      UrlRule{"http://localhost:80@evil.example/", true, false},
+                      UrlRule{"http://localhost.evil.example/", true, false},
+                      UrlRule{"ftp://127.0.0.1/", true, false}));
+
+TEST(GameSettingsTest, ConfiguresTheHttpClientsLimitsAndAuthorities) {
+    auto* settings = GameSettings::getInstance();
+    auto* client = s2d::HttpClient::getInstance();
+    const auto connect = settings->getHttpConnectTimeout();
+    const auto read = settings->getHttpReadTimeout();
+    settings->setHttpConnectTimeout(std::chrono::milliseconds(1234));
+    settings->setHttpReadTimeout(std::chrono::milliseconds(5678));
+    settings->setCaFile("/tmp/authorities.pem");
+    settings->configureHttpClient(*client);
+    EXPECT_EQ(client->getTimeoutForConnect(), std::chrono::milliseconds(1234));
+    EXPECT_EQ(client->getTimeoutForRead(), std::chrono::milliseconds(5678));
+    EXPECT_EQ(client->getSslCaFile(), "/tmp/authorities.pem");
+    settings->setHttpConnectTimeout(connect);
+    settings->setHttpReadTimeout(read);
+    settings->setCaFile("");
+    settings->configureHttpClient(*client);
+}
+
+TEST(GameSettingsTest, BackendHostDefaultsToHttps) {
+    EXPECT_EQ(GameSettings::getInstance()->getBackendHost().rfind("https://", 0), 0u);
+}
+
+}  // namespace
