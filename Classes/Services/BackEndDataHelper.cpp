@@ -1,7 +1,9 @@
 #include "Services/BackEndDataHelper.h"
 
+#include "phone/DataEye.h"
+
 namespace {
-std::string text(const char* s) { return s ? s : ""; }
+const char* text(const char* s) { return s ? s : ""; }
 }  // namespace
 
 BackEndDataHelper* BackEndDataHelper::getInstance() {
@@ -9,12 +11,15 @@ BackEndDataHelper* BackEndDataHelper::getInstance() {
     return instance;
 }
 
+// The online parameters are asked for as soon as the facade exists.
+BackEndDataHelper::BackEndDataHelper() { DCConfigParams::update(); }
+
 void BackEndDataHelper::onCustomEvent(const char* eventId, const char* label) {
-    events_.push_back({"custom", text(eventId), text(label)});
+    DCEvent::onEvent(text(eventId), text(label));
 }
 
-void BackEndDataHelper::uploadDataNow() { events_.push_back({"upload", "", ""}); }
+void BackEndDataHelper::uploadDataNow() { DCAgent::uploadNow(); }
 
-void BackEndDataHelper::LvComplete(const char* level) { events_.push_back({"complete", text(level), ""}); }
+void BackEndDataHelper::LvComplete(const char* level) { DCLevels::complete(text(level)); }
 
-void BackEndDataHelper::LvFail(const char* level) { events_.push_back({"fail", text(level), "失败"}); }
+void BackEndDataHelper::LvFail(const char* level) { DCLevels::fail(text(level), "失败"); }

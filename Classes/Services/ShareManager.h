@@ -1,14 +1,14 @@
 #pragma once
 
-// The social-share manager. Stand-in until the share bridge is wired: it remembers that the
-// kit was started.
+// The social-share manager. Least form until sharing is built: it starts the kit.
 class ShareManager {
 public:
+    // The messaging app's timeline.
+    static constexpr int kTimelinePlatform = 23;
+
     static ShareManager* getInstance();
     void startShareKit();
-    bool isShareKitStarted() const { return started_; }
 
 private:
     ShareManager() = default;
-    bool started_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "phone/SdkJournal.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveFixture.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -289,15 +290,16 @@ TEST_F(ArchiveTutorialTest, EveryStepIsReportedWithItsLabelThenUploadedThenStore
         {0, "其他"},
         {27, "其他"},
     };
-    BackEndDataHelper* analytics = BackEndDataHelper::getInstance();
+    BackEndDataHelper::getInstance();
+    auto* journal = phone::SdkJournal::getInstance();
     for (const Case& c : cases) {
-        analytics->clearRecordedEvents();
+        journal->clear();
         archive_->setTutorialCount(c.step);
-        ASSERT_EQ(analytics->getRecordedEvents().size(), 2u) << c.step;
-        EXPECT_EQ(analytics->getRecordedEvents()[0].kind, "custom");
-        EXPECT_EQ(analytics->getRecordedEvents()[0].id, "新手引导");
-        EXPECT_EQ(analytics->getRecordedEvents()[0].label, c.label) << c.step;
-        EXPECT_EQ(analytics->getRecordedEvents()[1].kind, "upload");
+        const auto calls = journal->entries();
+        ASSERT_EQ(calls.size(), 2u) << c.step;
+        EXPECT_EQ(calls[0].call, "event");
+        EXPECT_EQ(calls[0].args, (std::vector<std::string>{"新手引导", c.label})) << c.step;
+        EXPECT_EQ(calls[1].call, "uploadNow");
         EXPECT_EQ(stored("kTutorialCount"), std::to_string(c.step));
         EXPECT_EQ(archive_->getTutorialCount(), c.step);
     }

@@ -1,0 +1,5 @@
+#include "Services/StoreChannel.h"
+
+#include "phone/JavaBridge.h"
+
+bool isCurrentPlatForm3EGame() { return phone::queryActivityBoolean("isCurrentPlatFormEGame3"); }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Whether the build is for the EGame store channel, as the activity answers; false when the
+// activity or its query is missing.
+bool isCurrentPlatForm3EGame();
