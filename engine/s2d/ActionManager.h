@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "s2d/Ref.h"
+
+namespace s2d {
+
+class Action;
+class Node;
+
+// Runs actions on their targets, one step per tick, targets in the order they first got an
+// action and each target's actions in the order they were run. An action run during a tick makes
+// its first step at the next tick. Finished actions are stopped and released.
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    // Retains the action and starts it on the target; `paused` when the target is not running.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActions();
+    void removeAllActionsFromTarget(const Node* target);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+    // The target's running actions in run order, for inspection.
+    std::vector<Action*> actionsOf(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+    void tick(int64_t micros);
+
+private:
+    struct Entry {
+        Node* target = nullptr;
+        std::vector<Action*> actions;  // null marks one removed during a tick
+        bool paused = false;
+        bool removed = false;
+    };
+
+    Entry* find(const Node* target) const;
+    void detach(Entry* entry, size_t index);
+    void endBusy();
+    void compact();
+
+    std::vector<Entry*> entries_;
+    std::unordered_map<const Node*, Entry*> byTarget_;
+    int ticking_ = 0;  // inside a tick or a removal loop: entries are only marked
+    bool needsCompaction_ = false;
+};
+
+}  // namespace s2d

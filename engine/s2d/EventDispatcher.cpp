@@ -1,0 +1,350 @@
+#include "s2d/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "s2d/Assert.h"
+#include "s2d/Director.h"
+#include "s2d/Node.h"
+#include "s2d/Scene.h"
+
+namespace s2d {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 std::function<void(EventCustom*)> callback) {
+    auto* listener = new EventListenerCustom();
+    listener->eventName_ = eventName;
+    listener->onEvent = std::move(callback);
+    listener->autorelease();
+    return listener;
+}
+
+EventDispatcher::EventDispatcher() { sceneOrder_.reserve(64); }
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+    for (EventListener* l : releaseLater_) l->release();
+}
+
+void EventDispatcher::registerListener(EventListener* listener) {
+    listener->retain();
+    listener->registered_ = true;
+    ++listenersVersion_;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!S2D_ASSERT(listener != nullptr && node != nullptr)) return;
+    if (!S2D_ASSERT(!listener->registered_)) return;
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->paused_ = node->isPaused();
+    registerListener(listener);
+    nodeListeners_[node].push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!S2D_ASSERT(listener != nullptr && priority != 0)) return;
+    if (!S2D_ASSERT(!listener->registered_)) return;
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority;
+    listener->paused_ = false;
+    registerListener(listener);
+    auto pos = std::upper_bound(fixedListeners_.begin(), fixedListeners_.end(), priority,
+                                [](int p, const EventListener* l) { return p < l->fixedPriority_; });
+    fixedListeners_.insert(pos, listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             std::function<void(EventCustom*)> callback) {
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(callback));
+    addEventListenerWithFixedPriority(listener, 1);
+    return listener;
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+    listener->registered_ = false;
+    ++listenersVersion_;
+    for (auto& [id, record] : touches_) {
+        auto& c = record.claimers;
+        auto it = std::find(c.begin(), c.end(), listener);
+        if (it != c.end()) {
+            c.erase(it);
+            listener->release();
+        }
+    }
+    if (dispatching_) releaseLater_.push_back(listener);
+    else listener->release();
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->registered_) return;
+    if (listener->node_) {
+        auto it = nodeListeners_.find(listener->node_);
+        if (it != nodeListeners_.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            if (list.empty()) nodeListeners_.erase(it);
+        }
+    } else {
+        fixedListeners_.erase(std::remove(fixedListeners_.begin(), fixedListeners_.end(), listener),
+                              fixedListeners_.end());
+    }
+    // Keep the node link until the listener is gone: a dispatch snapshot may still check it.
+    unregister(listener);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    auto it = nodeListeners_.find(node);
+    if (it != nodeListeners_.end()) {
+        std::vector<EventListener*> list;
+        list.swap(it->second);
+        nodeListeners_.erase(it);
+        for (EventListener* l : list) {
+            // The node may be on its way out: nothing may reach it through the listener.
+            l->node_ = nullptr;
+            unregister(l);
+        }
+    }
+    if (!recursive) return;
+    for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    std::vector<EventListener*> doomed;
+    for (EventListener* l : fixedListeners_) {
+        if (l->getType() == EventListener::Type::CUSTOM && static_cast<EventListenerCustom*>(l)->getEventName() == eventName)
+            doomed.push_back(l);
+    }
+    for (auto& [node, list] : nodeListeners_) {
+        for (EventListener* l : list) {
+            if (l->getType() == EventListener::Type::CUSTOM &&
+                static_cast<EventListenerCustom*>(l)->getEventName() == eventName)
+                doomed.push_back(l);
+        }
+    }
+    for (EventListener* l : doomed) removeEventListener(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> all(fixedListeners_);
+    for (auto& [node, list] : nodeListeners_) all.insert(all.end(), list.begin(), list.end());
+    for (EventListener* l : all) removeEventListener(l);
+    for (auto& [id, record] : touches_) {
+        for (EventListener* l : record.claimers) l->release();
+        record.touch->release();
+    }
+    touches_.clear();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    auto it = nodeListeners_.find(node);
+    if (it != nodeListeners_.end()) {
+        for (EventListener* l : it->second) l->paused_ = true;
+    }
+    if (!recursive) return;
+    for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    auto it = nodeListeners_.find(node);
+    if (it != nodeListeners_.end()) {
+        for (EventListener* l : it->second) l->paused_ = false;
+    }
+    if (!recursive) return;
+    for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::rebuildSceneOrder() {
+    sceneOrder_.clear();
+    const Node* root = Director::getInstance()->getRunningScene();
+    sceneOrderRoot_ = root;
+    sceneOrderTreeVersion_ = Node::treeVersion();
+    sceneOrderListenersVersion_ = listenersVersion_;
+    if (!root || nodeListeners_.empty()) return;
+    // Draw order: children below 0, the node, children from 0 up; then reversed.
+    auto visit = [this](auto&& self, const Node* node) -> void {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
+        auto it = nodeListeners_.find(node);
+        if (it != nodeListeners_.end()) {
+            // Listeners of one node keep their registration order after the reversal.
+            for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) sceneOrder_.push_back(*l);
+        }
+        for (; i < children.size(); ++i) self(self, children[i]);
+    };
+    visit(visit, root);
+    std::reverse(sceneOrder_.begin(), sceneOrder_.end());
+}
+
+std::vector<EventListener*> EventDispatcher::dispatchOrder() {
+    if (sceneOrderTreeVersion_ != Node::treeVersion() || sceneOrderListenersVersion_ != listenersVersion_ ||
+        sceneOrderRoot_ != Director::getInstance()->getRunningScene()) {
+        rebuildSceneOrder();
+    }
+    std::vector<EventListener*> order;
+    order.reserve(fixedListeners_.size() + sceneOrder_.size());
+    auto firstPositive = std::find_if(fixedListeners_.begin(), fixedListeners_.end(),
+                                      [](const EventListener* l) { return l->fixedPriority_ > 0; });
+    order.insert(order.end(), fixedListeners_.begin(), firstPositive);
+    order.insert(order.end(), sceneOrder_.begin(), sceneOrder_.end());
+    order.insert(order.end(), firstPositive, fixedListeners_.end());
+    return order;
+}
+
+bool EventDispatcher::canReceive(const EventListener* listener) const {
+    if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
+    const Node* node = listener->node_;
+    if (!node) return listener->fixedPriority_ != 0;
+    return node->isRunning() && !node->isPaused() && node->isEffectivelyVisible();
+}
+
+void EventDispatcher::endDispatch() {
+    if (--dispatching_ > 0) return;
+    std::vector<EventListener*> doomed;
+    doomed.swap(releaseLater_);
+    for (EventListener* l : doomed) l->release();
+}
+
+void EventDispatcher::handleTouchBegan(int id, const Vec2& location) {
+    if (!enabled_) return;
+    if (touches_.count(id)) handleTouchCancelled(id, location);  // a lost end: start afresh
+    auto* touch = new Touch(id, location);
+    TouchRecord& record = touches_[id];
+    record.touch = touch;
+    RefGuard touchGuard(touch);
+    EventTouch event(EventTouch::EventCode::BEGAN);
+    beginDispatch();
+    for (EventListener* l : dispatchOrder()) {
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE || !canReceive(l)) continue;
+        auto* t = static_cast<EventListenerTouchOneByOne*>(l);
+        if (!t->onTouchBegan) continue;
+        RefGuard listenerGuard(t);
+        RefGuard nodeGuard(t->node_);
+        event.setCurrentTarget(t->node_);
+        auto began = t->onTouchBegan;
+        const bool claimed = began(touch, &event);
+        if (claimed) {
+            auto it = touches_.find(id);
+            if (t->registered_ && it != touches_.end() && it->second.touch == touch) {
+                t->retain();
+                it->second.claimers.push_back(t);
+            }
+            if (t->isSwallowTouches()) break;
+        }
+        if (event.isStopped()) break;
+    }
+    endDispatch();
+}
+
+void EventDispatcher::handleTouchMoved(int id, const Vec2& location) {
+    auto it = touches_.find(id);
+    if (!enabled_ || it == touches_.end()) return;
+    Touch* touch = it->second.touch;
+    RefGuard touchGuard(touch);
+    touch->moveTo(location);
+    EventTouch event(EventTouch::EventCode::MOVED);
+    beginDispatch();
+    const std::vector<EventListenerTouchOneByOne*> claimers = it->second.claimers;
+    for (EventListenerTouchOneByOne* t : claimers) {
+        // Removal releases a claimer only after the dispatch, so the pointer stays good here.
+        if (!t->registered_ || !t->enabled_ || t->paused_ || !t->onTouchMoved) continue;
+        RefGuard nodeGuard(t->node_);
+        event.setCurrentTarget(t->node_);
+        auto moved = t->onTouchMoved;
+        moved(touch, &event);
+        if (event.isStopped()) break;
+    }
+    endDispatch();
+}
+
+void EventDispatcher::handleTouchEnded(int id, const Vec2& location) { finishTouch(id, location, false); }
+
+void EventDispatcher::handleTouchCancelled(int id, const Vec2& location) { finishTouch(id, location, true); }
+
+void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    TouchRecord record = it->second;
+    touches_.erase(it);
+    record.touch->moveTo(location);
+    EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED);
+    beginDispatch();
+    for (EventListenerTouchOneByOne* t : record.claimers) {
+        auto handler = cancelled ? t->onTouchCancelled : t->onTouchEnded;
+        if (!enabled_ || !t->registered_ || !t->enabled_ || t->paused_ || !handler) continue;
+        RefGuard nodeGuard(t->node_);
+        event.setCurrentTarget(t->node_);
+        handler(record.touch, &event);
+        if (event.isStopped()) break;
+    }
+    endDispatch();
+    for (EventListenerTouchOneByOne* t : record.claimers) t->release();
+    record.touch->release();
+}
+
+void EventDispatcher::dispatchKeyboard(EventKeyboard::KeyCode key, bool pressed) {
+    if (!enabled_) return;
+    EventKeyboard event(key, pressed);
+    beginDispatch();
+    for (EventListener* l : dispatchOrder()) {
+        if (l->getType() != EventListener::Type::KEYBOARD || !canReceive(l)) continue;
+        auto* k = static_cast<EventListenerKeyboard*>(l);
+        auto handler = pressed ? k->onKeyPressed : k->onKeyReleased;
+        if (!handler) continue;
+        RefGuard listenerGuard(k);
+        RefGuard nodeGuard(k->node_);
+        event.setCurrentTarget(k->node_);
+        handler(key, &event);
+        if (event.isStopped()) break;
+    }
+    endDispatch();
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+    if (!enabled_) return;
+    EventCustom event(eventName);
+    event.setUserData(userData);
+    beginDispatch();
+    for (EventListener* l : dispatchOrder()) {
+        if (l->getType() != EventListener::Type::CUSTOM || !canReceive(l)) continue;
+        auto* c = static_cast<EventListenerCustom*>(l);
+        if (c->getEventName() != eventName || !c->onEvent) continue;
+        RefGuard listenerGuard(c);
+        RefGuard nodeGuard(c->node_);
+        event.setCurrentTarget(c->node_);
+        auto handler = c->onEvent;
+        handler(&event);
+        if (event.isStopped()) break;
+    }
+    endDispatch();
+}
+
+size_t EventDispatcher::getListenerCount() const {
+    size_t n = fixedListeners_.size();
+    for (const auto& [node, list] : nodeListeners_) n += list.size();
+    return n;
+}
+
+std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node) const {
+    auto it = nodeListeners_.find(node);
+    return it == nodeListeners_.end() ? std::vector<EventListener*>{} : it->second;
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::getClaimers(int id) const {
+    auto it = touches_.find(id);
+    return it == touches_.end() ? std::vector<EventListenerTouchOneByOne*>{} : it->second.claimers;
+}
+
+}  // namespace s2d

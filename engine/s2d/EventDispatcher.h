@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "s2d/Event.h"
+#include "s2d/EventListener.h"
+#include "s2d/Ref.h"
+#include "s2d/Touch.h"
+#include "s2d/Types.h"
+
+namespace s2d {
+
+class Node;
+
+// Delivers touches, keys and custom events. Listeners on nodes are called front to back: the
+// reverse of draw order in the running scene (a later child of equal z first). Listeners at a
+// fixed priority below 0 come before them, those above 0 after. Listeners of nodes that are
+// hidden (themselves or through an ancestor), paused or not in the running scene get nothing.
+// Listeners may be added and removed during a dispatch: a removed one gets nothing more, an
+// added one waits for the next event.
+class EventDispatcher : public Ref {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // `priority` must not be 0.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                std::function<void(EventCustom*)> callback);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeCustomEventListeners(const std::string& eventName);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Input, as the platform (or the test harness) reports it; locations in window coordinates.
+    void handleTouchBegan(int id, const Vec2& location);
+    void handleTouchMoved(int id, const Vec2& location);
+    void handleTouchEnded(int id, const Vec2& location);
+    void handleTouchCancelled(int id, const Vec2& location);
+    void dispatchKeyboard(EventKeyboard::KeyCode key, bool pressed);
+    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+
+    size_t getListenerCount() const;
+    std::vector<EventListener*> getListenersForTarget(const Node* node) const;
+    // The listeners that claimed the touch with this id and still hold it.
+    std::vector<EventListenerTouchOneByOne*> getClaimers(int id) const;
+
+private:
+    struct TouchRecord {
+        Touch* touch = nullptr;
+        std::vector<EventListenerTouchOneByOne*> claimers;
+    };
+
+    void registerListener(EventListener* listener);
+    void unregister(EventListener* listener);
+    // Front-to-back order of every registered listener that can get events now.
+    std::vector<EventListener*> dispatchOrder();
+    void rebuildSceneOrder();
+    bool canReceive(const EventListener* listener) const;
+    void finishTouch(int id, const Vec2& location, bool cancelled);
+    void beginDispatch() { ++dispatching_; }
+    void endDispatch();
+
+    std::unordered_map<const Node*, std::vector<EventListener*>> nodeListeners_;
+    std::vector<EventListener*> fixedListeners_;  // ascending priority, stable
+    std::vector<EventListener*> sceneOrder_;      // front to back
+    uint64_t sceneOrderTreeVersion_ = UINT64_MAX;
+    uint64_t listenersVersion_ = 0;
+    uint64_t sceneOrderListenersVersion_ = UINT64_MAX;
+    const Node* sceneOrderRoot_ = nullptr;
+    std::unordered_map<int, TouchRecord> touches_;
+    std::vector<EventListener*> releaseLater_;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace s2d

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "s2d/Director.h"
+#include "s2d/EventDispatcher.h"
+#include "s2d/Layer.h"
+#include "s2d/Node.h"
+#include "s2d/Scene.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+using namespace s2d;
+using testkit::Harness;
+
+// A full-window node whose listener logs its name and answers `claims`.
+struct Pad {
+    Node* node;
+    EventListenerTouchOneByOne* listener;
+};
+
+Pad addPad(Node* parent, const std::string& name, std::vector<std::string>* log, bool claims, bool swallows,
+           int z = 0) {
+    Node* node = Node::create();
+    node->setContentSize(Size(640, 960));
+    parent->addChild(node, z, name);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallows);
+    listener->onTouchBegan = [log, name, claims](Touch*, Event*) {
+        log->push_back(name + ":began");
+        return claims;
+    };
+    listener->onTouchMoved = [log, name](Touch*, Event*) { log->push_back(name + ":moved"); };
+    listener->onTouchEnded = [log, name](Touch*, Event*) { log->push_back(name + ":ended"); };
+    listener->onTouchCancelled = [log, name](Touch*, Event*) { log->push_back(name + ":cancelled"); };
+    node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return {node, listener};
+}
+
+TEST(EventDispatcherTest, LaterChildOfEqualZGetsTheTouchFirstAndASwallowingClaimStopsIt) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    addPad(s, "below", &log, true, false);
+    addPad(s, "popup", &log, true, true);
+    h.tap(Vec2(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"popup:began", "popup:ended"}));
+}
+
+TEST(EventDispatcherTest, TouchOrderFollowsZOrderAndParentsComeAfterTheirChildren) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    Pad high = addPad(s, "high", &log, false, false, 5);
+    addPad(s, "low", &log, false, false, 1);
+    addPad(high.node, "childAbove", &log, false, false, 0);
+    addPad(high.node, "childBelow", &log, false, false, -1);
+    h.tap(Vec2(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"childAbove:began", "high:began", "childBelow:began", "low:began"}));
+}
+
+TEST(EventDispatcherTest, UnclaimedTouchGoesOnAndEveryNonSwallowingClaimerGetsTheMoves) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    addPad(s, "coinA", &log, true, false);
+    addPad(s, "coinB", &log, true, false);
+    addPad(s, "pass", &log, false, true);
+    h.drag({Vec2(1, 1), Vec2(50, 1)});
+    EXPECT_EQ(log, (std::vector<std::string>{"pass:began", "coinB:began", "coinA:began", "coinB:moved", "coinA:moved",
+                                             "coinB:ended", "coinA:ended"}));
+}
+
+TEST(EventDispatcherTest, HiddenPausedAndDisabledListenersGetNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Pad&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [](Pad& p) { p.node->setVisible(false); }},
+        {"hidden parent", [](Pad& p) { p.node->getParent()->setVisible(false); }},
+        {"paused", [](Pad& p) { p.node->pause(); }},
+        {"disabled", [](Pad& p) { p.listener->setEnabled(false); }},
+        {"removed from the scene", [](Pad& p) { p.node->getParent()->removeFromParentAndCleanup(false); }},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Scene* s = h.runScene();
+        Node* holder = Node::create();
+        s->addChild(holder);
+        RefPtr<Node> keep(holder);
+        std::vector<std::string> log;
+        Pad p = addPad(holder, "pad", &log, true, true);
+        c.spoil(p);
+        h.tap(Vec2(5, 5));
+        EXPECT_TRUE(log.empty()) << c.name;
+    }
+}
+
+TEST(EventDispatcherTest, ListenerRemovedDuringItsTouchGetsNoMoreEvents) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    Pad coin = addPad(s, "coin", &log, true, false);
+    coin.listener->onTouchMoved = [&](Touch*, Event*) {
+        log.push_back("coin:moved");
+        coin.node->getEventDispatcher()->removeEventListener(coin.listener);
+    };
+    h.drag({Vec2(1, 1), Vec2(2, 2), Vec2(3, 3)});
+    EXPECT_EQ(log, (std::vector<std::string>{"coin:began", "coin:moved"}));
+}
+
+TEST(EventDispatcherTest, CancelGoesToTheCancelHandlerOfTheClaimers) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    addPad(s, "row", &log, true, false);
+    h.touchDown(Vec2(1, 1));
+    h.touchCancel(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"row:began", "row:cancelled"}));
+}
+
+TEST(EventDispatcherTest, TwoFingersAreTrackedByTheirIds) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<int> ids;
+    Node* n = Node::create();
+    s->addChild(n);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch* t, Event*) { ids.push_back(t->getID()); return true; };
+    listener->onTouchEnded = [&](Touch* t, Event*) { ids.push_back(-t->getID()); };
+    n->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, n);
+    h.touchDown(Vec2(1, 1), 1);
+    h.touchDown(Vec2(9, 9), 2);
+    h.touchUp(Vec2(1, 1), 1);
+    h.touchUp(Vec2(9, 9), 2);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, -1, -2}));
+}
+
+TEST(EventDispatcherTest, BackKeyReachesKeyboardListenersWithCodeSix) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<int> released;
+    Layer* layer = Layer::create();
+    s->addChild(layer);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](EventKeyboard::KeyCode key, Event*) { released.push_back(static_cast<int>(key)); };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
+    h.pressBack();
+    h.pressKey(EventKeyboard::KeyCode::KEY_MENU);
+    EXPECT_EQ(released, (std::vector<int>{6, static_cast<int>(EventKeyboard::KeyCode::KEY_MENU)}));
+}
+
+TEST(EventDispatcherTest, CustomEventsReachListenersOfTheirName) {
+    Harness h;
+    Scene* s = h.runScene();
+    int recreated = 0;
+    auto* listener = EventListenerCustom::create("event_renderer_recreated", [&](EventCustom*) { ++recreated; });
+    s->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, s);
+    s->getEventDispatcher()->dispatchCustomEvent("other");
+    s->getEventDispatcher()->dispatchCustomEvent("event_renderer_recreated");
+    EXPECT_EQ(recreated, 1);
+}
+
+TEST(EventDispatcherTest, DestroyedNodeTakesItsListenersAlong) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    Pad p = addPad(s, "gone", &log, true, true);
+    h.advanceFrames(1);  // only the scene holds the node now
+    EventDispatcher* d = s->getEventDispatcher();
+    const size_t before = d->getListenerCount();
+    p.node->removeFromParent();
+    EXPECT_EQ(d->getListenerCount(), before - 1);
+    h.tap(Vec2(1, 1));
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
