@@ -6,22 +6,18 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "GamePlayData/BigInteger.h"
-
-// The replaced operator new and delete below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 // Heap allocations made by C++ and by GMP, reported per call as "allocs".
 namespace {
 
-std::atomic<long> g_allocations{0};
-
 void* countingAllocate(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    countAllocation();
     return std::malloc(size);
 }
 void* countingReallocate(void* p, size_t, size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    countAllocation();
     return std::realloc(p, size);
 }
 void countingFree(void* p, size_t) { std::free(p); }
@@ -29,14 +25,6 @@ void countingFree(void* p, size_t) { std::free(p); }
 const bool kGmpCounted = (mp_set_memory_functions(countingAllocate, countingReallocate, countingFree), true);
 
 }  // namespace
-
-void* operator new(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -21,9 +21,8 @@ CallFunc* CallFunc::create(std::function<void()> function) {
 CallFunc* CallFunc::clone() const { return create(function_); }
 
 void CallFunc::update(float) {
-    if (!function_) return;
-    auto function = function_;  // the call may release this action
-    function();
+    // The manager (or the container) holds this action for the length of the call.
+    if (function_) function_();
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
@@ -35,9 +34,7 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 CallFuncN* CallFuncN::clone() const { return create(function_); }
 
 void CallFuncN::update(float) {
-    if (!function_ || !target_) return;
-    auto function = function_;
-    function(target_);
+    if (function_ && target_) function_(target_);
 }
 
 Show* Show::create() { return handOver(new Show()); }

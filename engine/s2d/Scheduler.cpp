@@ -166,10 +166,9 @@ void Scheduler::fire(Timer* timer, int64_t micros) {
     ++timer->fired;
     const bool last = timer->repeat != REPEAT_FOREVER && timer->fired > timer->repeat;
     RefGuard guard(timer->target);
-    // Copy: the callback may unschedule its own timer, which must not destroy the running function.
-    SchedulerFunc callback = timer->callback;
+    // Timers are only deleted between ticks, so the function outlives its own unscheduling.
     if (last) killTimer(timer);
-    callback(microsToSeconds(micros));
+    timer->callback(microsToSeconds(micros));
 }
 
 void Scheduler::advanceTimer(Timer* timer, int64_t micros) {
@@ -207,8 +206,7 @@ void Scheduler::tick(int64_t micros) {
         UpdateEntry* u = updates_[i];
         if (u->dead || u->state->paused) continue;
         RefGuard guard(u->target);
-        auto step = u->step;  // the step may unschedule itself
-        step(micros);
+        u->step(micros);  // entries are only deleted between ticks
     }
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
         Timer* t = timers_[i];
