@@ -1,0 +1,30 @@
+-- The tutorial conversations 0 to 22: conversation n holds the line ids 100 n to 100 n + 99, in
+-- ascending order. ASCII spaces separate the pages of a line; emphasis 1 shows it red and shaking.
+INSERT INTO T_MsgBox VALUES (1, 'Sodrun', '黄巾贼张角作乱，徐州百姓苦不堪言。 朕要亲率大军，平定乱世！', 'ui_general_portrait_sodrun.png', 0);
+INSERT INTO T_MsgBox VALUES (2, '关羽', '大哥，关某愿为先锋！', 'ui_general_portrait_guanyu.png', 0);
+INSERT INTO T_MsgBox VALUES (3, '张飞', '俺也一样！先拿下徐州城再说！', 'ui_general_portrait_zhangfei.png', 1);
+INSERT INTO T_MsgBox VALUES (101, '诸葛亮', '主公旗开得胜，可喜可贺！ 只是我军兵力尚弱，二位将军还需回朝休整。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (102, 'Sodrun', '军师所言极是，先招兵买马，再图大业。', 'ui_general_portrait_sodrun.png', 0);
+INSERT INTO T_MsgBox VALUES (201, '诸葛亮', '胜败乃兵家常事，主公不必挂怀。 升级士兵和武将之后，再来挑战吧！', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (301, '诸葛亮', '主公，升级士兵需要铜钱。 磕头便能获得铜钱，请先磕头五十次！', 'ui_general_portrait_zhugeliang.png', 1);
+INSERT INTO T_MsgBox VALUES (401, '诸葛亮', '铜钱已经够了！ 快去军营升级步兵吧。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (501, '诸葛亮', '弓兵也变强了！ 兵精粮足，可以继续攻城了。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (601, '诸葛亮', '这是攻打徐州的第一战。 选好出战的武将，点击出战！', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (701, '诸葛亮', '敌军增援了。 越往后的关卡越难，记得随时升级士兵。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (801, '诸葛亮', '主公威武！ 每座城池有六道关卡，全部攻破便能占领城池。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (901, '诸葛亮', '再攻破两关，徐州便是主公的了！', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1001, '诸葛亮', '前方敌将十分强悍。 主公，先去提升刘禅的等级吧！', 'ui_general_portrait_zhugeliang.png', 1);
+INSERT INTO T_MsgBox VALUES (1101, '刘禅', '孩儿变强了！ 父皇，我们继续攻城吧。', 'ui_general_portrait_liushan.png', 0);
+INSERT INTO T_MsgBox VALUES (1201, '诸葛亮', '最后一关由敌军主将亲自镇守， 务必小心应战！', 'ui_general_portrait_zhugeliang.png', 1);
+INSERT INTO T_MsgBox VALUES (1301, '诸葛亮', '主公声望日隆。 朝廷可以进阶了，进阶后磕头能获得更多铜钱。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1401, 'Sodrun', '朝廷进阶，天下归心！', 'ui_general_portrait_sodrun.png', 0);
+INSERT INTO T_MsgBox VALUES (1402, '诸葛亮', '恭喜主公！ 接下来请召唤大臣辅佐朝政。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1501, '诸葛亮', '主公，大臣能够源源不断地为朝廷赚取铜钱。 去朝廷召唤第一位大臣吧！', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1601, '诸葛亮', '大臣已经入朝。 升级大臣能让铜钱产量越来越高。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1701, '诸葛亮', '战斗开始了！ 点击屏幕擂鼓助威，战鼓满时会有援军赶来。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1801, '诸葛亮', '主公，我军已占领徐州。 天下十三州，尚待主公一一平定！', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (1901, '诸葛亮', '武将的怒气已满！ 点击武将头像，释放武将技能！', 'ui_general_portrait_zhugeliang.png', 1);
+INSERT INTO T_MsgBox VALUES (2001, '诸葛亮', '为武将购买兵器，可以大幅提升战力。 先为刘禅买一件兵刃吧。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (2101, '诸葛亮', '兵刃已经到手！ 再买一件战甲，刘禅就更难被击倒了。', 'ui_general_portrait_zhugeliang.png', 0);
+INSERT INTO T_MsgBox VALUES (2201, 'Sodrun', '军师辅佐，众将用命，朕心甚慰。', 'ui_general_portrait_sodrun.png', 0);
+INSERT INTO T_MsgBox VALUES (2202, '诸葛亮', '主公已掌握治国用兵之道。 去一统天下吧！', 'ui_general_portrait_zhugeliang.png', 1);
