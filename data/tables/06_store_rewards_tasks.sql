@@ -2,7 +2,8 @@
 -- a format with one "%s", the coin amount), diamond packs 101 to 106 (101 is the video row, never
 -- listed) and gift bags 201 to 206. Packs and gift bags are granted as store items (currency 3):
 -- their item numbers are fixed by the goods distributer (102 0, 103 1, 104 2, 105 3, 106 12; 201 5,
--- 202 6, 203 10, 204 7, 205 8, 206 9); their titles and descriptions are picture frames.
+-- 202 6, 203 10, 204 7, 205 8, 206 9); their titles and descriptions are picture frames, named
+-- without "_" since those lists split at "_".
 -- Exchange 3's price is computed (training reserve); 4 and 5 cost 30 and 100 diamonds.
 INSERT INTO T_Store VALUES (1, 'ui_shop_icon_coin1.png', '铜钱', '获得%s铜钱', 2, '20', '0', 1);
 INSERT INTO T_Store VALUES (2, 'ui_shop_icon_coin2.png', '大量铜钱', '获得%s铜钱', 2, '80', '0', 2);
@@ -11,18 +12,18 @@ INSERT INTO T_Store VALUES (4, 'ui_shop_icon_pill1.png', '觉醒丹', '获得2�
 INSERT INTO T_Store VALUES (5, 'ui_shop_icon_pill2.png', '大量觉醒丹', '获得15颗觉醒丹', 2, '100', '0', 5);
 INSERT INTO T_Store VALUES (6, 'ui_shop_icon_drum.png', '战鼓升级', '升级战鼓增加鼓耐久', 2, '200', '0', 6);
 INSERT INTO T_Store VALUES (7, 'ui_shop_icon_repair.png', '修鼓', '鼓耐久回满', 2, '20', '0', 7);
-INSERT INTO T_Store VALUES (101, 'ui_shop_icon_gold1.png', 'ui_shop_title_gold1.png', 'ui_shop_desc_gold1.png', 3, '0', '0', 8);
-INSERT INTO T_Store VALUES (102, 'ui_shop_icon_gold2.png', 'ui_shop_title_gold2.png', 'ui_shop_desc_gold2.png', 3, '6', '0', 9);
-INSERT INTO T_Store VALUES (103, 'ui_shop_icon_gold3.png', 'ui_shop_title_gold3.png', 'ui_shop_desc_gold3.png', 3, '18', '1', 10);
-INSERT INTO T_Store VALUES (104, 'ui_shop_icon_gold4.png', 'ui_shop_title_gold4.png', 'ui_shop_desc_gold4.png', 3, '30', '2', 11);
-INSERT INTO T_Store VALUES (105, 'ui_shop_icon_gold5.png', 'ui_shop_title_gold5.png', 'ui_shop_desc_gold5.png', 3, '68', '3', 12);
-INSERT INTO T_Store VALUES (106, 'ui_shop_icon_gold6.png', 'ui_shop_title_gold6.png', 'ui_shop_desc_gold6.png', 3, '198', '12', 13);
-INSERT INTO T_Store VALUES (201, 'ui_shop_icon_gift1.png', 'ui_shop_title_gift1.png', 'ui_shop_desc_gift1.png', 3, '1', '5', 14);
-INSERT INTO T_Store VALUES (202, 'ui_shop_icon_gift2.png', 'ui_shop_title_gift2.png', 'ui_shop_desc_gift2.png', 3, '6', '6', 15);
-INSERT INTO T_Store VALUES (203, 'ui_shop_icon_gift3.png', 'ui_shop_title_gift3.png', 'ui_shop_desc_gift3.png', 3, '30', '10', 16);
-INSERT INTO T_Store VALUES (204, 'ui_shop_icon_gift4.png', 'ui_shop_title_gift4.png', 'ui_shop_desc_gift4.png', 3, '30', '7', 17);
-INSERT INTO T_Store VALUES (205, 'ui_shop_icon_gift5.png', 'ui_shop_title_gift5.png', 'ui_shop_desc_gift5.png', 3, '68', '8', 18);
-INSERT INTO T_Store VALUES (206, 'ui_shop_icon_gift6.png', 'ui_shop_title_gift6.png', 'ui_shop_desc_gift6.png', 3, '30', '9', 19);
+INSERT INTO T_Store VALUES (101, 'ui_shop_icon_gold1.png', 'shoptitlegold1.png', 'shopdescgold1.png', 3, '0', '0', 8);
+INSERT INTO T_Store VALUES (102, 'ui_shop_icon_gold2.png', 'shoptitlegold2.png', 'shopdescgold2.png', 3, '6', '0', 9);
+INSERT INTO T_Store VALUES (103, 'ui_shop_icon_gold3.png', 'shoptitlegold3.png', 'shopdescgold3.png', 3, '18', '1', 10);
+INSERT INTO T_Store VALUES (104, 'ui_shop_icon_gold4.png', 'shoptitlegold4.png', 'shopdescgold4.png', 3, '30', '2', 11);
+INSERT INTO T_Store VALUES (105, 'ui_shop_icon_gold5.png', 'shoptitlegold5.png', 'shopdescgold5.png', 3, '68', '3', 12);
+INSERT INTO T_Store VALUES (106, 'ui_shop_icon_gold6.png', 'shoptitlegold6.png', 'shopdescgold6.png', 3, '198', '12', 13);
+INSERT INTO T_Store VALUES (201, 'ui_shop_icon_gift1.png', 'shoptitlegift1.png', 'shopdescgift1.png', 3, '1', '5', 14);
+INSERT INTO T_Store VALUES (202, 'ui_shop_icon_gift2.png', 'shoptitlegift2.png', 'shopdescgift2.png', 3, '6', '6', 15);
+INSERT INTO T_Store VALUES (203, 'ui_shop_icon_gift3.png', 'shoptitlegift3.png', 'shopdescgift3.png', 3, '30', '10', 16);
+INSERT INTO T_Store VALUES (204, 'ui_shop_icon_gift4.png', 'shoptitlegift4.png', 'shopdescgift4.png', 3, '30', '7', 17);
+INSERT INTO T_Store VALUES (205, 'ui_shop_icon_gift5.png', 'shoptitlegift5.png', 'shopdescgift5.png', 3, '68', '8', 18);
+INSERT INTO T_Store VALUES (206, 'ui_shop_icon_gift6.png', 'shoptitlegift6.png', 'shopdescgift6.png', 3, '30', '9', 19);
 
 -- Card-flip rewards by CARD_TYPES (0 to 2 coin heaps, 3 prestige, 4 tokens, 5 diamonds, 6 awakening
 -- pills); the probabilities are binary fractions that sum to exactly 1.
