@@ -26,6 +26,14 @@ public:
     // http to a loopback host while the switch is on. The host is the one the transfer reaches.
     bool isAllowedBackendUrl(const std::string& url) const;
 
+    // Hosts from which the user information handed over by the Java side may be fetched: each
+    // entry allows itself and its subdomains, over https ("QUINDAR_USER_INFO_HOSTS", comma
+    // separated). By default the back-end host's domain.
+    std::vector<std::string> getUserInfoHosts() const;
+    void setUserInfoHosts(std::vector<std::string> hosts) { userInfoHosts_ = std::move(hosts); }
+    // https to an allowed host, or http to a loopback host while the loopback switch is on.
+    bool isAllowedUserInfoUrl(const std::string& url) const;
+
     // HTTP client limits ("QUINDAR_HTTP_CONNECT_TIMEOUT_MS", "QUINDAR_HTTP_READ_TIMEOUT_MS") and
     // the certificate authorities to trust instead of the system's ("QUINDAR_CA_FILE").
     std::chrono::milliseconds getHttpConnectTimeout() const { return connectTimeout_; }
@@ -50,4 +58,5 @@ private:
     std::chrono::milliseconds readTimeout_{std::chrono::seconds(20)};
     std::string caFile_;
     std::string shareAppKey_;
+    std::vector<std::string> userInfoHosts_;  // empty: the back-end host's domain
 };
