@@ -6,6 +6,7 @@
 #include "s2d/HttpClient.h"
 #include "s2d/HttpUrl.h"
 #include "s2d/MainThreadQueue.h"
+#include "testkit/Harness.h"
 #include "testkit/HttpJournal.h"
 #include "testkit/LoopbackHttpServer.h"
 
@@ -63,14 +64,15 @@ protected:
     }
 };
 
-TEST_F(HttpClientTest, CallbackRunsOnlyWhenTheMainThreadDrainsTheQueue) {
+TEST_F(HttpClientTest, CallbackRunsOnlyInsideAFrameOnTheMainThread) {
+    testkit::Harness harness;
     LoopbackHttpServer server([](const ReceivedRequest&) { return HttpReply{200, R"({"ok":1})"}; });
     auto outcome = std::make_shared<Outcome>();
     HttpClient::getInstance()->send(makeRequest(server.baseUrl() + "/?a=1", "first", outcome));
 
     ASSERT_TRUE(MainThreadQueue::getInstance()->waitForTask(std::chrono::seconds(10)));
     EXPECT_FALSE(outcome->called);  // the reply is in, but waits for the frame
-    MainThreadQueue::getInstance()->drain();
+    harness.advanceFrames(1);
 
     ASSERT_TRUE(outcome->called);
     EXPECT_TRUE(outcome->onMainThread);
