@@ -1,9 +1,14 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
+
+#include "Data/GameDataRecords.h"
 
 struct sqlite3;
+class ColumnReader;
 
 // Owns the two encrypted SQLite connections: the game data "gameplay" (read only, recopied from
 // the package at every start) and the player's archive "gameA" (copied from the package template
@@ -11,6 +16,20 @@ struct sqlite3;
 // column per key.
 class GameDatabase {
 public:
+    // One animation set of battle units ("T_SoldierAnimations"). Each range is
+    // "prefix-first-last"; the table stores dead before hurt, the record hurt before dead.
+    struct SoldierBattleAnimationInfo {
+        int animationId = 0;
+        std::string description;
+        std::string attackOne;
+        std::string attackTwo;
+        std::string charge;
+        std::string hurt;
+        std::string dead;
+        std::string idle;
+        std::string pose;
+    };
+
     static GameDatabase* getInstance();
     // Closes both connections and forgets the object, so that the next getInstance() opens the
     // files again as a new run would. For tests and tools; the game never calls it.
@@ -54,12 +73,82 @@ public:
 
     sqlite3* gamePlayConnection() const { return gamePlay_; }
 
+    // ---- Game-data loaders: each reads its table whole and returns the rows in table order;
+    // a failed statement is logged and gives no rows. ----
+
+    BattleData getBattleData();
+    std::vector<SoldierBattleAnimationInfo> getAllSoldierBattleAnimationInfos();
+    // The id of the first animation set with the description; kNoAnimationId when none has it.
+    int queryBattleAnimationID(std::string description);
+    static constexpr int kNoAnimationId = -1;
+
+    // The one cached loader: reads the table while the cache is empty, then answers the cache.
+    std::vector<MinisterData>& getMinisterDatas();
+    std::vector<MinisterAddtionDatas> getMinisterAddtionDatas();
+    std::vector<MinisterSkillInfoDatas> getMinisterSkillInfoDatas();
+    // 28 ladders, one per minister; entry r of a ladder is level r + 1.
+    std::vector<std::vector<MinisterConsumeData>> getMinisterConsumeData();
+    std::vector<RunnersData> getRunnersDatas();
+    std::vector<SodrunOfficeData> getSodrunOfficeData();
+    std::vector<CourtLevelData> getCourtLevelData();
+    std::vector<CourtStepData> getCourtStepData();
+    std::vector<DrumsDatas> getSodrunDrumsDatas();
+    static constexpr int kMinisterLadderCount = 28;
+
+    std::vector<StateInfo> getStateInfos();
+    std::vector<CityInfo> getAllCityInfos();
+    std::vector<TeamInfo> getInitTeamInfos();
+    std::vector<LevelInfo> getAllLevelInfos();
+    std::vector<LevelInfo> getEliteLevelInfos();
+    std::vector<EnemySoldierData> getEnemySoldierDatas();
+
+    std::vector<SoldierBaseData> getSoldierBaseDatas(int n);
+    std::vector<SoldierTrainData> getSoldierTrainDatas();
+    std::vector<StateTechnologyData> getStateTechnologyData(StateTechnologyType kind);
+    std::vector<MyGeneralOverviewData> getMyGeneralOverviewDatas();
+    std::vector<MyGeneralPropertyData> getMyGeneralPropertyDatas(GENERAL_TYPES general);
+    std::vector<EnemyGeneralOverviewData> getEnemyGeneralOverviewDatas();
+    // The table "EnemyGeneral_" + name; a name that does not make a bare SQL name gives no rows.
+    std::vector<EnemyGeneralPropertyData> getEnemyGeneralPropertyDatas(std::string name);
+    std::vector<ArtifactSkillData> getArtifactDatas();
+    std::vector<EquipDescribeData> getMyEquipDescribeDatas();
+    std::vector<MyGeneralBuffData> getMyGeneralBuffDatas();
+    std::vector<EquipData> getGeneralEquipData();
+    std::vector<AwakenData> getGeneralAwakenData();
+    std::vector<GeneralSkillUpgData> getGeneralSkillUpgData();
+
+    std::vector<DefCampData> getDefCampDataVec();
+    std::vector<DefWallData> getDefWallDataVec();
+    std::vector<DefMoatData> getDefMoatDataVec();
+    std::vector<DefATData> getDefATDataVec();
+
+    std::vector<StoreData> getStoreData();
+    std::vector<CardAttributes> getCardDatas();
+    std::vector<AchievementScrollList> getAchievementScroll();
+    std::vector<AchievementData> getAchievementData();
+    std::vector<ActiveEventData> getActiveEventData();
+    // Dialogue n holds the lines with ids 100n to 100n + 99; always at least one dialogue.
+    std::vector<std::vector<MsgBoxData>> getMsgBoxData();
+    std::vector<HaremData> getHaremDataVec();
+    std::map<int, std::string> getHaremDialogContentDataMap();
+    // Twelve groups, one per lady; rows naming no lady 0 to 11 are logged and skipped.
+    std::vector<std::vector<HaremDialogData>> getHaremDialogDataVec();
+
     static constexpr const char* kArchiveFileName = "gameA";
     static constexpr const char* kGamePlayFileName = "gameplay";
     static constexpr const char* kGameSaveTable = "T_GameSave";
 
 private:
     GameDatabase() = default;
+    // The loader form: prepare on the game data, log a failure with the operation's name and
+    // line, hand every row to `fill`, finalize.
+    template <class Fill>
+    void forEachRow(const char* operation, int line, const std::string& sql, Fill fill);
+    template <class Record, class Fill>
+    std::vector<Record> loadRows(const char* operation, int line, const std::string& sql, Fill fill);
+    template <class Record>
+    std::vector<Record> loadDefTable(const char* operation, int line, const char* table);
+
     void loadArchiveColumns();
     bool executeOnArchive(const char* sql);
 
@@ -69,6 +158,7 @@ private:
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
+    std::vector<MinisterData> ministerDatas_;
 
     static std::unique_ptr<GameDatabase> instance_;
 };

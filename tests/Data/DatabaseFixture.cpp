@@ -56,7 +56,9 @@ bool DatabaseFixture::writeEncryptedDatabase(const fs::path& path, const std::st
     bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
               sqlite3_key(db, key.data(), static_cast<int>(key.size())) == SQLITE_OK;
     char* error = nullptr;
-    if (ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    // One transaction: a commit per statement would re-encrypt the pages every time.
+    const std::string script = "BEGIN;" + sql + ";COMMIT;";
+    if (ok && sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::fprintf(stderr, "fixture SQL failed: %s\n", error ? error : "?");
         ok = false;
     }
