@@ -1,0 +1,240 @@
+#include "s2d/Plist.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "s2d/FileUtils.h"
+#include "s2d/Types.h"
+
+namespace s2d {
+
+namespace {
+
+class PlistReader {
+public:
+    explicit PlistReader(const std::string& text) : text_(text) {}
+
+    std::optional<Value> readDocument() {
+        skipProlog();
+        std::string tag;
+        if (!readTag(tag)) return std::nullopt;
+        if (tag.rfind("plist", 0) == 0) {
+            if (tag.back() == '/') return Value();
+            auto value = readValue();
+            if (!value) return std::nullopt;
+            skipSpaceAndComments();
+            if (!readTag(tag) || tag != "/plist") return std::nullopt;
+            return value;
+        }
+        pos_ = tagStart_;
+        return readValue();
+    }
+
+private:
+    void skipSpaceAndComments() {
+        for (;;) {
+            while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+            if (text_.compare(pos_, 4, "<!--") == 0) {
+                const size_t end = text_.find("-->", pos_ + 4);
+                pos_ = end == std::string::npos ? text_.size() : end + 3;
+                continue;
+            }
+            return;
+        }
+    }
+
+    void skipProlog() {
+        for (;;) {
+            skipSpaceAndComments();
+            if (text_.compare(pos_, 2, "<?") == 0 || text_.compare(pos_, 2, "<!") == 0) {
+                const size_t end = text_.find('>', pos_);
+                pos_ = end == std::string::npos ? text_.size() : end + 1;
+                continue;
+            }
+            return;
+        }
+    }
+
+    // Reads "<name attrs>" and gives "name", "/name" or "name/" (attributes dropped).
+    bool readTag(std::string& tag) {
+        skipSpaceAndComments();
+        tagStart_ = pos_;
+        if (pos_ >= text_.size() || text_[pos_] != '<') return false;
+        const size_t end = text_.find('>', pos_);
+        if (end == std::string::npos) return false;
+        std::string inside = text_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = end + 1;
+        const bool selfClosing = !inside.empty() && inside.back() == '/';
+        if (selfClosing) inside.pop_back();
+        const size_t space = inside.find_first_of(" \t\r\n");
+        tag = inside.substr(0, space);
+        if (selfClosing) tag += '/';
+        return !tag.empty();
+    }
+
+    // Text up to "</name>", with entities decoded.
+    std::optional<std::string> readText(const std::string& name) {
+        const std::string close = "</" + name + ">";
+        const size_t end = text_.find(close, pos_);
+        if (end == std::string::npos) return std::nullopt;
+        std::string raw = text_.substr(pos_, end - pos_);
+        pos_ = end + close.size();
+        return decodeEntities(raw);
+    }
+
+    static std::string decodeEntities(const std::string& raw) {
+        std::string out;
+        out.reserve(raw.size());
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '&') {
+                out += raw[i];
+                continue;
+            }
+            const size_t semi = raw.find(';', i);
+            if (semi == std::string::npos) {
+                out += raw[i];
+                continue;
+            }
+            const std::string entity = raw.substr(i + 1, semi - i - 1);
+            if (entity == "lt") out += '<';
+            else if (entity == "gt") out += '>';
+            else if (entity == "amp") out += '&';
+            else if (entity == "quot") out += '"';
+            else if (entity == "apos") out += '\'';
+            else if (!entity.empty() && entity[0] == '#') {
+                const bool hex = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X');
+                const unsigned long code = std::strtoul(entity.c_str() + (hex ? 2 : 1), nullptr, hex ? 16 : 10);
+                appendUtf8(out, code);
+            } else {
+                out += raw.substr(i, semi - i + 1);
+            }
+            i = semi;
+        }
+        return out;
+    }
+
+    static void appendUtf8(std::string& out, unsigned long code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    std::optional<Value> readValue() {
+        std::string tag;
+        if (!readTag(tag)) return std::nullopt;
+        if (tag == "dict/") return Value(ValueMap{});
+        if (tag == "array/") return Value(ValueVector{});
+        if (tag == "string/" || tag == "data/" || tag == "date/") return Value(std::string());
+        if (tag == "true/") return Value(true);
+        if (tag == "false/") return Value(false);
+        if (tag == "dict") return readDict();
+        if (tag == "array") return readArray();
+        if (tag == "string" || tag == "data" || tag == "date") {
+            auto text = readText(tag);
+            if (!text) return std::nullopt;
+            return Value(*text);
+        }
+        if (tag == "integer") {
+            auto text = readText(tag);
+            if (!text) return std::nullopt;
+            return Value(std::strtoll(text->c_str(), nullptr, 10));
+        }
+        if (tag == "real") {
+            auto text = readText(tag);
+            if (!text) return std::nullopt;
+            return Value(std::strtod(text->c_str(), nullptr));
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Value> readDict() {
+        ValueMap map;
+        for (;;) {
+            std::string tag;
+            if (!readTag(tag)) return std::nullopt;
+            if (tag == "/dict") return Value(std::move(map));
+            if (tag != "key") return std::nullopt;
+            auto key = readText("key");
+            if (!key) return std::nullopt;
+            auto value = readValue();
+            if (!value) return std::nullopt;
+            map[*key] = std::move(*value);
+        }
+    }
+
+    std::optional<Value> readArray() {
+        ValueVector items;
+        for (;;) {
+            skipSpaceAndComments();
+            if (text_.compare(pos_, 8, "</array>") == 0) {
+                pos_ += 8;
+                return Value(std::move(items));
+            }
+            auto value = readValue();
+            if (!value) return std::nullopt;
+            items.push_back(std::move(*value));
+        }
+    }
+
+    const std::string& text_;
+    size_t pos_ = 0;
+    size_t tagStart_ = 0;
+};
+
+// The numbers of a "{a,b}" or "{{a,b},{c,d}}" text, in order.
+std::vector<float> numbersOf(const std::string& text) {
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    while (*p) {
+        if (*p == '-' || *p == '+' || *p == '.' || std::isdigit(static_cast<unsigned char>(*p))) {
+            char* end = nullptr;
+            numbers.push_back(std::strtof(p, &end));
+            if (end == p) ++p;
+            else p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::optional<Value> parsePlist(const std::string& text) { return PlistReader(text).readDocument(); }
+
+ValueMap readPlistDictionary(const std::string& file) {
+    const std::string text = FileUtils::getInstance()->getStringFromFile(file);
+    if (text.empty()) return {};
+    auto value = parsePlist(text);
+    if (!value || value->getType() != Value::Type::MAP) return {};
+    return value->asValueMap();
+}
+
+Vec2 vec2FromString(const std::string& text) {
+    const auto n = numbersOf(text);
+    return n.size() == 2 ? Vec2(n[0], n[1]) : Vec2();
+}
+
+Size sizeFromString(const std::string& text) {
+    const auto n = numbersOf(text);
+    return n.size() == 2 ? Size(n[0], n[1]) : Size();
+}
+
+Rect rectFromString(const std::string& text) {
+    const auto n = numbersOf(text);
+    return n.size() == 4 ? Rect(n[0], n[1], n[2], n[3]) : Rect();
+}
+
+}  // namespace s2d

@@ -1,0 +1,83 @@
+#include "s2d/Texture2D.h"
+
+#include <cstdio>
+
+#include "s2d/Image.h"
+
+namespace s2d {
+
+namespace {
+Texture2D::PixelFormat& defaultFormat() {
+    static Texture2D::PixelFormat format = Texture2D::PixelFormat::AUTO;
+    return format;
+}
+}  // namespace
+
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) { defaultFormat() = format; }
+Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return defaultFormat(); }
+
+const char* Texture2D::pixelFormatName(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::AUTO: return "AUTO";
+        case PixelFormat::BGRA8888: return "BGRA8888";
+        case PixelFormat::RGBA8888: return "RGBA8888";
+        case PixelFormat::RGB888: return "RGB888";
+        case PixelFormat::RGB565: return "RGB565";
+        case PixelFormat::A8: return "A8";
+        case PixelFormat::I8: return "I8";
+        case PixelFormat::AI88: return "AI88";
+        case PixelFormat::RGBA4444: return "RGBA4444";
+        case PixelFormat::RGB5A1: return "RGB5A1";
+        case PixelFormat::NONE: return "NONE";
+    }
+    return "NONE";
+}
+
+bool Texture2D::initWithImage(Image* image) { return initWithImage(image, defaultFormat()); }
+
+bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
+    if (format == PixelFormat::AUTO) format = image->hasAlpha() ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    pixelsWide_ = image->getWidth();
+    pixelsHigh_ = image->getHeight();
+    contentSize_ = getContentSizeInPixels();
+    format_ = format;
+    pixels_ = image->pixels();
+    path_ = image->getFilePath();
+    return true;
+}
+
+bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,
+                             int pixelsHigh, const Size& contentSize) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    contentSize_ = contentSize;
+    format_ = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
+    pixels_.clear();
+    const size_t needed = static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4;
+    if (format_ == PixelFormat::RGBA8888 && data && length >= needed) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        pixels_.assign(bytes, bytes + needed);
+    }
+    return true;
+}
+
+bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    contentSize_ = getContentSizeInPixels();
+    format_ = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
+    pixels_.clear();
+    return true;
+}
+
+std::string Texture2D::getDescription() const {
+    char text[256];
+    std::snprintf(text, sizeof text, "<Texture2D | %s | %d x %d | %s>", path_.c_str(), pixelsWide_, pixelsHigh_,
+                  pixelFormatName(format_));
+    return text;
+}
+
+}  // namespace s2d

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include "s2d/Image.h"
+#include "s2d/Texture2D.h"
+#include "s2d/TextureCache.h"
+
+namespace {
+
+using namespace s2d;
+
+// A PNG of w x h in memory; with alpha the pixels are RGBA, else RGB.
+std::vector<unsigned char> makePng(int w, int h, bool alpha) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = w;
+    image.height = h;
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const int channels = alpha ? 4 : 3;
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * channels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[(static_cast<size_t>(y) * w + x) * channels];
+            p[0] = static_cast<unsigned char>(x * 10);
+            p[1] = static_cast<unsigned char>(y * 10);
+            p[2] = 7;
+            if (alpha) p[3] = 128;
+        }
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::vector<unsigned char> out(size);
+    png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr);
+    out.resize(size);
+    return out;
+}
+
+TEST(ImageTest, PngDecodesToRgbaRowsTopFirst) {
+    const auto png = makePng(3, 2, true);
+    RefPtr<Image> image(new Image());
+    image->release();
+    ASSERT_TRUE(image->initWithImageData(png.data(), png.size()));
+    EXPECT_EQ(image->getWidth(), 3);
+    EXPECT_EQ(image->getHeight(), 2);
+    EXPECT_EQ(image->getFileType(), Image::Format::PNG);
+    EXPECT_TRUE(image->hasAlpha());
+    EXPECT_EQ(image->getDataLen(), 3u * 2u * 4u);
+    EXPECT_EQ(image->getPixel(2, 1), Color4B(20, 10, 7, 128));
+}
+
+TEST(ImageTest, OpaquePngHasNoAlphaButFullPixels) {
+    const auto png = makePng(2, 2, false);
+    RefPtr<Image> image(new Image());
+    image->release();
+    ASSERT_TRUE(image->initWithImageData(png.data(), png.size()));
+    EXPECT_FALSE(image->hasAlpha());
+    EXPECT_EQ(image->getPixel(1, 0), Color4B(10, 0, 7, 255));
+}
+
+TEST(ImageTest, JpegIsRecordedWithItsSizeOnly) {
+    // SOI, then a baseline frame header for 40 x 30.
+    const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x0B,
+                                  0x08, 0x00, 0x1E, 0x00, 0x28, 0x01, 0x01, 0x11, 0x00};
+    RefPtr<Image> image(new Image());
+    image->release();
+    ASSERT_TRUE(image->initWithImageData(jpeg, sizeof jpeg));
+    EXPECT_EQ(image->getFileType(), Image::Format::JPG);
+    EXPECT_EQ(image->getWidth(), 40);
+    EXPECT_EQ(image->getHeight(), 30);
+    EXPECT_FALSE(image->hasPixels());
+}
+
+TEST(ImageTest, TruncatedOrUnknownBytesDoNotDecode) {
+    auto png = makePng(4, 4, true);
+    png.resize(png.size() / 2);
+    const unsigned char junk[] = {1, 2, 3, 4, 5};
+    RefPtr<Image> image(new Image());
+    image->release();
+    EXPECT_FALSE(image->initWithImageData(png.data(), png.size()));
+    EXPECT_FALSE(image->initWithImageData(junk, sizeof junk));
+    EXPECT_FALSE(image->initWithRawData(junk, sizeof junk, 2, 2));  // 16 bytes needed
+}
+
+TEST(Texture2DTest, NewTexturesTakeTheDefaultFormatAndAutoFollowsAlpha) {
+    const auto withAlpha = makePng(2, 2, true);
+    const auto opaque = makePng(2, 2, false);
+    RefPtr<Image> a(new Image());
+    a->release();
+    a->initWithImageData(withAlpha.data(), withAlpha.size());
+    RefPtr<Image> b(new Image());
+    b->release();
+    b->initWithImageData(opaque.data(), opaque.size());
+
+    struct Case {
+        Texture2D::PixelFormat defaultFormat;
+        Image* image;
+        Texture2D::PixelFormat expected;
+    };
+    const Case cases[] = {
+        {Texture2D::PixelFormat::AUTO, a.get(), Texture2D::PixelFormat::RGBA8888},
+        {Texture2D::PixelFormat::AUTO, b.get(), Texture2D::PixelFormat::RGB888},
+        {Texture2D::PixelFormat::RGBA4444, a.get(), Texture2D::PixelFormat::RGBA4444},
+        {Texture2D::PixelFormat::RGB565, a.get(), Texture2D::PixelFormat::RGB565},
+    };
+    for (const Case& c : cases) {
+        Texture2D::setDefaultAlphaPixelFormat(c.defaultFormat);
+        RefPtr<Texture2D> texture(new Texture2D());
+        texture->release();
+        ASSERT_TRUE(texture->initWithImage(c.image));
+        EXPECT_EQ(texture->getPixelFormat(), c.expected) << Texture2D::pixelFormatName(c.defaultFormat);
+        EXPECT_EQ(texture->getContentSize(), Size(2, 2));
+    }
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::AUTO);
+}
+
+TEST(TextureCacheTest, ImageKeyIsKeptAndFirstTextureWins) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    const auto png = makePng(5, 3, true);
+    RefPtr<Image> image(new Image());
+    image->release();
+    image->initWithImageData(png.data(), png.size());
+    Texture2D* first = cache->addImage(image.get(), "BaseUI");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache->addImage(image.get(), "BaseUI"), first);
+    EXPECT_EQ(cache->getTextureForKey("BaseUI"), first);
+    EXPECT_EQ(first->getPixelsWide(), 5);
+    EXPECT_NE(cache->getDescription().find("\"BaseUI\""), std::string::npos);
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("BaseUI"), nullptr);
+    AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
