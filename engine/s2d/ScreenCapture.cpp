@@ -1,0 +1,51 @@
+#include "s2d/ScreenCapture.h"
+
+#include <cmath>
+#include <vector>
+
+#include "s2d/Director.h"
+
+namespace s2d {
+
+namespace {
+struct CaptureState {
+    bool succeeds = true;
+    int requests = 0;
+    int answers = 0;
+};
+CaptureState& state() {
+    static CaptureState s;
+    return s;
+}
+}  // namespace
+
+void captureScreen(const CaptureCallback& callback) {
+    ++state().requests;
+    Director::getInstance()->runAfterNextDraw([callback] {
+        ++state().answers;
+        if (!state().succeeds) {
+            if (callback) callback(false, nullptr);
+            return;
+        }
+        const Size window = Director::getInstance()->getWinSize();
+        const int width = std::max(1, static_cast<int>(std::lround(window.width)));
+        const int height = std::max(1, static_cast<int>(std::lround(window.height)));
+        std::vector<unsigned char> blank(static_cast<size_t>(width) * height * 4, 0);
+        for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 255;
+        RefPtr<Image> image(new Image());
+        image->release();
+        image->initWithRawData(blank.data(), blank.size(), width, height);
+        if (callback) callback(true, image.get());
+    });
+}
+
+void ScreenCapture::setSucceeds(bool succeeds) { state().succeeds = succeeds; }
+bool ScreenCapture::succeeds() { return state().succeeds; }
+int ScreenCapture::requestCount() { return state().requests; }
+int ScreenCapture::answerCount() { return state().answers; }
+void ScreenCapture::resetCounts() {
+    state().requests = 0;
+    state().answers = 0;
+}
+
+}  // namespace s2d
