@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "s2d/AudioEngine.h"
+#include "s2d/Node.h"
+#include "s2d/Types.h"
+
+namespace s2d {
+class Label;
+}
+
+namespace s2d::testkit {
+
+// Placeholder frames for a scope: unknown frame names and missing image files give pictures of
+// the given sizes (100 x 100 for names not listed). Restores the previous mode after.
+class ScopedPlaceholderFrames {
+public:
+    explicit ScopedPlaceholderFrames(const std::map<std::string, Size>& sizes = {});
+    ~ScopedPlaceholderFrames();
+    ScopedPlaceholderFrames(const ScopedPlaceholderFrames&) = delete;
+    ScopedPlaceholderFrames& operator=(const ScopedPlaceholderFrames&) = delete;
+    void setSize(const std::string& name, const Size& size);
+
+private:
+    bool previous_;
+};
+
+// A fresh recording audio engine for a scope, installed as the engine's audio; the journal of
+// every call is `audio().journal()`.
+class ScopedRecordingAudio {
+public:
+    ScopedRecordingAudio();
+    ~ScopedRecordingAudio();
+    ScopedRecordingAudio(const ScopedRecordingAudio&) = delete;
+    ScopedRecordingAudio& operator=(const ScopedRecordingAudio&) = delete;
+    RecordingAudioEngine& audio() { return *audio_; }
+
+private:
+    std::shared_ptr<RecordingAudioEngine> audio_;
+};
+
+// Labels whose node and every ancestor are visible, in tree order, from the root (the running
+// scene when null).
+std::vector<Label*> labelsOnScreen(Node* root = nullptr);
+// Their texts, in the same order.
+std::vector<std::string> textsOnScreen(Node* root = nullptr);
+bool isEffectivelyVisible(const Node* node);
+
+// Sends the renderer-recreated event, as after the GL context was lost.
+void recreateRenderer();
+
+// The soft keyboard: typing into, deleting from and closing over the attached text field.
+void typeText(const std::string& text);
+void deleteBackward();
+void closeKeyboard();
+
+}  // namespace s2d::testkit
