@@ -90,12 +90,12 @@ TEST(ClippingNodeTest, StencilRunsWithTheClipAndAStencilWithAParentIsRefused) {
     Node* stencil = Node::create();
     int ticks = 0;
     stencil->schedule([&](float) { ++ticks; }, 0.1f, "pulse");
-    ClippingNode* clip = ClippingNode::create(stencil);
+    RefPtr<ClippingNode> clip(ClippingNode::create(stencil));
     clip->setInverted(true);
     clip->setAlphaThreshold(0);
     harness.advance(0.5);
     EXPECT_EQ(ticks, 0);  // not in a scene yet
-    scene->addChild(clip);
+    scene->addChild(clip.get());
     harness.advance(0.5);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(stencil->getParent(), nullptr);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "s2d/ActionProgressTimer.h"
+#include "s2d/Animate.h"
 #include "s2d/Animation.h"
 #include "s2d/Log.h"
 #include "s2d/ProgressTimer.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 #include "s2d/SpriteFrameCache.h"
+#include "s2d/TextureCache.h"
 #include "testkit/Harness.h"
 #include "testkit/Visuals.h"
 
@@ -118,6 +121,56 @@ TEST(AnimationCacheTest, KeyIsReplacedAndMissingKeyIsNull) {
     EXPECT_EQ(animations->getAnimation("nothing"), nullptr);
     animations->removeAnimation("spin");
     EXPECT_EQ(animations->getAnimation("spin"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace s2d;
+using testkit::Harness;
+using testkit::ScopedPlaceholderFrames;
+
+TEST(AnimateTest, StepsThroughTheFramesAndRestoresOrKeepsByTheAnimationsFlag) {
+    for (const bool restore : {true, false}) {
+        Harness harness;
+        ScopedPlaceholderFrames frames;
+        Scene* scene = harness.runScene();
+        SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+        Animation* animation = Animation::createWithSpriteFrames(
+            {cache->getSpriteFrameByName("f1.png"), cache->getSpriteFrameByName("f2.png"),
+             cache->getSpriteFrameByName("f3.png")},
+            0.1f);
+        animation->setRestoreOriginalFrame(restore);
+        Sprite* figure = Sprite::createWithSpriteFrameName("idle.png");
+        scene->addChild(figure);
+        figure->runAction(Animate::create(animation));
+        const std::pair<double, const char*> shown[] = {{0.05, "f1.png"}, {0.1, "f2.png"}, {0.1, "f3.png"}};
+        for (const auto& [step, frame] : shown) {
+            harness.advance(step);
+            EXPECT_EQ(figure->getSpriteFrameName(), frame) << restore;
+        }
+        harness.advance(0.1);
+        EXPECT_EQ(figure->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(figure->getSpriteFrameName(), restore ? "idle.png" : "f3.png");
+    }
+}
+
+TEST(ProgressActionTest, ProgressMovesThePercentageOverTheDuration) {
+    Harness harness;
+    ScopedPlaceholderFrames frames;
+    Scene* scene = harness.runScene();
+    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithSpriteFrameName("bar.png"));
+    bar->setPercentage(20);
+    scene->addChild(bar);
+    bar->runAction(ProgressTo::create(0.3f, 80));
+    harness.advance(0.15);
+    EXPECT_NEAR(bar->getPercentage(), 50, 2.5);
+    harness.advance(0.2);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 80);
+    bar->runAction(ProgressFromTo::create(0.2f, 100, 0));
+    harness.advance(0.25);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
 }
 
 }  // namespace

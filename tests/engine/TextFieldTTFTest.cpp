@@ -37,9 +37,10 @@ class TextFieldTTFTest : public ::testing::Test {
 protected:
     void SetUp() override {
         IMEDispatcher::getInstance()->setKeyboard(keyboard_);
+        Scene* scene = harness_.runScene();
         field_ = TextFieldTTF::textFieldWithPlaceHolder("在此输入兑换码(区分大小写)...", "Arial", 24);
         field_->setDelegate(&delegate_);
-        harness_.runScene()->addChild(field_);
+        scene->addChild(field_);
     }
     void TearDown() override { IMEDispatcher::getInstance()->setKeyboard(nullptr); }
     Harness harness_;
