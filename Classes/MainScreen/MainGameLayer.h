@@ -1,0 +1,22 @@
+#pragma once
+#include "s2d/Event.h"
+#include "s2d/Layer.h"
+
+// The main screen, the only child of the main scene. Least form until the main screen is built:
+// it is created, remembers whether its content was built on its first entry, and sends the back
+// key to the activity's exit dialog.
+class MainGameLayer : public s2d::Layer {
+public:
+    static MainGameLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
+
+    bool isLayoutBuilt() const { return layoutBuilt_; }
+    int getEntryCount() const { return entries_; }
+
+private:
+    bool layoutBuilt_ = false;
+    int entries_ = 0;
+};
