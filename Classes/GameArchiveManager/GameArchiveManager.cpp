@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include <rapidjson/document.h>
+
 
 #include "Common/DateHelper.h"
 #include "Data/GameDatabase.h"
 #include "GamePlayData/AssetsAwakenDan.h"
+#include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsPeople.h"
@@ -16,6 +19,7 @@
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/MinisterDataHelper.h"
+#include "GeneralData/GeneralDataHelper.h"
 #include "MainScreen/HaremManager.h"
 #include "Map/ForcesWarManager.h"
 #include "Services/AchievementManager.h"
@@ -23,6 +27,7 @@
 #include "Services/BackEndDataHelper.h"
 #include "s2d/Assert.h"
 #include "s2d/Log.h"
+#include "s2d/NotificationCenter.h"
 
 namespace {
 
@@ -531,7 +536,16 @@ void GameArchiveManager::setStorylineShowEnableFalse(int, StorylineTiming) {}
 // Map progression
 
 namespace {
+
 constexpr int kLevelsPerCity = 6;
+constexpr int kStateCount = 13;
+
+// The number of normal levels a city record lists; 0 for a record without levels.
+int levelCountOf(const CityInfo& city) {
+    if (city.normalLevelIds.empty()) return 0;
+    return city.normalLevelIds.back() - city.normalLevelIds.front() + 1;
+}
+
 }  // namespace
 
 int GameArchiveManager::getCurrentStageID() {
@@ -542,21 +556,170 @@ int GameArchiveManager::getCurrentStageID() {
 int GameArchiveManager::getCurrentUnlockedStateID() { return readCached(m_unlockedState); }
 void GameArchiveManager::setCurrentUnlockedStateID(int state) { writeCached(m_unlockedState, state); }
 int GameArchiveManager::getCurrentUnlockedCityID(int state) { return readCached(m_unlockedCities, state); }
+
+// One past the last city of a state opens the next state, which starts at that same city.
+void GameArchiveManager::setCurrentUnlcokedCityID(int state, int city) {
+    if (ArchiveKeyTable::slotOf(ArchiveKey::CurrentUnlockedCityID, state) < 0) {
+        s2d::log("GameArchiveManager: no state %d to move the frontier of", state);
+        return;
+    }
+    const StateInfo info = GamePlayData::getInstance()->getStateInfo(state);
+    const bool pastLastCity = !info.cityIds.empty() && city == info.cityIds.back() + 1;
+    if (pastLastCity && state + 1 <= kStateCount) {
+        setCurrentUnlockedStateID(state + 1);
+        messageAllUnlockStateObservers(state + 1);
+        setCurrentUnlcokedCityID(state + 1, city);
+    }
+    writeCached(m_unlockedCities, city, state);
+}
+
 int GameArchiveManager::getCurrentUnlockedLevelIndex(int city) { return read<int>(ArchiveKey::CurrentUnlockedLevelIndex, city); }
 
+// Reaching the city's level count completes it. The index is written last, so the observers
+// told of the completion still read the city's previous index.
+void GameArchiveManager::setCurrentUnlockedLevelIndex(int city, int index) {
+    const int clamped = std::min(index, kLevelsPerCity);
+    if (!ArchiveKeyTable::keyName(ArchiveKey::CurrentUnlockedLevelIndex, city)) return;
+    const CityInfo info = GamePlayData::getInstance()->getCityInfo(city);
+    const int levelCount = levelCountOf(info);
+    if (levelCount > 0 && clamped == levelCount) {
+        // A city won back from a computer force never moves the frontier back.
+        if (city + 1 > getCurrentUnlockedCityID(info.stateId)) setCurrentUnlcokedCityID(info.stateId, city + 1);
+        messageAllOccupyCityObservers(info.stateId, city, true);
+        occupyCity(eTeamType_Player, city);
+        AchievementManager::getInstance()->setCurrentOccupyCityNum(BigInteger(1));
+    }
+    write(ArchiveKey::CurrentUnlockedLevelIndex, clamped, city);
+}
+
+int GameArchiveManager::getCurrentUnlockedEliteLevelIndex(int city) {
+    return read<int>(ArchiveKey::CurrentUnlockedEliteLevelIndex, city);
+}
+void GameArchiveManager::setCurrentUnlockedEliteLevelIndex(int city, int index) {
+    write(ArchiveKey::CurrentUnlockedEliteLevelIndex, index, city);
+}
+
+void GameArchiveManager::messageAllUnlockStateObservers(int state) {
+    m_unlockStateObservers.broadcast(&UnlockStateProtocol::onUnlockStateUpdated, state);
+}
+
 // ---------------------------------------------------------------------------------------------
-// General progression (subset)
+// City occupation broadcast
+
+namespace {
+
+constexpr int kPlayerReportTeam = 1;
+constexpr const char* kNoFigures = "0-0-0-0";
+constexpr const char* kNoticeTitle = "友情提示";
+constexpr int kLadyNoticeZOrder = 0;
+constexpr int kPillsNoticeZOrder = 1;
+constexpr int kFragmentsNoticeZOrder = 2;
+constexpr int kPillNoticeKind = 1;
+
+// The won war report of a city the player took, members in the order the report list keeps.
+std::string wonReportJson(int city) {
+    return std::string("{\"atkTime\":\"") + DateHelper::GetTimeNow() + "\",\"atkTeamID\":" +
+           std::to_string(kPlayerReportTeam) + ",\"atkCityID\":" + std::to_string(city) +
+           ",\"isWin\":1,\"isRead\":0,\"enemyAtks\":\"" + kNoFigures + "\",\"myDefences\":\"" + kNoFigures + "\"}";
+}
+
+}  // namespace
+
+void GameArchiveManager::messageAllOccupyCityObservers(int state, int city, bool takenByPlayer) {
+    HaremManager* harem = HaremManager::getInstance();
+    const int lady = harem->getHaremTypeInCity(city);
+    if (lady >= eHaremType_First && lady <= eHaremType_Last) {
+        harem->setHaremHaveEnable(static_cast<HaremType>(lady), takenByPlayer);
+        if (takenByPlayer) {
+            const HaremData data = GamePlayData::getInstance()->getHaremData(static_cast<HaremType>(lady));
+            showMessageNotice("获得后宫美女:" + data.name, kLadyNoticeZOrder);
+        }
+    }
+    if (takenByPlayer) grantCityRewards(city);
+    m_occupyCityObservers.broadcast(&OccupyACityProtocol::onOccupyACityUpdated, state, city, takenByPlayer);
+}
+
+// Pills come with every taking; fragments and their report only with the first.
+void GameArchiveManager::grantCityRewards(int city) {
+    const CityInfo info = GamePlayData::getInstance()->getCityInfo(city);
+    AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(info.awakenPills);
+    if (info.debrisCount > 0) grantCityFragments(info);
+    ActiveEventManager::getInstance()->setCurrentOccupyCityNum(BigInteger(1));
+}
+
+void GameArchiveManager::grantCityFragments(const CityInfo& info) {
+    const auto general = static_cast<GENERAL_TYPES>(info.debrisGeneral);
+    if (ArchiveKeyTable::slotOf(ArchiveKey::GeneralHasDebris, general) < 0) {
+        s2d::log("GameArchiveManager: city %d gives fragments of no general (%d)", info.cityId, info.debrisGeneral);
+        return;
+    }
+    std::vector<int> grantingCities = getGotDebrisCityID(general);
+    const bool first = std::find(grantingCities.begin(), grantingCities.end(), info.cityId) == grantingCities.end();
+    GamePlayData::getInstance()->setIsFirstPlay(first);
+    if (!first) return;
+
+    ForcesWarManager::getInstance()->addNewDebrisData(wonReportJson(info.cityId));
+    s2d::NotificationCenter::getInstance()->postNotification("NC_NEW_DEBRIS");
+    if (info.awakenPills > 0) showPillNotice(info.awakenPills, kPillsNoticeZOrder);
+    setGeneralHasDebrisNumber(general, getGeneralHasDebrisNumber(general) + info.debrisCount);
+    grantingCities.push_back(info.cityId);
+    setGotDebrisCityID(general, grantingCities);
+    AssetsBattle::getInstance()->messageGotDebrisGeneralObservers(general);
+    const std::string name = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general).name;
+    showMessageNotice("恭喜获得:" + std::to_string(info.debrisCount) + "张" + name + "碎片",
+                            kFragmentsNoticeZOrder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// General progression and lanes
 
 BigInteger GameArchiveManager::getGeneralArtifactValue(GENERAL_TYPES general) {
     return readCached(m_generalSkillExperience, general);
 }
+
+// One call raises at most one level; the surplus stays as experience for the next call.
+void GameArchiveManager::setGeneralArtifactValue(GENERAL_TYPES general, BigInteger value) {
+    if (ArchiveKeyTable::slotOf(ArchiveKey::GeneralArtifactValue, general) < 0) {
+        s2d::log("GameArchiveManager: no general %d to give skill experience", static_cast<int>(general));
+        return;
+    }
+    GeneralDataHelper* generals = GeneralDataHelper::getInstance();
+    const int level = getCurrentGeneralArtifactLevel(general);
+    if (level >= generals->getMyGeneralSkillUpgSize(general)) return;
+    const BigInteger cost = generals->getMyGeneralSkillUpgData(level);
+    if (value >= cost) {
+        setCurrentGeneralArtifactLevel(general, level + 1);
+        value -= cost;
+        GamePlayData* catalogue = GamePlayData::getInstance();
+        std::vector<int> upgraded = catalogue->getSkillUpgGeneral();
+        upgraded.push_back(general);
+        catalogue->setSkillUpgGeneral(upgraded);
+    }
+    writeCached(m_generalSkillExperience, value, general);
+}
+
 int GameArchiveManager::getCurrentGeneralArtifactLevel(GENERAL_TYPES general) { return readCached(m_generalSkillLevels, general); }
+void GameArchiveManager::setCurrentGeneralArtifactLevel(GENERAL_TYPES general, int level) {
+    writeCached(m_generalSkillLevels, level, general);
+}
 int GameArchiveManager::isGeneralWeaponHave(GENERAL_TYPES general, int slot) { return readCached(m_generalWeapons, general, slot); }
+
+// Owning a weapon is stored as the stage it was got at.
 void GameArchiveManager::setGeneralWeaponHave(GENERAL_TYPES general, int slot, int value) {
     writeCached(m_generalWeapons, value == 1 ? getCurrentStageID() : value, general, slot);
 }
+
 int GameArchiveManager::getGeneralAwakeningLevel(GENERAL_TYPES general) { return readCached(m_generalAwakeningLevels, general); }
+void GameArchiveManager::setGeneralAwakeningLevel(GENERAL_TYPES general, int level) {
+    writeCached(m_generalAwakeningLevels, level, general);
+}
 int GameArchiveManager::getGeneralHasDebrisNumber(GENERAL_TYPES general) { return readCached(m_generalFragments, general); }
+void GameArchiveManager::setGeneralHasDebrisNumber(GENERAL_TYPES general, int count) {
+    writeCached(m_generalFragments, count, general);
+}
+std::vector<int> GameArchiveManager::getGotDebrisCityID(GENERAL_TYPES general) {
+    return read<std::vector<int>>(ArchiveKey::GotDebrisCityID, general);
+}
 void GameArchiveManager::setGotDebrisCityID(GENERAL_TYPES general, const std::vector<int>& cities) {
     write(ArchiveKey::GotDebrisCityID, cities, general);
 }
@@ -569,7 +732,149 @@ void GameArchiveManager::setHistorySquadData(SquadType lane, GENERAL_TYPES gener
 int GameArchiveManager::isEliteEveryCheckPointFirstIn(int city, BattleType kind) {
     return read<int>(ArchiveKey::EliteFirstClear, city, kind);
 }
-int GameArchiveManager::getCurrentUnlockedEliteLevelIndex(int city) {
-    return read<int>(ArchiveKey::CurrentUnlockedEliteLevelIndex, city);
+void GameArchiveManager::setEliteEveryCheckPointFirstIn(int city, BattleType kind, int value) {
+    write(ArchiveKey::EliteFirstClear, value, city, kind);
 }
-int GameArchiveManager::getDefLevelByType(int city, DefType type) { return read<int>(ArchiveKey::DefLevel, city, type); }
+
+// ---------------------------------------------------------------------------------------------
+// Territory, war state and war reports
+
+namespace {
+
+constexpr const char* kNeverStored = "NONE";
+constexpr int kTutorialLastStep = 25;
+
+bool isTeam(int team) { return team >= eTeamType_Player && team <= eTeamType_Last; }
+
+std::vector<int> withoutZeros(std::vector<int> cities) {
+    cities.erase(std::remove(cities.begin(), cities.end(), 0), cities.end());
+    return cities;
+}
+
+}  // namespace
+
+std::vector<int> GameArchiveManager::getTeamOccupiedCities(TeamType team) {
+    if (!isTeam(team)) {
+        s2d::log("GameArchiveManager: no force %d", static_cast<int>(team));
+        return {};
+    }
+    const std::string text = readText(ArchiveKey::TeamOccupiedCities, team);
+    if (text != kNeverStored) return withoutZeros(ArchiveValue::toIntList(text));
+    // Never stored: after the tutorial the lists are rebuilt from the player's progress;
+    // during it the player holds nothing and the forces hold their starting cities.
+    GamePlayData* catalogue = GamePlayData::getInstance();
+    if (getTutorialCount() > kTutorialLastStep) return catalogue->getInitHistoryPlayerTeamInfo(team);
+    if (team == eTeamType_Player) return {};
+    return catalogue->getInitTeamInfo(team).initialCityIds;
+}
+
+void GameArchiveManager::setTeamOccupiedCities(TeamType team, const std::vector<int>& cities) {
+    write(ArchiveKey::TeamOccupiedCities, withoutZeros(cities), team);
+}
+
+TeamType GameArchiveManager::getTeamTypeForCity(int city) {
+    for (const TeamInfo& force : GamePlayData::getInstance()->getAllTeamInfo()) {
+        if (!isTeam(force.teamId)) continue;
+        const std::vector<int> cities = getTeamOccupiedCities(force.teamId);
+        if (std::find(cities.begin(), cities.end(), city) != cities.end()) return force.teamId;
+    }
+    S2D_SOFT_ASSERT(false, ("getTeamTypeForCity: no force holds city " + std::to_string(city)).c_str());
+    return eTeamType_None;
+}
+
+// Every city is held by exactly one force: take it from its holder, then append it to the taker.
+void GameArchiveManager::occupyCity(TeamType team, int city) {
+    const TeamType holder = getTeamTypeForCity(city);
+    if (isTeam(holder)) {
+        std::vector<int> held = getTeamOccupiedCities(holder);
+        const auto it = std::find(held.begin(), held.end(), city);
+        if (it != held.end()) held.erase(it);
+        setTeamOccupiedCities(holder, held);
+    }
+    if (!isTeam(team)) {
+        s2d::log("GameArchiveManager: no force %d to take city %d", static_cast<int>(team), city);
+        return;
+    }
+    std::vector<int> taken = getTeamOccupiedCities(team);
+    taken.push_back(city);
+    setTeamOccupiedCities(team, taken);
+}
+
+std::vector<int> GameArchiveManager::getTeamFightCitys() { return read<std::vector<int>>(ArchiveKey::TeamFightCitys); }
+void GameArchiveManager::setTeamFightCitys(const std::vector<int>& cities) { write(ArchiveKey::TeamFightCitys, cities); }
+
+// A text of at most one character counts as nothing stored.
+std::vector<long long> GameArchiveManager::readWarTimes(ArchiveKey key) {
+    const std::string text = readText(key);
+    if (text.size() > 1) return ArchiveValue::toInt64List(text);
+    std::vector<long long> times;
+    for (int team = eTeamType_ZhangJiao; team <= eTeamType_Last; ++team) {
+        times.push_back(key == ArchiveKey::TeamFightCooldownRemainTimes
+                            ? GamePlayData::getInstance()->TeamNextFightTime(static_cast<TeamType>(team))
+                            : 0);
+    }
+    return times;
+}
+
+std::vector<long long> GameArchiveManager::getNextTeamFightCooldownRemainTimes() {
+    return readWarTimes(ArchiveKey::TeamFightCooldownRemainTimes);
+}
+void GameArchiveManager::setNextTeamFightCooldownRemainTimes(const std::vector<long long>& seconds) {
+    write(ArchiveKey::TeamFightCooldownRemainTimes, seconds);
+}
+std::vector<long long> GameArchiveManager::getCurrentTeamFightingCooldownTimes() {
+    return readWarTimes(ArchiveKey::CurrentTeamFightingCooldownTimes);
+}
+void GameArchiveManager::setCurrentTeamFightingCooldownTimes(const std::vector<long long>& seconds) {
+    write(ArchiveKey::CurrentTeamFightingCooldownTimes, seconds);
+}
+
+// A slot that does not hold a JSON object reads as an empty slot.
+std::string GameArchiveManager::getGrandData(int slot) {
+    const std::string text = read<std::string>(ArchiveKey::GrandData, slot);
+    rapidjson::Document report;
+    report.Parse(text.c_str(), text.size());
+    if (!report.HasParseError() && report.IsObject()) return text;
+    s2d::log("GameArchiveManager: war report slot %d is unreadable; reading it as empty", slot);
+    return ArchiveKeyTable::get(ArchiveKey::GrandData).defaultText;
+}
+
+void GameArchiveManager::setGrandData(int slot, const std::string& report) { write(ArchiveKey::GrandData, report, slot); }
+
+// ---------------------------------------------------------------------------------------------
+// City defence
+
+namespace {
+constexpr int kCapitalCity = 1;
+}  // namespace
+
+// The capital always counts as fully built, whatever is stored.
+int GameArchiveManager::getDefLevelByType(int city, DefType type) {
+    if (city == kCapitalCity && type >= eDefType_Camp && type <= eDefType_Moat) {
+        return GamePlayData::getInstance()->getDefDataSize(type);
+    }
+    return read<int>(ArchiveKey::DefLevel, city, type);
+}
+
+// The level is written first, so the rate the observers get already counts it.
+void GameArchiveManager::setDefLevelByType(int city, DefType type, int level) {
+    if (!ArchiveKeyTable::keyName(ArchiveKey::DefLevel, city, type)) return;
+    write(ArchiveKey::DefLevel, level, city, type);
+    // Observers may remove themselves (or others) when told; only those still held are called.
+    const std::vector<GameDefUpgProtocol*> snapshot(m_defUpgObservers.begin(), m_defUpgObservers.end());
+    for (GameDefUpgProtocol* observer : snapshot) {
+        if (m_defUpgObservers.count(observer) == 0) continue;
+        const float failChance = GamePlayData::getInstance()->getDefenceFailProbability(city);
+        observer->onGameDefUpg(city, static_cast<int>(failChance * 100.0f));
+    }
+}
+
+void GameArchiveManager::addDefLevelByType(int city, DefType type, int steps) {
+    setDefLevelByType(city, type, getDefLevelByType(city, type) + steps);
+}
+
+void GameArchiveManager::addGameDefUpgObserver(GameDefUpgProtocol* observer) {
+    if (observer != nullptr) m_defUpgObservers.insert(observer);
+}
+
+void GameArchiveManager::removeGameDefUpgObserver(GameDefUpgProtocol* observer) { m_defUpgObservers.erase(observer); }

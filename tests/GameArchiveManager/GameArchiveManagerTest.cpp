@@ -527,3 +527,4 @@ TEST_F(ArchiveMinisterRowTest, RowListsOfAtMostOneCharacterReadAsOneZeroPerMinis
 }
 
 }  // namespace
+

@@ -1,0 +1,6 @@
+#include "GamePlayData/AssetsBattle.h"
+
+AssetsBattle* AssetsBattle::getInstance() {
+    static AssetsBattle* instance = new AssetsBattle();
+    return instance;
+}
