@@ -7,6 +7,8 @@
 
 
 #include "Common/DateHelper.h"
+#include "Common/MessageLayer.h"
+#include "Common/ShieldingLayer.h"
 #include "Data/GameDatabase.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsBattle.h"
@@ -25,9 +27,12 @@
 #include "Services/AchievementManager.h"
 #include "Services/ActiveEventManager.h"
 #include "Services/BackEndDataHelper.h"
+#include "Store/SpecialNoteLayer.h"
 #include "s2d/Assert.h"
+#include "s2d/Director.h"
 #include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/Scene.h"
 
 namespace {
 
@@ -297,6 +302,7 @@ int GameArchiveManager::getRunnersLevel(int id) {
 void GameArchiveManager::setRunnersLevel(int id, int) { writeCached(m_runnersLevels, getCurrentStageID(), id); }
 
 int GameArchiveManager::getGeneralLevel(GENERAL_TYPES general) {
+    if (general == eGeneralType_None) return 0;  // an empty lane
     if (getTutorialCount() == kTutorialShowcaseStep && isTutorialShowcaseGeneral(general)) return kTutorialShowcaseLevel;
     return read<int>(ArchiveKey::GeneralLevel, general);
 }
@@ -564,7 +570,7 @@ void GameArchiveManager::setCurrentUnlcokedCityID(int state, int city) {
         return;
     }
     const StateInfo info = GamePlayData::getInstance()->getStateInfo(state);
-    const bool pastLastCity = !info.cityIds.empty() && city == info.cityIds.back() + 1;
+    const bool pastLastCity = info.stateId == state && !info.cityIds.empty() && city == info.cityIds.back() + 1;
     if (pastLastCity && state + 1 <= kStateCount) {
         setCurrentUnlockedStateID(state + 1);
         messageAllUnlockStateObservers(state + 1);
@@ -581,7 +587,7 @@ void GameArchiveManager::setCurrentUnlockedLevelIndex(int city, int index) {
     const int clamped = std::min(index, kLevelsPerCity);
     if (!ArchiveKeyTable::keyName(ArchiveKey::CurrentUnlockedLevelIndex, city)) return;
     const CityInfo info = GamePlayData::getInstance()->getCityInfo(city);
-    const int levelCount = levelCountOf(info);
+    const int levelCount = info.cityId == city ? levelCountOf(info) : 0;
     if (levelCount > 0 && clamped == levelCount) {
         // A city won back from a computer force never moves the frontier back.
         if (city + 1 > getCurrentUnlockedCityID(info.stateId)) setCurrentUnlcokedCityID(info.stateId, city + 1);
@@ -642,6 +648,10 @@ void GameArchiveManager::messageAllOccupyCityObservers(int state, int city, bool
 // Pills come with every taking; fragments and their report only with the first.
 void GameArchiveManager::grantCityRewards(int city) {
     const CityInfo info = GamePlayData::getInstance()->getCityInfo(city);
+    if (info.cityId != city) {
+        s2d::log("GameArchiveManager: no city %d to grant", city);
+        return;
+    }
     AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(info.awakenPills);
     if (info.debrisCount > 0) grantCityFragments(info);
     ActiveEventManager::getInstance()->setCurrentOccupyCityNum(BigInteger(1));
@@ -668,6 +678,26 @@ void GameArchiveManager::grantCityFragments(const CityInfo& info) {
     const std::string name = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general).name;
     showMessageNotice("恭喜获得:" + std::to_string(info.debrisCount) + "张" + name + "碎片",
                             kFragmentsNoticeZOrder);
+}
+
+// Straight onto the running scene, not through the popup dispatcher.
+void GameArchiveManager::showNotice(s2d::Node* notice, int zOrder) {
+    s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
+    ShieldingLayer* backdrop = ShieldingLayer::create();
+    if (scene == nullptr || backdrop == nullptr || notice == nullptr) {
+        s2d::log("GameArchiveManager: no running scene for a city notice");
+        return;
+    }
+    backdrop->addChild(notice);
+    scene->addChild(backdrop, zOrder);
+}
+
+void GameArchiveManager::showMessageNotice(const std::string& text, int zOrder) {
+    showNotice(MessageLayer::create(text, kNoticeTitle, false), zOrder);
+}
+
+void GameArchiveManager::showPillNotice(const BigInteger& pills, int zOrder) {
+    showNotice(SpecialNoteLayer::create(SpecialNoteData{kPillNoticeKind, pills}), zOrder);
 }
 
 // ---------------------------------------------------------------------------------------------

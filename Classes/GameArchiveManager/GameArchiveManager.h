@@ -12,6 +12,9 @@
 #include "GamePlayData/BigInteger.h"
 
 class GameDatabase;
+namespace s2d {
+class Node;
+}
 struct CityInfo;
 
 // The typed facade over the player's archive row: one get/set pair per key family, the caches
@@ -268,6 +271,7 @@ private:
     void grantCityFragments(const CityInfo& info);
     // The notices of a taken city sit on their own modal backdrops on the running scene, the
     // later above the earlier: lady, then pills, then fragments.
+    void showNotice(s2d::Node* notice, int zOrder);
     void showMessageNotice(const std::string& text, int zOrder);
     void showPillNotice(const BigInteger& pills, int zOrder);
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "Data/GameDatabase.h"
-#include "s2d/Assert.h"
-
 namespace {
 GeneralDataHelper* s_helper = nullptr;
 }  // namespace
@@ -19,16 +16,11 @@ void GeneralDataHelper::resetInstance() {
     s_helper = nullptr;
 }
 
-GeneralDataHelper::GeneralDataHelper()
-    : m_myGeneralOverviews(GameDatabase::getInstance()->getMyGeneralOverviewDatas()),
-      m_skillUpgDatas(GameDatabase::getInstance()->getGeneralSkillUpgData()) {}
-
-MyGeneralOverviewData GeneralDataHelper::getMyGeneralOverviewData(GENERAL_TYPES general) const {
-    for (const MyGeneralOverviewData& row : m_myGeneralOverviews) {
+MyGeneralOverviewData& GeneralDataHelper::getMyGeneralOverviewData(GENERAL_TYPES general) {
+    for (MyGeneralOverviewData& row : m_myGeneralOverviewDatas) {
         if (row.generalId == general) return row;
     }
-    S2D_ASSERT(false);
-    return {};
+    return m_noGeneral;
 }
 
 BigInteger GeneralDataHelper::getMyGeneralSkillUpgData(int level) const {
@@ -39,6 +31,6 @@ BigInteger GeneralDataHelper::getMyGeneralSkillUpgData(int level) const {
 }
 
 int GeneralDataHelper::getMyGeneralSkillUpgSize(GENERAL_TYPES general) const {
-    if (!S2D_ASSERT(general >= 0 && static_cast<size_t>(general) < m_myGeneralOverviews.size())) return 0;
-    return static_cast<int>(m_myGeneralOverviews[static_cast<size_t>(general)].skillLadder.size());
+    if (general < 0 || static_cast<size_t>(general) >= m_myGeneralOverviewDatas.size()) return 0;
+    return static_cast<int>(m_myGeneralOverviewDatas[static_cast<size_t>(general)].skillLadder.size());
 }

@@ -1,5 +1,6 @@
 #include "MainScreen/HaremManager.h"
 
+#include "GamePlayData/GamePlayData.h"
 #include "s2d/Log.h"
 
 HaremManager* HaremManager::getInstance() {
@@ -7,7 +8,7 @@ HaremManager* HaremManager::getInstance() {
     return instance;
 }
 
-int HaremManager::getHaremTypeInCity(int) const { return eHaremType_None; }
+int HaremManager::getHaremTypeInCity(int city) const { return GamePlayData::getInstance()->getHaremTypeInCity(city); }
 
 void HaremManager::setHaremHaveEnable(HaremType lady, bool owned) {
     if (!isLady(lady)) {

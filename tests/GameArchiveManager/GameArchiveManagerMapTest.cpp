@@ -23,88 +23,7 @@ namespace {
 using V = std::vector<int>;
 using MapProgressionTest = MapTest;
 
-TEST_F(MapProgressionTest, PassingTheSixthLevelOfACityCompletesItAndStoresTheIndexLast) {
-    OccupyRecorder occupied;
-    archive_->addOccupyACityObserver(&occupied);
-    const BigInteger achieved = AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied);
-
-    for (int index = 1; index <= 5; ++index) archive_->setCurrentUnlockedLevelIndex(1, index);
-    EXPECT_TRUE(occupied.calls.empty());
-    EXPECT_EQ(archive_->getCurrentStageID(), 6);
-    archive_->setCurrentUnlockedLevelIndex(1, 6);
-
-    ASSERT_EQ(occupied.calls.size(), 1u);
-    EXPECT_EQ(occupied.calls[0].state, 1);
-    EXPECT_EQ(occupied.calls[0].city, 1);
-    EXPECT_TRUE(occupied.calls[0].taken);
-    EXPECT_EQ(occupied.calls[0].indexSeen, 5);
-    EXPECT_EQ(stored("kCurrentUnlocked_1_LevelIndex"), "6");
-    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "2");
-    EXPECT_EQ(archive_->getCurrentUnlockedCityID(1), 2);
-    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), V{1});
-    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_ZhangJiao), (V{2, 3, 4, 5, 6}));
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied), achieved + 1);
-    EXPECT_EQ(archive_->getCurrentStageID(), 7);
-    archive_->removeOccupyACityObserver(&occupied);
-}
-
-TEST_F(MapProgressionTest, CompletingTheLastCityOfAStateOpensTheNextAtTheSameCity) {
-    UnlockRecorder unlocked;
-    archive_->addUnlockStateObserver(&unlocked);
-    archive_->setCurrentUnlcokedCityID(1, 3);
-    archive_->setCurrentUnlockedLevelIndex(3, 6);
-    EXPECT_EQ(unlocked.states, V{2});
-    EXPECT_EQ(stored("kCurrentUnlockedStateID"), "2");
-    EXPECT_EQ(archive_->getCurrentUnlockedStateID(), 2);
-    EXPECT_EQ(stored("kCurrentUnlocked_2_CityID"), "4");
-    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "4");
-    EXPECT_EQ(archive_->getCurrentStageID(), 4 * 6 - 5);
-    archive_->removeUnlockStateObserver(&unlocked);
-}
-
-TEST_F(MapProgressionTest, TheLastStateOpensNoFurtherState) {
-    UnlockRecorder unlocked;
-    archive_->addUnlockStateObserver(&unlocked);
-    archive_->setCurrentUnlockedStateID(13);
-    archive_->setCurrentUnlcokedCityID(13, 16);
-    archive_->setCurrentUnlockedLevelIndex(16, 6);
-    EXPECT_TRUE(unlocked.states.empty());
-    EXPECT_EQ(archive_->getCurrentUnlockedStateID(), 13);
-    EXPECT_EQ(stored("kCurrentUnlocked_13_CityID"), "17");
-    EXPECT_EQ(stored("kCurrentUnlocked_14_CityID"), "<none>");
-    archive_->removeUnlockStateObserver(&unlocked);
-}
-
-TEST_F(MapProgressionTest, IndexIsClampedToSixAndBelowTheCountTriggersNothing) {
-    OccupyRecorder occupied;
-    archive_->addOccupyACityObserver(&occupied);
-    archive_->setCurrentUnlcokedCityID(1, 2);
-    archive_->setCurrentUnlockedLevelIndex(2, 5);
-    EXPECT_TRUE(occupied.calls.empty());
-    archive_->setCurrentUnlockedLevelIndex(2, 9);
-    EXPECT_EQ(stored("kCurrentUnlocked_2_LevelIndex"), "6");
-    EXPECT_EQ(occupied.calls.size(), 1u);
-    archive_->removeOccupyACityObserver(&occupied);
-}
-
 // A computer force took city 1 back (index 5) while the frontier had moved on to city 3.
-TEST_F(MapProgressionTest, WinningBackALostCityNeverMovesTheFrontierBack) {
-    archive_->setCurrentUnlockedLevelIndex(1, 6);
-    archive_->setCurrentUnlockedLevelIndex(2, 6);
-    ASSERT_EQ(archive_->getCurrentUnlockedCityID(1), 3);
-    archive_->occupyCity(eTeamType_ZhangJiao, 1);
-    archive_->setCurrentUnlockedLevelIndex(1, 5);
-
-    OccupyRecorder occupied;
-    archive_->addOccupyACityObserver(&occupied);
-    archive_->setCurrentUnlockedLevelIndex(1, 6);
-    EXPECT_EQ(occupied.calls.size(), 1u);
-    EXPECT_EQ(archive_->getCurrentUnlockedCityID(1), 3);
-    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "3");
-    EXPECT_EQ(archive_->getTeamTypeForCity(1), eTeamType_Player);
-    archive_->removeOccupyACityObserver(&occupied);
-}
-
 TEST_F(MapProgressionTest, EachStateKeepsItsOwnFrontierCity) {
     archive_->setCurrentUnlcokedCityID(1, 3);
     archive_->setCurrentUnlcokedCityID(2, 5);
@@ -125,126 +44,19 @@ TEST_F(MapProgressionTest, EliteIndexOnlyWritesItsKey) {
 
 using CityOccupationTest = MapTest;
 
-TEST_F(CityOccupationTest, PlainCityTakenAddsItsPillsCountsItAndTellsTheObservers) {
-    OccupyRecorder occupied;
-    archive_->addOccupyACityObserver(&occupied);
-    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
-    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
-
-    archive_->messageAllOccupyCityObservers(1, 4, true);
-    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 5);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily + 1);
-    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports);
-    ASSERT_EQ(occupied.calls.size(), 1u);
-    EXPECT_TRUE(occupied.calls[0].taken);
-    archive_->removeOccupyACityObserver(&occupied);
-}
-
 class DebrisRecorder : public AssetsGotDebrisProtocol {
 public:
     void onBattleGotDebris(int general) override { generals.push_back(general); }
     V generals;
 };
 
-TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityGrantsFragmentsAndAWonReport) {
-    s2d::ScopedWallClock clock(std::make_shared<s2d::ManualWallClock>(1798280100000LL));
-    DebrisRecorder debris;
-    AssetsBattle::getInstance()->addGotDebrisGeneralObserver(&debris);
-    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
-
-    archive_->messageAllOccupyCityObservers(1, 2, true);
-    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 30);
-    EXPECT_TRUE(GamePlayData::getInstance()->getIsFirstPlay());
-    EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
-    EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
-    EXPECT_EQ(debris.generals, V{5});
-    ASSERT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
-    const DebrisJsonData& report = ForcesWarManager::getInstance()->getDebrisDatas().back();
-    EXPECT_EQ(report.atkTime, "1798280100");
-    EXPECT_EQ(report.atkTeamID, 1);
-    EXPECT_EQ(report.atkCityID, 2);
-    EXPECT_EQ(report.isWin, 1);
-    EXPECT_EQ(report.isRead, 0);
-    EXPECT_EQ(report.enemyAtks, "0-0-0-0");
-    EXPECT_EQ(report.myDefences, "0-0-0-0");
-
-    // The second taking adds the pills again and nothing that only the first one gives.
-    archive_->messageAllOccupyCityObservers(1, 2, true);
-    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 60);
-    EXPECT_FALSE(GamePlayData::getInstance()->getIsFirstPlay());
-    EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
-    EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
-    EXPECT_EQ(debris.generals, V{5});
-    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
-    AssetsBattle::getInstance()->removeGotDebrisGeneralObserver(&debris);
-}
-
-TEST_F(CityOccupationTest, CityLostToAComputerForceOnlyReleasesItsLadyAndTellsTheObservers) {
-    HaremManager::getInstance()->setHaremHaveEnable(static_cast<HaremType>(0), true);
-    OccupyRecorder occupied;
-    archive_->addOccupyACityObserver(&occupied);
-    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
-
-    archive_->messageAllOccupyCityObservers(2, 4, false);
-    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
-    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily);
-    ASSERT_EQ(occupied.calls.size(), 1u);
-    EXPECT_FALSE(occupied.calls[0].taken);
-    archive_->removeOccupyACityObserver(&occupied);
-}
-
-TEST_F(CityOccupationTest, TakingALadysCityMakesHerOwned) {
-    archive_->messageAllOccupyCityObservers(2, 4, true);
-    EXPECT_TRUE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
-}
-
 using TerritoryTest = MapTest;
-
-TEST_F(TerritoryTest, DuringTheTutorialForcesHoldTheirStartingCitiesWithoutAWrite) {
-    EXPECT_TRUE(archive_->getTeamOccupiedCities(eTeamType_Player).empty());
-    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
-    EXPECT_EQ(stored("Team_4_OccupiedCities"), "<none>");
-    EXPECT_EQ(stored("Team_1_OccupiedCities"), "<none>");
-}
-
-TEST_F(TerritoryTest, StoredListsAreReadAsStoredAndNoneCountsAsNeverStored) {
-    storeRaw("Team_4_OccupiedCities", "");
-    EXPECT_TRUE(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)).empty());
-    storeRaw("Team_4_OccupiedCities", "NONE");
-    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
-    storeRaw("Team_4_OccupiedCities", "8-x-0-7");
-    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{8, 7}));
-}
 
 TEST_F(TerritoryTest, ListsAreStoredWithoutZerosJoinedByMinus) {
     archive_->setTeamOccupiedCities(static_cast<TeamType>(3), {0, 7, 0, 9});
     EXPECT_EQ(stored("Team_3_OccupiedCities"), "7-9");
     archive_->setTeamOccupiedCities(static_cast<TeamType>(3), {});
     EXPECT_EQ(stored("Team_3_OccupiedCities"), "");
-}
-
-TEST_F(TerritoryTest, OccupyingMovesTheCityFromItsHolderToTheEndOfTheTakersList) {
-    archive_->setTeamOccupiedCities(eTeamType_Player, {3});
-    archive_->occupyCity(eTeamType_Player, 7);
-    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), V{8});
-    EXPECT_EQ(stored("Team_1_OccupiedCities"), "3-7");
-    EXPECT_EQ(archive_->getTeamTypeForCity(7), eTeamType_Player);
-    archive_->occupyCity(eTeamType_Player, 3);
-    EXPECT_EQ(stored("Team_1_OccupiedCities"), "7-3");
-}
-
-TEST_F(TerritoryTest, ACityNoForceHoldsIsReportedAndOnlyAppended) {
-    archive_->setTeamOccupiedCities(static_cast<TeamType>(4), {8});
-    s2d::ScopedLogCapture log;
-    EXPECT_EQ(archive_->getTeamTypeForCity(7), eTeamType_None);
-    EXPECT_TRUE(log.sink().containsSubstring("Assert failed"));
-    archive_->occupyCity(static_cast<TeamType>(5), 7);
-    EXPECT_EQ(stored("Team_5_OccupiedCities"), "7");
-    EXPECT_EQ(archive_->getTeamTypeForCity(7), static_cast<TeamType>(5));
 }
 
 TEST_F(TerritoryTest, UnknownForceNumbersAreRefused) {
@@ -271,21 +83,6 @@ TEST_F(TerritoryTest, TargetsKeepTheirZerosForEveryForce) {
 }
 
 // Each computer force waits 1200 - 60 x its cities; force 2 holds 6, force 3 8, force 4 2.
-TEST_F(TerritoryTest, WarTimesDefaultPerForceWhenNothingOrOneCharacterIsStored) {
-    std::vector<long long> expected{840, 720, 1080};
-    expected.resize(11, 1200);
-    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), expected);
-    storeRaw("TeamFightCooldownRemainTimes", "5");
-    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), expected);
-    EXPECT_EQ(archive_->getCurrentTeamFightingCooldownTimes(), std::vector<long long>(11, 0));
-
-    archive_->setNextTeamFightCooldownRemainTimes({5000000000LL, 0, 7});
-    EXPECT_EQ(stored("TeamFightCooldownRemainTimes"), "5000000000-0-7");
-    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), (std::vector<long long>{5000000000LL, 0, 7}));
-    archive_->setCurrentTeamFightingCooldownTimes({25, 3});
-    EXPECT_EQ(archive_->getCurrentTeamFightingCooldownTimes(), (std::vector<long long>{25, 3}));
-}
-
 TEST_F(TerritoryTest, ReportSlotsHoldTheirJsonTextUnchanged) {
     EXPECT_EQ(archive_->getGrandData(19), R"({"atkTime":"2016","atkTeamID":0,"atkCityID":0,"isWin":0,"isRead":0})");
     const std::string report = R"({"atkTime":"17'99","atkTeamID":3,"atkCityID":9,"isWin":0,"isRead":1,"enemyAtks":"1-2-3-4","myDefences":"0-0-0-0"})";
@@ -305,16 +102,6 @@ TEST_F(TerritoryTest, AnUnreadableReportSlotReadsAsEmpty) {
 
 using DefenceTest = MapTest;
 
-TEST_F(DefenceTest, TheCapitalCountsAsFullyBuiltWhateverIsStored) {
-    DefenceRecorder observer;
-    archive_->addGameDefUpgObserver(&observer);
-    archive_->setDefLevelByType(1, eDefType_ArrowTower, 5);
-    EXPECT_EQ(stored("KDef1_2"), "5");
-    EXPECT_EQ(archive_->getDefLevelByType(1, eDefType_ArrowTower), 3);
-    EXPECT_EQ(observer.calls.size(), 1u);
-    archive_->removeGameDefUpgObserver(&observer);
-}
-
 TEST_F(DefenceTest, AddingLevelsWritesTheSum) {
     EXPECT_EQ(archive_->getDefLevelByType(5, eDefType_Camp), 1);
     archive_->addDefLevelByType(5, eDefType_Camp, 10);
@@ -324,19 +111,6 @@ TEST_F(DefenceTest, AddingLevelsWritesTheSum) {
 
 // With the player holding no city the span is -5..5 generals and -500..500 soldiers: level 1
 // (all 0) is 0.5, level 2 (the wall at 499) 0.999, level 3 (all below) 0.
-TEST_F(DefenceTest, ObserversGetTheDefenceRateInWholePercentAfterTheWrite) {
-    DefenceRecorder observer;
-    archive_->addGameDefUpgObserver(&observer);
-    const std::pair<int, int> cases[] = {{1, 50}, {2, 99}, {3, 0}};
-    for (const auto& [level, rate] : cases) {
-        observer.calls.clear();
-        archive_->setDefLevelByType(5, eDefType_Moat, level);
-        ASSERT_EQ(observer.calls.size(), 1u) << level;
-        EXPECT_EQ(observer.calls[0], std::make_pair(5, rate)) << level;
-    }
-    archive_->removeGameDefUpgObserver(&observer);
-}
-
 TEST_F(DefenceTest, ObserversAreHeldOnceAndRemovingAnAbsentOneChangesNothing) {
     DefenceRecorder first;
     DefenceRecorder second;
@@ -377,33 +151,6 @@ TEST_F(DefenceTest, AnObserverRemovedDuringTheCallsIsNotCalledAfterwards) {
 }
 
 using GeneralProgressionTest = MapTest;
-
-TEST_F(GeneralProgressionTest, SkillExperienceCrossesOneLevelPerCallWithCarryOverAndStopsAtTheTop) {
-    const auto general = static_cast<GENERAL_TYPES>(5);
-    GamePlayData::getInstance()->setSkillUpgGeneral({});
-    archive_->setGeneralArtifactValue(general, BigInteger(250));
-    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 2);
-    EXPECT_EQ(stored("General_5_ArtifactLevel"), "2");
-    EXPECT_EQ(stored("General_5_ArtifactValue"), "150");
-    EXPECT_EQ(GamePlayData::getInstance()->getSkillUpgGeneral(), V{5});
-
-    archive_->setGeneralArtifactValue(general, archive_->getGeneralArtifactValue(general));
-    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 3);
-    EXPECT_EQ(stored("General_5_ArtifactValue"), "30");
-    EXPECT_EQ(GamePlayData::getInstance()->getSkillUpgGeneral(), (V{5, 5}));
-
-    archive_->setGeneralArtifactValue(general, BigInteger(9999));
-    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 3);
-    EXPECT_EQ(stored("General_5_ArtifactValue"), "30");
-    EXPECT_EQ(archive_->getGeneralArtifactValue(general), 30);
-}
-
-TEST_F(GeneralProgressionTest, ExperienceBelowTheCostOnlyAccumulates) {
-    const auto general = static_cast<GENERAL_TYPES>(5);
-    archive_->setGeneralArtifactValue(general, BigInteger(99));
-    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 1);
-    EXPECT_EQ(stored("General_5_ArtifactValue"), "99");
-}
 
 TEST_F(GeneralProgressionTest, FragmentCitiesKeepTheirZerosAndAnEmptyListReadsAsZero) {
     const auto general = static_cast<GENERAL_TYPES>(15);

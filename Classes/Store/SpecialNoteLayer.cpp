@@ -1,0 +1,9 @@
+#include "Store/SpecialNoteLayer.h"
+
+SpecialNoteLayer* SpecialNoteLayer::create(SpecialNoteData note) { return s2d::create<SpecialNoteLayer>(note); }
+
+bool SpecialNoteLayer::init(SpecialNoteData note) {
+    if (!Layer::init()) return false;
+    m_note = note;
+    return true;
+}
