@@ -178,3 +178,30 @@ enum SMDisplayLayerType : int {
     eDisplayLayer_GeneralFragments = 42,
 };
 constexpr int kDisplayLayerTypeCount = 43;
+
+// The sound effects of the audio manager, in its table order.
+enum eEFFECT_TYPE : int {
+    eEffect_Arrow = 0,
+    eEffect_ButtonTap = 1,
+    eEffect_Fireball = 2,
+    eEffect_FlyFly = 3,
+    eEffect_GeneralAppear = 4,
+    eEffect_Hurt = 5,
+    eEffect_IceBreak = 6,
+    eEffect_Ketou = 7,
+    eEffect_LevelUp = 8,
+    eEffect_Sword1 = 9,
+    eEffect_Sword2 = 10,
+    eEffect_BattleVictory = 11,
+    eEffect_BattleLose = 12,
+    eEffect_Talk = 13,
+    eEffect_Thunder = 14,
+    eEffect_VocalSodrun = 15,
+    eEffect_VocalGuanyue = 16,
+    eEffect_VocalZhangfei = 17,
+    eEffect_VocalZhugeliang = 18,
+    eEffect_VocalZhaoyun = 19,
+    eEffect_VocalHuangzhong = 20,
+    eEffect_VocalMachao = 21,
+    eEffect_Count = 22,
+};
