@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -43,8 +44,9 @@ protected:
     SqlDb gameplay_{copy_.path("gameplay"), DatabaseKey::key()};
     SqlDb archive_{copy_.path("gameA"), DatabaseKey::key()};
     std::string story_ = gamedata::readFile(copy_.path("Storyline.json"));
+    gamedata::TerritoryPicture picture_ = gamedata::TerritoryPicture::readPng(QUINDAR_TERRITORY_PICTURE);
 
-    std::vector<std::string> validate() { return GameDataValidator::validate(gameplay_, &archive_, story_); }
+    std::vector<std::string> validate() { return GameDataValidator::validate(gameplay_, &archive_, story_, &picture_); }
 
     // Whether some problem line holds the text.
     static bool reports(const std::vector<std::string>& problems, const std::string& text) {
@@ -114,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                "T_Store row 1: format"},
         Damage{"StoreFrameHoldingTheListSeparator",
                "UPDATE T_Store SET titles = 'shop_title.png' WHERE id = 103", "T_Store row 10: titles piece 'shop'"},
+        Damage{"ExchangeTitleHoldingTheListSeparator", "UPDATE T_Store SET titles = '铜钱_兑换' WHERE id = 2",
+               "T_Store row 2: an exchange's title and description are one text each"},
+        Damage{"SkillNameHoldingTheListSeparator",
+               "UPDATE MyGeneralsOverview SET skill_names = replace(skill_names, '破阵·极', '破阵-极') WHERE id = 1",
+               "MyGeneralsOverview row 2: holds 11 skill names for 10 skill levels"},
         Damage{"LaneGeneralThatDoesNotExist", "UPDATE NormalLevels SET g1 = 1099 WHERE id = 12",
                "NormalLevels row 12: enemy general 1099"},
         Damage{"LaneTableThatDoesNotExist", "UPDATE NormalLevels SET enemy_tables = 'S1-S2-S1' WHERE id = 3",
@@ -143,6 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameDataValidatorTest, TemplateWithoutAnEntranceSkillIsReported) {
     archive_.exec("UPDATE T_GameSave SET kHasUnlockedGeneral_20_Skill = '0'");
     EXPECT_TRUE(reports(validate(), "gameA T_GameSave row 1: kHasUnlockedGeneral_20_Skill must be 1"));
+}
+
+TEST_F(GameDataValidatorTest, TerritoryPictureGivesEveryCityLandAndNothingElse) {
+    const auto colour = gameplay_.rows("SELECT mask_rgb FROM City WHERE id = 17").at(0).at(0);
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(std::sscanf(colour.c_str(), "%d-%d-%d", &r, &g, &b), 3);
+    int erased = 0;
+    for (size_t i = 0; i < picture_.rgba.size(); i += 4) {
+        if (picture_.rgba[i] == r && picture_.rgba[i + 1] == g && picture_.rgba[i + 2] == b) {
+            picture_.rgba[i + 3] = 0;
+            ++erased;
+        }
+    }
+    ASSERT_GT(erased, 0);
+    picture_.rgba[3] = 255;  // an opaque corner pixel of no city's colour
+    picture_.rgba[0] = 1;
+    const auto problems = validate();
+    EXPECT_TRUE(reports(problems, "City row 17: has no land in statemap2.png")) << joined(problems);
+    EXPECT_TRUE(reports(problems, "statemap2.png: 1 opaque pixels belong to no city")) << joined(problems);
 }
 
 TEST_F(GameDataValidatorTest, StoryLinesOfTheWrongFormAreReported) {

@@ -1,6 +1,8 @@
-// Builds the packaged files from data/: "gameplay", "gameA" and "Storyline.json".
-// Usage: quindar_gamedata_build <data dir> <output dir>
+// Builds the packaged files from data/: "gameplay", "gameA" and "Storyline.json" into the data
+// folder, and the territory picture "statemap2.png" painted from the cities.
+// Usage: quindar_gamedata_build <data dir> <output dir> <territory picture path>
 #include "gamedata/GameDataBuilder.h"
+#include "gamedata/TerritoryPicture.h"
 
 #include "Data/DatabaseKey.h"
 
@@ -9,8 +11,8 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data dir> <output dir>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <data dir> <output dir> <territory picture path>\n", argv[0]);
         return 2;
     }
     const std::string dataDir = argv[1];
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
         const std::string key = DatabaseKey::key();
         gamedata::buildGameplay(dataDir, outDir + "/gameplay", key);
         gamedata::buildArchiveTemplate(outDir + "/gameA", key);
+        {
+            gamedata::SqlDb gameplay(outDir + "/gameplay", key);
+            std::filesystem::create_directories(std::filesystem::path(argv[3]).parent_path());
+            gamedata::TerritoryPicture::paint(gameplay).writePng(argv[3]);
+        }
         std::filesystem::copy_file(dataDir + "/Storyline.json", outDir + "/Storyline.json",
                                    std::filesystem::copy_options::overwrite_existing);
     } catch (const std::exception& error) {

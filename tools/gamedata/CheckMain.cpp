@@ -1,6 +1,6 @@
 // Re-opens the packaged files and checks every rule the game's code assumes of them.
-// Usage: quindar_gamedata_check <packaged data dir>; exit status 1 and one line per problem on
-// failure.
+// Usage: quindar_gamedata_check <packaged data dir> [territory picture]; exit status 1 and one
+// line per problem on failure.
 #include "gamedata/GameDataValidator.h"
 #include "gamedata/Tsv.h"
 
@@ -10,8 +10,8 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <packaged data dir>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <packaged data dir> [territory picture]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
@@ -27,8 +27,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gameA: cannot be read with the database key\n");
             return 1;
         }
-        const auto problems =
-            gamedata::GameDataValidator::validate(gameplay, &archive, gamedata::readFile(dir + "/Storyline.json"));
+        gamedata::TerritoryPicture picture;
+        if (argc == 3) {
+            picture = gamedata::TerritoryPicture::readPng(argv[2]);
+        }
+        const auto problems = gamedata::GameDataValidator::validate(
+            gameplay, &archive, gamedata::readFile(dir + "/Storyline.json"), argc == 3 ? &picture : nullptr);
         for (const auto& problem : problems) {
             std::fprintf(stderr, "%s\n", problem.c_str());
         }

@@ -123,7 +123,8 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 class Checker {
 public:
-    Checker(SqlDb& db, SqlDb* archive, const std::string& story) : db_(db), archive_(archive), story_(story) {}
+    Checker(SqlDb& db, SqlDb* archive, const std::string& story, const TerritoryPicture* picture)
+        : db_(db), archive_(archive), story_(story), picture_(picture) {}
 
     std::vector<std::string> run() {
         for (const auto& name : db_.tables()) {
@@ -151,6 +152,7 @@ public:
         checkEconomy();
         checkArchive();
         checkStory();
+        checkPicture();
         return problems_;
     }
 
@@ -158,6 +160,7 @@ private:
     SqlDb& db_;
     SqlDb* archive_;
     const std::string& story_;
+    const TerritoryPicture* picture_;
     std::set<std::string> tableNames_;
     std::map<std::string, Rows> cache_;
     std::vector<std::string> problems_;
@@ -885,8 +888,12 @@ private:
             const auto ladder = ints(g[10], '-');
             const auto values = split(g[11], '-');
             longestLadder = std::max(longestLadder, ladder.size());
-            if (ladder.size() < values.size() || skillNames.size() < ladder.size() || ladder.empty()) {
-                fail("MyGeneralsOverview", i, "needs skill names >= ladder entries >= effect values");
+            if (ladder.size() < values.size() || ladder.empty()) {
+                fail("MyGeneralsOverview", i, "needs at least as many ladder entries as effect values");
+            }
+            if (skillNames.size() != ladder.size()) {
+                fail("MyGeneralsOverview", i, "holds " + std::to_string(skillNames.size()) + " skill names for " +
+                                                  std::to_string(ladder.size()) + " skill levels (does a name hold \"-\"?)");
             }
             for (size_t k = 0; k < ladder.size(); ++k) {
                 if (ladder[k] < 1 || ladder[k] > static_cast<int>(skills.size())) {
@@ -1088,6 +1095,9 @@ private:
                     fail("T_Store", i, "exchanges are paid in diamonds (currency 2)");
                 }
                 const auto descriptions = split(s[3], '_');
+                if (split(s[2], '_').size() != 1 || descriptions.size() != 1) {
+                    fail("T_Store", i, "an exchange's title and description are one text each (no \"_\")");
+                }
                 if (id <= 2) {
                     expectFormat("T_Store", i, descriptions.empty() ? "" : descriptions[0], "s", "one text (the coin amount)");
                 }
@@ -1369,6 +1379,42 @@ private:
         }
     }
 
+    // Every city owns land in the territory picture, and every opaque pixel is some city's.
+    void checkPicture() {
+        if (picture_ == nullptr) {
+            return;
+        }
+        std::map<long, int> cityOfColour;
+        for (const auto& c : rows("City")) {
+            const auto rgb = ints(c[10], '-');
+            if (rgb.size() == 3) {
+                cityOfColour[rgb[0] * 1000000L + rgb[1] * 1000L + rgb[2]] = toInt(c[0]);
+            }
+        }
+        std::map<int, long> pixels;
+        long strangers = 0;
+        for (size_t i = 0; i + 3 < picture_->rgba.size(); i += 4) {
+            if (picture_->rgba[i + 3] == 0) {
+                continue;
+            }
+            const long key = picture_->rgba[i] * 1000000L + picture_->rgba[i + 1] * 1000L + picture_->rgba[i + 2];
+            const auto it = cityOfColour.find(key);
+            if (it == cityOfColour.end()) {
+                ++strangers;
+            } else {
+                ++pixels[it->second];
+            }
+        }
+        for (const auto& [key, city] : cityOfColour) {
+            if (pixels[city] == 0) {
+                fail("City", city - 1, "has no land in statemap2.png");
+            }
+        }
+        if (strangers > 0) {
+            problems_.push_back("statemap2.png: " + std::to_string(strangers) + " opaque pixels belong to no city");
+        }
+    }
+
     void checkStory() {
         rapidjson::Document doc;
         doc.Parse(story_.c_str(), story_.size());
@@ -1466,8 +1512,9 @@ std::string GameDataValidator::placeholderKinds(const std::string& format) {
     return kinds;
 }
 
-std::vector<std::string> GameDataValidator::validate(SqlDb& gameplay, SqlDb* archive, const std::string& story) {
-    Checker checker(gameplay, archive, story);
+std::vector<std::string> GameDataValidator::validate(SqlDb& gameplay, SqlDb* archive, const std::string& story,
+                                                    const TerritoryPicture* picture) {
+    Checker checker(gameplay, archive, story, picture);
     return checker.run();
 }
 

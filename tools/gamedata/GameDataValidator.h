@@ -1,5 +1,6 @@
 #pragma once
 #include "gamedata/SqlDb.h"
+#include "gamedata/TerritoryPicture.h"
 
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace gamedata {
 class GameDataValidator {
 public:
     // gameplay: the game-data file; archive: the archive template (may be null); story: the text
-    // of "Storyline.json".
-    static std::vector<std::string> validate(SqlDb& gameplay, SqlDb* archive, const std::string& story);
+    // of "Storyline.json"; picture: the territory picture (may be null).
+    static std::vector<std::string> validate(SqlDb& gameplay, SqlDb* archive, const std::string& story,
+                                             const TerritoryPicture* picture = nullptr);
 
     // The value kinds a printf-style text asks for, in order: 'i' integer, 'r' real, 's' text;
     // "%%" asks for none. A placeholder the game's formatter refuses gives '?'.
