@@ -1306,6 +1306,14 @@ private:
             for (int star = 0; star < 5; ++star) {
                 // The draw takes r in [0, 1] and subtracts each chance until one covers the rest:
                 // even r = 1 must end inside the group.
+                double sum = 0;
+                for (const auto& chances : groups[lady]) {
+                    sum += chances[star];
+                }
+                if (std::fabs(sum - 1.0) > 1e-9) {
+                    failTable("T_HaremDialogInfo", "lady " + std::to_string(lady) + "'s chances at star " +
+                                                       std::to_string(star + 1) + " sum to " + std::to_string(sum) + ", not 1");
+                }
                 double r = 1.0;
                 bool drawn = false;
                 for (const auto& chances : groups[lady]) {
