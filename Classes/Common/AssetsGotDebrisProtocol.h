@@ -1,6 +1,6 @@
 #pragma once
 
-// Told when a city grants fragments of one of the player's generals.
+// Told when a taken city grants a general's fragments.
 class AssetsGotDebrisProtocol {
 public:
     virtual ~AssetsGotDebrisProtocol() = default;

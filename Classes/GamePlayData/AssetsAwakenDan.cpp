@@ -1,10 +1,28 @@
 #include "GamePlayData/AssetsAwakenDan.h"
 
+#include <memory>
+
 #include "GameArchiveManager/GameArchiveManager.h"
 
-AssetsAwakenDan* AssetsAwakenDan::getInstance() {
-    static AssetsAwakenDan* instance = new AssetsAwakenDan();
-    return instance;
+namespace {
+std::unique_ptr<AssetsAwakenDan> g_instance;
 }
 
-AssetsAwakenDan::AssetsAwakenDan() : current_(GameArchiveManager::getInstance()->getCurrentAwakenDan()) {}
+AssetsAwakenDan* AssetsAwakenDan::getInstance() {
+    if (!g_instance) g_instance.reset(new AssetsAwakenDan());
+    return g_instance.get();
+}
+
+void AssetsAwakenDan::destroyInstance() { g_instance.reset(); }
+
+AssetsAwakenDan::AssetsAwakenDan() : ledger_(GameArchiveManager::getInstance()->getCurrentAwakenDan()) {}
+
+void AssetsAwakenDan::setCurrentAwakenDanNumber(const BigInteger& count) {
+    ledger_.set(count);
+    messageAllPrestigeNumberObservers();
+}
+
+void AssetsAwakenDan::addTotalAwakenDanNumber(const BigInteger& amount) {
+    ledger_.add(amount);
+    messageAllPrestigeNumberObservers();
+}

@@ -1,17 +1,25 @@
 #pragma once
+#include "Common/AssetsPeopleProtocol.h"
 #include "GamePlayData/BigInteger.h"
+#include "GamePlayData/CurrencyLedger.h"
 
-// The morale ledger. Stand-in until the ledgers are built: it holds the count loaded from the
-// archive and changes it in memory; its listeners come with the ledger.
+// The morale: produced by the harem, spent on city defence. Every change reaches every listener before the call returns.
 class AssetsPeople {
 public:
     static AssetsPeople* getInstance();
+    // Forgets the ledger so the next getInstance() reads the archive again. For tests.
+    static void destroyInstance();
 
-    BigInteger getCurrentPeopleNumber() const { return current_; }
-    void setCurrentPeopleNumber(const BigInteger& count) { current_ = count; }
-    void addTotalPeopleNumber(const BigInteger& count) { current_ += count; }
+    BigInteger getCurrentPeopleNumber() const { return ledger_.count(); }
+    void setCurrentPeopleNumber(const BigInteger& count);
+    void addTotalPeopleNumber(const BigInteger& amount);
+
+    void addPeopleNumberObserver(AssetsPeopleProtocol* listener) { ledger_.addObserver(listener); }
+    void removePeopleNumberObserver(AssetsPeopleProtocol* listener) { ledger_.removeObserver(listener); }
+    void messageAllPeopleNumberObservers() { ledger_.notify(); }
 
 private:
     AssetsPeople();
-    BigInteger current_;
+
+    CurrencyLedger<AssetsPeopleProtocol, &AssetsPeopleProtocol::onAssetsPeopleNumberUpdated> ledger_;
 };

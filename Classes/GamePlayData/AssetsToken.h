@@ -1,18 +1,21 @@
 #pragma once
 #include "GamePlayData/BigInteger.h"
 
-// The token ledger. Stand-in until the ledgers are built: it holds the available tokens and the
-// daily allowance loaded from the archive; the daily refill comes with the ledger.
+// The battle tokens: a daily allowance, refilled when the ledger is first used on a new calendar
+// day, spent one per battle and topped up by gifts and cards, never above the allowance nor
+// below 0. Nobody listens.
 class AssetsToken {
 public:
     static AssetsToken* getInstance();
+    static void destroyInstance();
 
     BigInteger getCurrentAvailableToken() const { return available_; }
-    BigInteger getTokenTotals() const { return totals_; }
-    void addTokenCurrent(const BigInteger& tokens) { available_ += tokens; }
+    BigInteger getTokenTotals() const { return allowance_; }
+    void addTokenCurrent(const BigInteger& amount);
 
 private:
     AssetsToken();
+
     BigInteger available_;
-    BigInteger totals_;
+    BigInteger allowance_;
 };

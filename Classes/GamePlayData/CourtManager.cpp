@@ -1,12 +1,48 @@
 #include "GamePlayData/CourtManager.h"
 
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsCoin.h"
+#include "s2d/NotificationCenter.h"
 
-CourtManager* CourtManager::getInstance() {
-    static CourtManager* instance = new CourtManager();
-    return instance;
+namespace {
+CourtManager* g_instance = nullptr;
 }
 
-CourtManager::CourtManager()
-    : level_(GameArchiveManager::getInstance()->getCurrentCourtLevel()),
-      step_(GameArchiveManager::getInstance()->getCurrentCourtStep()) {}
+CourtManager* CourtManager::getInstance() {
+    if (g_instance == nullptr) g_instance = new CourtManager();
+    return g_instance;
+}
+
+void CourtManager::destroyInstance() {
+    if (g_instance == nullptr) return;
+    CourtManager* manager = g_instance;
+    g_instance = nullptr;
+    manager->release();
+}
+
+CourtManager::CourtManager() {
+    init();
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    level_ = archive->getCurrentCourtLevel();
+    step_ = archive->getCurrentCourtStep();
+}
+
+void CourtManager::addTotalCourtLevel(int d) {
+    level_ += d;
+    AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+    messageAllCourtLevelNumberObservers();
+}
+
+void CourtManager::setCurrentCourtStep(int s) {
+    step_ = s;
+    s2d::NotificationCenter::getInstance()->postNotification(kTechnologyUnlockedNotification, this);
+    messageAllCourtStepNumberObservers();
+}
+
+void CourtManager::messageAllCourtLevelNumberObservers() {
+    levelListeners_.broadcast(&CourtLevelProtocol::onCourtLevelChanged, level_);
+}
+
+void CourtManager::messageAllCourtStepNumberObservers() {
+    stepListeners_.broadcast(&CourtStepProtocol::onCourtStepChanged, step_);
+}

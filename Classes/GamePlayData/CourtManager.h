@@ -1,16 +1,41 @@
 #pragma once
+#include "Common/CourtLevelProtocol.h"
+#include "Common/CourtStepProtocol.h"
+#include "Common/ListenerList.h"
+#include "s2d/Node.h"
 
-// The court rank. Stand-in until the court is built: it holds the court level and step loaded
-// from the archive; the rank rules come with the court.
-class CourtManager {
+// The ruler's court rank: the level, which rises with prestige and sets the coins of a kowtow,
+// and the step (1 to 5) bought in the court popup. Both live in memory; the full save writes
+// them. A node only to be the object of its notification; it is never in a scene.
+class CourtManager : public s2d::Node {
 public:
     static CourtManager* getInstance();
+    static void destroyInstance();
+
+    void addCourtLevelObserver(CourtLevelProtocol* listener) { levelListeners_.add(listener); }
+    void removeCourtLevelObserver(CourtLevelProtocol* listener) { levelListeners_.remove(listener); }
+    void addCourtStepObserver(CourtStepProtocol* listener) { stepListeners_.add(listener); }
+    void removeCourtStepObserver(CourtStepProtocol* listener) { stepListeners_.remove(listener); }
 
     int getCurrentCourtLevel() const { return level_; }
+    // Raises the level by d; the kowtow base follows before any listener hears of it.
+    void addTotalCourtLevel(int d);
     int getCurrentCourtStep() const { return step_; }
+    // Posts "NC_NATIONAL_TECHNOLOGY_UNLOCKED" first, then tells the step listeners.
+    void setCurrentCourtStep(int s);
+    bool isCourtStepFull() const { return step_ > kLastStepBeforeFull; }
+
+    void messageAllCourtLevelNumberObservers();
+    void messageAllCourtStepNumberObservers();
+
+    static constexpr const char* kTechnologyUnlockedNotification = "NC_NATIONAL_TECHNOLOGY_UNLOCKED";
+    static constexpr int kLastStepBeforeFull = 4;
 
 private:
     CourtManager();
+
+    ListenerList<CourtLevelProtocol> levelListeners_;
+    ListenerList<CourtStepProtocol> stepListeners_;
     int level_ = 1;
     int step_ = 1;
 };
