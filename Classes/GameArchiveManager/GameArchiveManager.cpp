@@ -207,6 +207,7 @@ void GameArchiveManager::writeFigures() {
     setCurrentAwakenDan(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber());
     setAllGetCoins(AssetsCoin::getInstance()->getAllCoinNumber());
     setGameTimes(AssetsTimer::getInstance()->getGameTimes());
+    AssetsTimer::getInstance()->saveCountdowns();
     setDrumsLifeValue(MinisterDataHelper::getInstance()->getDrumsLifeValue());
     AchievementManager::getInstance()->save();
     ActiveEventManager::getInstance()->save();

@@ -35,12 +35,12 @@ void MinisterDataHelper::destroyInstance() {
 
 MinisterDataHelper::MinisterDataHelper() {
     init();
-    database_ = GameDatabase::getInstance();
-    ladders_ = database_->getMinisterConsumeData();
-    officeTitles_ = database_->getSodrunOfficeData();
-    courtLevels_ = database_->getCourtLevelData();
-    courtSteps_ = database_->getCourtStepData();
-    drumRows_ = database_->getSodrunDrumsDatas();
+    GameDatabase* database = GameDatabase::getInstance();
+    ladders_ = database->getMinisterConsumeData();
+    officeTitles_ = database->getSodrunOfficeData();
+    courtLevels_ = database->getCourtLevelData();
+    courtSteps_ = database->getCourtStepData();
+    drumRows_ = database->getSodrunDrumsDatas();
     drumsLife_ = GameArchiveManager::getInstance()->getDrumsLifeValue();
 }
 

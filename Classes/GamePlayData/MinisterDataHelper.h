@@ -5,8 +5,6 @@
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Node.h"
 
-class GameDatabase;
-
 // The idle economy's rules about ministers, the court and the war drums: what a minister yields
 // and costs at a level, the court-level and court-step rows, the runners' bonus, and the drums'
 // durability while the game runs (the full save writes it). Tables are loaded once.
@@ -47,7 +45,6 @@ private:
     MinisterDataHelper();
     const MinisterConsumeData* ladderRow(int minister, int level) const;
 
-    GameDatabase* database_ = nullptr;
     std::vector<std::vector<MinisterConsumeData>> ladders_;
     std::vector<SodrunOfficeData> officeTitles_;
     std::vector<CourtLevelData> courtLevels_;
