@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/EconomyFixture.h"
