@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Common/GameTypes.h"
+#include "Common/GeneralSkillProtocol.h"
+#include "Common/ListenerList.h"
+#include "GamePlayData/BigInteger.h"
+#include "s2d/Node.h"
+
+// The skill ladder of one player general: entry j of each list belongs to skill level j + 1.
+struct ArtifactData {
+    int position = 0;
+    std::vector<int> kinds;        // effect kind 1 to 19
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+    std::vector<std::string> values;  // effect value, read by its kind
+};
+
+// The summed skill bonuses of one general, by the effect kind that fills each field.
+struct MyGeneralAddtionData {
+    int unused = 0;
+    BigInteger hpBonus;               // kind 1
+    float real2 = 0.0f;               // kind 2
+    BigInteger attackBonus;           // kind 5
+    float real6 = 0.0f;               // kind 6
+    BigInteger defenceBonus;          // kind 3
+    float defenceRate = 0.0f;         // kind 4
+    float critDamageBonus = 0.0f;     // kind 7
+    float critChance = 0.0f;          // kind 8
+    int startingAnger = 0;            // kind 9
+    float healFactor = 0.0f;          // kind 10
+    float allEnemiesFactor = 0.0f;    // kind 12
+    float oneSquadFactor = 0.0f;      // kind 11
+    float addMyAtkValue = 0.0f;       // kind 13
+    float reduceEnemyAtkValue = 0.0f; // kind 14
+    float reduceEnemyDefValue = 0.0f; // kind 15
+    float addMyDefValue = 0.0f;       // kind 16
+    float real17 = 0.0f;              // kind 17
+    float allEnemiesFactor2 = 0.0f;   // kind 18
+    float skillDamageBonus = 0.0f;    // kind 19
+};
+
+// The generals' skills: the ladders built at start-up, a general's summed bonuses, and firing a
+// skill in battle (damage, healing or one of the four timed buffs, whose countdowns the game
+// clock runs).
+class GeneralSkillHelper : public s2d::Node {
+public:
+    static GeneralSkillHelper* getInstance();
+    static void resetInstance();
+
+    std::vector<ArtifactData>& getGeneralArtifactDatas() { return ladders_; }
+    MyGeneralAddtionData getMyGeneralAddtionData(GENERAL_TYPES general);
+    void dealAddtionData(MyGeneralAddtionData& sum, GENERAL_TYPES general, int j);
+
+    // Fires the skill of the general leading the squad, at that general's level.
+    void triggerGeneralSkill(SquadType squad);
+    // Fires a general's skill at a given level: the general the war drums bring.
+    void doDrumsGeneralSkill(SquadType squad, GENERAL_TYPES general, int level);
+    void generalSkill(SquadType squad, GENERAL_TYPES general, int level);
+    void hitAllEnemy(const BigInteger& damage);
+    void hitOneEnemy(SquadType squad, const BigInteger& damage);
+
+    void addGeneralSkillObserver(GeneralSkillProtocol* listener) { listeners_.add(listener); }
+    void removeGeneralSkillObserver(GeneralSkillProtocol* listener) { listeners_.remove(listener); }
+    void messageGeneralSkillObserver(SquadType squad, GENERAL_TYPES general, const BigInteger& amount, SkillType kind);
+
+    virtual float getReduceEnemyDefValue() const { return reduceEnemyDef_; }
+    virtual void setReduceEnemyDefValue(float value) { reduceEnemyDef_ = value; }
+    virtual float getAddMyDefValue() const { return addMyDef_; }
+    virtual void setAddMyDefValue(float value) { addMyDef_ = value; }
+    virtual float getReduceEnemyAtkValue() const { return reduceEnemyAtk_; }
+    virtual void setReduceEnemyAtkValue(float value) { reduceEnemyAtk_ = value; }
+    virtual float getAddMyAtkValue() const { return addMyAtk_; }
+    virtual void setAddMyAtkValue(float value) { addMyAtk_ = value; }
+
+    static constexpr const char* kSkillEffectsNotification = "NC_BATTLE_GENERAL_SKILL_EFFECTS";
+    // From this skill level the second base amount and duration apply.
+    static constexpr int kSecondTierSkillLevel = 5;
+
+private:
+    GeneralSkillHelper();
+    void postSkillEffect(GENERAL_TYPES general);
+
+    std::vector<ArtifactData> ladders_;
+    ListenerList<GeneralSkillProtocol> listeners_;
+    float reduceEnemyDef_ = 0.0f;
+    float addMyDef_ = 0.0f;
+    float reduceEnemyAtk_ = 0.0f;
+    float addMyAtk_ = 0.0f;
+};
