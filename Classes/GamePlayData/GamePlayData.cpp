@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "s2d/Assert.h"
 
 namespace {
 GamePlayData* s_catalogue = nullptr;
@@ -19,6 +21,9 @@ void GamePlayData::resetInstance() {
 }
 
 void GamePlayData::loadDataFromGamePlay() {
+    GameDatabase* database = GameDatabase::getInstance();
+    m_ministerDatas = database->getMinisterDatas();
+    m_runnersDatas = database->getRunnersDatas();
     m_isFirstPlay = true;
     m_buyBinQuanValue = GameArchiveManager::getInstance()->getCurrentBuyBinQuanValue();
 }
@@ -64,4 +69,14 @@ std::vector<int> GamePlayData::getInitHistoryPlayerTeamInfo(TeamType team) {
 long long GamePlayData::TeamNextFightTime(TeamType team) const {
     const long long cities = static_cast<long long>(GameArchiveManager::getInstance()->getTeamOccupiedCities(team).size());
     return 1200 - 60 * cities;
+}
+
+MinisterData GamePlayData::getMinisterData(int id) const {
+    if (!S2D_ASSERT(id >= 0 && static_cast<size_t>(id) < m_ministerDatas.size())) return MinisterData{};
+    return m_ministerDatas[static_cast<size_t>(id)];
+}
+
+RunnersData GamePlayData::getRunnersData(int id) const {
+    if (!S2D_ASSERT(id >= 0 && static_cast<size_t>(id) < m_runnersDatas.size())) return RunnersData{};
+    return m_runnersDatas[static_cast<size_t>(id)];
 }

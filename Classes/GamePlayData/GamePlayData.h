@@ -4,9 +4,9 @@
 #include "Common/GameTypes.h"
 #include "Data/GameDataRecords.h"
 
-// The in-memory catalogue of the game data. Stand-in until the catalogue is built: it holds no
-// tables yet, only the values of the running game and the military command read at load; its
-// lookups answer empty records and its rules work on what the archive holds.
+// The in-memory catalogue of the game data. Stand-in until the catalogue is built: it holds the
+// minister and runner rows, the values of the running game and the military command read at
+// load; its other lookups answer empty records and its rules work on what the archive holds.
 class GamePlayData {
 public:
     static GamePlayData* getInstance();
@@ -20,7 +20,13 @@ public:
     virtual std::vector<int> getSkillUpgGeneral() const { return m_skillUpgGenerals; }
     virtual void setSkillUpgGeneral(std::vector<int> generals) { m_skillUpgGenerals = std::move(generals); }
 
-    int getMinisterDataCount() const { return 0; }
+    // Ministers and runners: positions are ids. An id outside the table is a failed hard check
+    // answered by a default row.
+    MinisterData getMinisterData(int id) const;
+    int getMinisterDataCount() const { return static_cast<int>(m_ministerDatas.size()); }
+    RunnersData getRunnersData(int id) const;
+    int getRunnersDataCount() const { return static_cast<int>(m_runnersDatas.size()); }
+
     int getCurrentBuyBinQuanValue() const { return m_buyBinQuanValue; }
     void setCurrentBuyBinQuanValue(int value) { m_buyBinQuanValue = value; }
 
@@ -44,6 +50,8 @@ private:
     StateInfo m_noState;
     CityInfo m_noCity;
     TeamInfo m_noTeam;
+    std::vector<MinisterData> m_ministerDatas;
+    std::vector<RunnersData> m_runnersDatas;
     int m_buyBinQuanValue = 0;
     bool m_isFirstPlay = true;
     std::vector<int> m_skillUpgGenerals;

@@ -34,8 +34,9 @@ protected:
 
 TEST_F(JavaCallRoutingTest, ConfirmedExitSavesTheArchiveThenEndsTheProgram) {
     s2d::testkit::Harness harness;
-    s2d::ScopedLogCapture capture;
+    // Made before the capture: building the ledger logs what the small game data lacks.
     const BigInteger before = AssetsCoin::getInstance()->getCurrentCoinNumber();
+    s2d::ScopedLogCapture capture;
     AssetsCoin::getInstance()->setCurrentCoinNumber(stringToBigInteger("4242"));
     Java_org_vasel2dx_cpp_AppActivity_onSDKConfirmExitGame(nullptr, nullptr);
     EXPECT_EQ(stored("kCurrentCoins"), "4242");  // written by the full save only
