@@ -112,6 +112,27 @@ TEST(EventDispatcherTest, ListenerRemovedDuringItsTouchGetsNoMoreEvents) {
     EXPECT_EQ(log, (std::vector<std::string>{"coin:began", "coin:moved"}));
 }
 
+TEST(EventDispatcherTest, ListenerAddedDuringADispatchWaitsForTheNextTouch) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    Node* lower = Node::create();
+    s->addChild(lower, -1);
+    Pad adder = addPad(s, "adder", &log, false, false);
+    adder.listener->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("adder:began");
+        if (log.size() == 1) {
+            auto* late = EventListenerTouchOneByOne::create();
+            late->onTouchBegan = [&](Touch*, Event*) { log.push_back("late:began"); return false; };
+            lower->getEventDispatcher()->addEventListenerWithSceneGraphPriority(late, lower);
+        }
+        return false;
+    };
+    h.tap(Vec2(1, 1));
+    h.tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"adder:began", "adder:began", "late:began"}));
+}
+
 TEST(EventDispatcherTest, CancelGoesToTheCancelHandlerOfTheClaimers) {
     Harness h;
     Scene* s = h.runScene();
