@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                "T_SoldierAnimations: the fallback set 1001 is missing"},
         Damage{"FramePrefixHoldingTheRangeSeparator",
                "UPDATE Minister SET anim = 'minister-a_-1-2' WHERE id = 4", "Minister row 5: kowtow animation"},
+        Damage{"EnemiesOutgrowingEveryGeneral", "UPDATE EnemyGeneral_S1 SET attack = attack || '0' WHERE level >= 200",
+               "NormalLevels row 200: no general the player can have by then is as strong as its plain lanes"},
         Damage{"DefenceTablesOfUnequalLength", "DELETE FROM T_Def_YuNiChi WHERE level = 101",
                "T_Def_YuNiChi: holds 100 rows, the moat 101"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

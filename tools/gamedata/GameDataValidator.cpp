@@ -1350,6 +1350,33 @@ private:
         if (!normal.empty() && toBig(normal.back()[7]) < kDoubledLetterUnit) {
             fail("NormalLevels", normal.size() - 1, "the last level's coins never reach 10^15");
         }
+        // Battles stay winnable: at every normal level some general the player can have by then
+        // (owned from the start, or unlocked by a city taken before), raised to the level's own
+        // level, is at least as strong as the level's plain enemy lanes ("S1").
+        if (hasTable("EnemyGeneral_S1")) {
+            const Rows& plain = rows("EnemyGeneral_S1");
+            const Rows& generals = rows("MyGeneralsOverview");
+            for (size_t i = 0; i < normal.size(); ++i) {
+                const int city = static_cast<int>(i) / kLevelsPerCity + 1;
+                const size_t level = static_cast<size_t>(std::max(1, toInt(normal[i][2])));
+                mpz_class best = 0;
+                for (const auto& g : generals) {
+                    const int id = toInt(g[0]);
+                    const std::string table = "MyGeneral_" + g[0];
+                    if ((id > 2 && toInt(g[5]) >= city) || !hasTable(table) || rows(table).empty()) {
+                        continue;
+                    }
+                    const Rows& levels = rows(table);
+                    best = std::max(best, toBig(levels[std::min(level, levels.size()) - 1][1]));
+                }
+                const mpz_class enemy = toBig(plain[std::min(level, plain.size()) - 1][1]);
+                if (best < enemy) {
+                    fail("NormalLevels", i, "no general the player can have by then is as strong as its plain lanes (" +
+                                                best.get_str() + " against " + enemy.get_str() + " attack)");
+                    break;
+                }
+            }
+        }
         // The tutorial's six soldier levels (two arms, levels 1 to 3 each) are paid from its taps.
         const Rows& soldiers = rows("SoldierBaseData_0");
         if (soldiers.size() >= 3) {
