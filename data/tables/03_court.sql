@@ -4,7 +4,7 @@
 -- scales a figure by the tier of its place); 0, 21 and 22 stand at their own places.
 -- Skill types: 1 to 3 set a ruler skill's cooldown to value minutes, 6 adds value to the coins of
 -- a tap (a fraction), 7 adds value0 to the crit chance and value1 to the crit multiplier.
-INSERT INTO Minister VALUES (0, 'Sodrun', '当今圣上', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_sodrun_ketou_-1-3', '0.50-0.82', 'ui_minister_portrait_0.png', '1', '无', '无', '', 6, '0', '0', '0');
+INSERT INTO Minister VALUES (0, 'Sodrun', '当今圣上', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_sodrun_-1-3', '0.50-0.82', 'ui_minister_portrait_0.png', '1', '无', '无', '', 6, '0', '0', '0');
 INSERT INTO Minister VALUES (1, '刘禅', '蜀汉后主', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_1_-1-2', '0.20-0.30', 'ui_minister_portrait_1.png', '1', '无', '无', '', 6, '0.05', '0', '20');
 INSERT INTO Minister VALUES (2, '马谡', '参军', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_2_-1-2', '0.40-0.30', 'ui_minister_portrait_2.png', '1', '无', '无', '', 1, '28', '0', '200');
 INSERT INTO Minister VALUES (3, '孙乾', '从事', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_3_-1-2', '0.60-0.30', 'ui_minister_portrait_3.png', '1', '无', '无', '', 6, '0.05', '0', '2000');

@@ -140,7 +140,7 @@ TEST_F(PackagedGameDataTest, GeneralListsHoldTheEntriesTheRulesIndex) {
     }
     for (const auto& minister : db()->getMinisterDatas()) {
         EXPECT_EQ(minister.kowtowAni.prefix + "1.png",
-                  minister.ministerId == 0 ? "dynasty_ani_sodrun_ketou_1.png"
+                  minister.ministerId == 0 ? "dynasty_ani_sodrun_1.png"
                                            : "dynasty_ani_minister_" + std::to_string(minister.ministerId) + "_1.png");
     }
 }
