@@ -9,6 +9,7 @@
 #include "s2d/EventDispatcher.h"
 #include "s2d/Ref.h"
 #include "s2d/Scheduler.h"
+#include "testkit/Visuals.h"
 
 namespace s2d::testkit {
 
@@ -16,10 +17,14 @@ Harness::Harness(const Size& window, int64_t frameStepMicros) : stepMicros_(fram
     Director* director = Director::getInstance();
     director->reset();
     director->setWinSize(window);
+    resetVisuals(true);
     startMicros_ = director->getTotalMicros();
 }
 
-Harness::~Harness() { Director::getInstance()->reset(); }
+Harness::~Harness() {
+    Director::getInstance()->reset();
+    resetVisuals(false);
+}
 
 Scene* Harness::runScene(Scene* scene) {
     if (!scene) scene = Scene::create();

@@ -1,14 +1,32 @@
 #include "testkit/Visuals.h"
 
+#include "s2d/Animation.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/GLProgram.h"
 #include "s2d/Label.h"
+#include "s2d/FontMetrics.h"
 #include "s2d/Scene.h"
+#include "s2d/ScreenCapture.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/TextFieldTTF.h"
+#include "s2d/TextureCache.h"
 
 namespace s2d::testkit {
+
+void resetVisuals(bool placeholders) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->removeSpriteFrames();
+    frames->clearPlaceholderSizes();
+    frames->setPlaceholderMode(placeholders);
+    AnimationCache::getInstance()->removeAllAnimations();
+    TextureCache::getInstance()->removeAllTextures();
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::AUTO);
+    FontMetrics::clearBitmapFontCache();
+    ScreenCapture::setSucceeds(true);
+    ScreenCapture::resetCounts();
+    AudioEngine::setInstance(nullptr);
+}
 
 ScopedPlaceholderFrames::ScopedPlaceholderFrames(const std::map<std::string, Size>& sizes)
     : previous_(SpriteFrameCache::getInstance()->isPlaceholderMode()) {

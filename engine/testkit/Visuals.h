@@ -14,6 +14,11 @@ class Label;
 
 namespace s2d::testkit {
 
+// Empties the picture, animation and font caches, restores the default pixel format, the
+// capture switch and a fresh recording audio engine, and sets placeholder mode. Every Harness
+// does this when made (placeholders on) and when destroyed (off).
+void resetVisuals(bool placeholders);
+
 // Placeholder frames for a scope: unknown frame names and missing image files give pictures of
 // the given sizes (100 x 100 for names not listed). Restores the previous mode after.
 class ScopedPlaceholderFrames {

@@ -69,6 +69,7 @@ TEST(SpriteTest, MissingImageFileGivesAPlaceholderOnlyInPlaceholderMode) {
         EXPECT_EQ(sprite->getContentSize(), Size(640, 1136));
     }
     TextureCache::getInstance()->removeAllTextures();
+    SpriteFrameCache::getInstance()->setPlaceholderMode(false);
     ScopedLogCapture capture;
     EXPECT_EQ(Sprite::create("luolibackground2.jpg"), nullptr);
 }
