@@ -25,7 +25,6 @@ void resetVisuals(bool placeholders) {
     FontMetrics::clearBitmapFontCache();
     ScreenCapture::setSucceeds(true);
     ScreenCapture::resetCounts();
-    AudioEngine::setInstance(nullptr);
 }
 
 ScopedPlaceholderFrames::ScopedPlaceholderFrames(const std::map<std::string, Size>& sizes)

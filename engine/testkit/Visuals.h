@@ -14,8 +14,8 @@ class Label;
 
 namespace s2d::testkit {
 
-// Empties the picture, animation and font caches, restores the default pixel format, the
-// capture switch and a fresh recording audio engine, and sets placeholder mode. Every Harness
+// Empties the picture, animation and font caches, restores the default pixel format and the
+// capture switch, and sets placeholder mode (the audio engine is left as installed). Every Harness
 // does this when made (placeholders on) and when destroyed (off).
 void resetVisuals(bool placeholders);
 
