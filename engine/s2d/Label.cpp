@@ -115,8 +115,8 @@ void Label::relayout() {
 }
 
 void Label::dropLetterSprites() {
-    for (Sprite* letter : letterSprites_)
-        if (letter) removeChild(letter, true);
+    for (const auto& letter : letterSprites_)
+        if (letter && letter->getParent() == this) removeChild(letter.get(), true);
     letterSprites_.clear();
 }
 
@@ -139,14 +139,15 @@ Vec2 Label::getLetterPosition(int index) const {
 Sprite* Label::getLetter(int index) {
     if (index < 0 || index >= getStringLength()) return nullptr;
     if (letterSprites_.size() != letters_.size()) letterSprites_.assign(letters_.size(), nullptr);
-    Sprite*& letter = letterSprites_[static_cast<size_t>(index)];
-    if (!letter) {
-        letter = Sprite::create();
+    RefPtr<Sprite>& letter = letterSprites_[static_cast<size_t>(index)];
+    // Made again when the game took it off the label.
+    if (!letter || letter->getParent() != this) {
+        letter.reset(Sprite::create());
         letter->setContentSize(Size(metrics_->advance(letters_[static_cast<size_t>(index)]), metrics_->lineHeight()));
         letter->setPosition(getLetterPosition(index));
-        addChild(letter);
+        addChild(letter.get());
     }
-    return letter;
+    return letter.get();
 }
 
 }  // namespace s2d

@@ -99,7 +99,7 @@ private:
     int outlineSize_ = 0;
     bool shadow_ = false;
     TextLayout layout_;
-    std::vector<Sprite*> letterSprites_;  // children, indexed like letters_
+    std::vector<RefPtr<Sprite>> letterSprites_;  // children, indexed like letters_
 };
 
 }  // namespace s2d

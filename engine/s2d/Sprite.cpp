@@ -154,12 +154,24 @@ void Sprite::setGLProgram(GLProgram* program) {
 
 void Sprite::setGLProgramState(GLProgramState* state) { programState_.reset(state); }
 
+namespace {
+// Visible nodes of a subtree, parents before children; sprites through their own visit.
+void visitSubtree(Node* node) {
+    for (Node* child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child)) {
+            sprite->visit();
+        } else if (child->isVisible()) {
+            RenderTexture::noteVisit(child);
+            visitSubtree(child);
+        }
+    }
+}
+}  // namespace
+
 void Sprite::visit() {
     if (!isVisible()) return;
     RenderTexture::noteVisit(this);
-    for (Node* child : getChildren())
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->visit();
-        else if (child->isVisible()) RenderTexture::noteVisit(child);
+    visitSubtree(this);
 }
 
 std::string Sprite::describeContent() const {

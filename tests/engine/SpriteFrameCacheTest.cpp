@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "s2d/FileUtils.h"
+#include "s2d/FontMetrics.h"
 #include "s2d/Log.h"
 #include "s2d/Plist.h"
 #include "s2d/SpriteFrameCache.h"
@@ -130,6 +132,46 @@ TEST(PlistTest, GeometryTexts) {
     EXPECT_EQ(rectFromString("{{1.5,-2},{30,40}}"), Rect(1.5f, -2, 30, 40));
     EXPECT_EQ(vec2FromString("{3,4}"), Vec2(3, 4));
     EXPECT_EQ(sizeFromString("{3}"), Size());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace s2d;
+
+// The packaged placeholder art, as the build writes it.
+class PackagedArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        package_ = std::string(QUINDAR_BINARY_DIR) + "/package/assets/";
+        if (!FileUtils::getInstance()->isFileExist(package_ + "Images/FirstLoading.plist"))
+            GTEST_SKIP() << "the package is built with the resources target";
+        saved_ = FileUtils::getInstance()->getSearchPaths();
+        FileUtils::getInstance()->setSearchPaths({package_ + "Images/", package_ + "Fonts/"});
+    }
+    void TearDown() override {
+        FileUtils::getInstance()->setSearchPaths(saved_);
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        FontMetrics::clearBitmapFontCache();
+        AutoreleasePool::getInstance()->clear();
+    }
+    std::string package_;
+    std::vector<std::string> saved_;
+};
+
+TEST_F(PackagedArtTest, FrameListLoadsWithItsPictureAndTheFontWithItsMetrics) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("FirstLoading.plist");
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame("dynasty_ani_sodrun_1.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getOriginalSize(), Size(180, 240));
+    ASSERT_NE(frame->getTexture(), nullptr);
+    EXPECT_TRUE(frame->getTexture()->hasPixels());
+    const auto font = FontMetrics::forBitmapFont("minijianhuali.fnt");
+    EXPECT_TRUE(font->isFromFile());
+    EXPECT_FLOAT_EQ(font->lineHeight(), 28);
+    EXPECT_FLOAT_EQ(font->advance(U' '), 12);
 }
 
 }  // namespace
