@@ -135,3 +135,27 @@ TEST(TextureCacheTest, ImageKeyIsKeptAndFirstTextureWins) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace s2d;
+
+TEST(Texture2DTest, RawRgbaBytesKeepTheirPixelsAndOtherFormatsKeepOnlyTheSize) {
+    std::vector<unsigned char> bytes(4 * 3 * 4, 0);
+    bytes[4 * 5] = 200;  // the red byte of pixel (1, 1)
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    ASSERT_TRUE(texture->initWithData(bytes.data(), bytes.size(), Texture2D::PixelFormat::RGBA8888, 4, 3, Size(4, 3)));
+    EXPECT_EQ(texture->getContentSize(), Size(4, 3));
+    ASSERT_TRUE(texture->hasPixels());
+    EXPECT_EQ(texture->pixels()[4 * 5], 200);
+    ASSERT_TRUE(texture->initWithData(bytes.data(), bytes.size(), Texture2D::PixelFormat::RGB565, 4, 3, Size(4, 3)));
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_EQ(texture->getPixelsWide(), 4);
+    // Too few bytes for the size: the size is kept, the pixels are not read past the end.
+    ASSERT_TRUE(texture->initWithData(bytes.data(), 8, Texture2D::PixelFormat::RGBA8888, 4, 3, Size(4, 3)));
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_FALSE(texture->initWithData(bytes.data(), bytes.size(), Texture2D::PixelFormat::RGBA8888, 0, 3, Size()));
+}
+
+}  // namespace
