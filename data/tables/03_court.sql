@@ -1,11 +1,13 @@
--- The court. Minister 0 is the ruler; 1 to 23 are summoned with coins in order (20 coins for the
--- first, ten times more each), 24 to 27 with diamonds. Positions are stage fractions "x-y", y from
+-- The court. Minister 0 is the ruler; 1 to 23 are summoned with coins in order (200 coins for the
+-- second, ten times more each), 24 to 27 with diamonds. The tutorial summons minister 1 at step
+-- 22, when a player may hold no coin at all (step 16 pays general 0's levels while it can), so
+-- he joins for nothing. Positions are stage fractions "x-y", y from
 -- the top: every y is one of seven tiers set by the rows 1, 5, 8, 12, 15, 19 and 24 (the stage
 -- scales a figure by the tier of its place); 0, 21 and 22 stand at their own places.
 -- Skill types: 1 to 3 set a ruler skill's cooldown to value minutes, 6 adds value to the coins of
 -- a tap (a fraction), 7 adds value0 to the crit chance and value1 to the crit multiplier.
 INSERT INTO Minister VALUES (0, 'Sodrun', '当今圣上', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_sodrun_-1-3', '0.50-0.82', 'ui_minister_portrait_0.png', '1', '无', '无', '', 6, '0', '0', '0');
-INSERT INTO Minister VALUES (1, '刘禅', '蜀汉后主', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_1_-1-2', '0.20-0.30', 'ui_minister_portrait_1.png', '1', '无', '无', '', 6, '0.05', '0', '20');
+INSERT INTO Minister VALUES (1, '刘禅', '蜀汉后主', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_1_-1-2', '0.20-0.30', 'ui_minister_portrait_1.png', '1', '无', '无', '', 6, '0.05', '0', '0');
 INSERT INTO Minister VALUES (2, '马谡', '参军', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_2_-1-2', '0.40-0.30', 'ui_minister_portrait_2.png', '1', '无', '无', '', 1, '28', '0', '200');
 INSERT INTO Minister VALUES (3, '孙乾', '从事', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_3_-1-2', '0.60-0.30', 'ui_minister_portrait_3.png', '1', '无', '无', '', 6, '0.05', '0', '2000');
 INSERT INTO Minister VALUES (4, '廖化', '先锋', '0', 0.0, '0', 0.0, '1+1', 'dynasty_ani_minister_4_-1-2', '0.80-0.30', 'ui_minister_portrait_4.png', '1', '无', '无', '', 2, '28', '0', '20000');

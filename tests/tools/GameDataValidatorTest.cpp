@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                "lady 5's chances at star 1 do not cover the whole draw"},
         Damage{"TutorialCourtStepOutOfReach", "UPDATE CourtStepData SET required_court_level = '6' WHERE step = 2",
                "CourtStepData row 2: the tutorial advances from court level 4"},
+        Damage{"TutorialMinisterBeyondTheCoinsAtHand", "UPDATE Minister SET summon_price = '20' WHERE id = 1",
+               "Minister row 2: the tutorial summons minister 1 at step 22"},
         Damage{"DrumThatNeedsNoRage", "UPDATE DrumsDatas SET rage_needed = '0' WHERE id = 2",
                "DrumsDatas row 3: rage needed must be above 0"},
         Damage{"MissingFallbackLook", "UPDATE T_SoldierAnimations SET id = 999 WHERE id = 1001",

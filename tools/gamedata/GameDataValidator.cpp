@@ -31,9 +31,10 @@ constexpr int kTutorialPresetLevel = 60;
 constexpr int kTutorialGeneralZeroLevel = 9;
 // The tutorial's court step: from level 4 it advances to 5 with the prestige of a few battles.
 constexpr int kTutorialCourtPrestigeStep = 30;
-// What a player holds at tutorial step 22 at least: 50 taps of level 1 minus the six tutorial
-// soldier levels; minister 1 must cost no more.
-constexpr int kTutorialCoinBudget = 50;
+// What a player surely holds at tutorial step 22, where the tutorial summons minister 1: nothing,
+// since step 16 pays general 0's levels for as long as the coins last and the battle after it
+// may be lost.
+constexpr int kTutorialCoinBudget = 0;
 // The forces war's defence rule at 92 cities: a top building must beat 6 × 92 × 1.7 + 5.
 constexpr int kTopCampStrength = 944;
 // Doubled-letter money units start at 10^15.
@@ -390,7 +391,7 @@ private:
                     fail("Minister", i, "ministers 1 to 23 are summoned with coins (column 17 = 0)");
                 }
                 expectBig("Minister", i, "summon price", row[18]);
-                if (toBig(row[18]) <= previousPrice) {
+                if (i >= 2 && toBig(row[18]) <= previousPrice) {
                     fail("Minister", i, "summon price " + row[18] + " does not rise over the previous minister's");
                 }
                 previousPrice = toBig(row[18]);
@@ -399,7 +400,8 @@ private:
         if (m.size() == 28) {
             if (toBig(m[1][18]) > kTutorialCoinBudget) {
                 fail("Minister", 1, "the tutorial summons minister 1 at step 22; its price " + m[1][18] +
-                                        " exceeds the " + std::to_string(kTutorialCoinBudget) + " coins a player surely holds");
+                                        " exceeds the " + std::to_string(kTutorialCoinBudget) +
+                                        " coins a player surely holds then");
             }
             // The stage scales a figure by the tier of its place's y: the tier rows need distinct y.
             std::set<std::string> tierY;

@@ -44,7 +44,8 @@ constexpr int kDefenceLevelRows = 101;
 // level. The court thresholds follow the prestige curve.
 mpz_class levelCoins(int stage);
 mpz_class levelPrestige(int stage);
-// Summon price of coin minister j (1 to 23): 20 coins for the first, ten times more each.
+// Cost base of coin minister j (1 to 23): 20 coins for the first, ten times more each; the
+// summon price of every coin minister but the first, who joins for nothing (tutorial).
 mpz_class ministerSummonPrice(int minister);
 }  // namespace balance
 
