@@ -176,10 +176,12 @@ TEST_F(GameDataValidatorTest, TerritoryPictureGivesEveryCityLandAndNothingElse) 
 }
 
 TEST_F(GameDataValidatorTest, StoryLinesOfTheWrongFormAreReported) {
-    story_ = R"({"0-1": {"战前": []}, "3-2": {"战后": []}, "4-4": {"战胜": [{"Name": "敌将", "Content": "杀！"}]},
+    story_ = R"({"0-1": {"战前": []}, "1-3": {"战前": []}, "3-2": {"战后": []}, "4-4": {"战胜": [{"Name": "敌将", "Content": "杀！"}]},
                  "5-1": {"战败": [{"Name": "关羽", "Content": "两页之间  空了一页", "KeyEvent": false}]}})";
     const auto problems = validate();
     EXPECT_TRUE(reports(problems, "Storyline.json \"0-1\": not a level name")) << joined(problems);
+    EXPECT_TRUE(reports(problems, "Storyline.json \"1-3\": the tutorial's levels (city 1) carry no story"))
+        << joined(problems);
     EXPECT_TRUE(reports(problems, "Storyline.json \"3-2\": unknown moment")) << joined(problems);
     EXPECT_TRUE(reports(problems, "Storyline.json \"4-4\" 战胜 line 1: needs")) << joined(problems);
     EXPECT_TRUE(reports(problems, "Storyline.json \"5-1\" 战败 line 1: text has an empty page")) << joined(problems);

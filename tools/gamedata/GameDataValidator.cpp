@@ -1471,6 +1471,12 @@ private:
                 problems_.push_back(where + ": not a level name \"city-index\" (1-1 to 92-6)");
                 continue;
             }
+            if (chapter == 1) {
+                // City 1's six levels are the tutorial's own; its conversations and spotlights
+                // would be interleaved with a story.
+                problems_.push_back(where + ": the tutorial's levels (city 1) carry no story");
+                continue;
+            }
             if (!member->value.IsObject()) {
                 problems_.push_back(where + ": not an object of moments");
                 continue;
