@@ -148,7 +148,8 @@ protected:
         if (!FileUtils::getInstance()->isFileExist(package_ + "Images/FirstLoading.plist"))
             GTEST_SKIP() << "the package is built with the resources target";
         saved_ = FileUtils::getInstance()->getSearchPaths();
-        FileUtils::getInstance()->setSearchPaths({package_ + "Images/", package_ + "Fonts/"});
+        FileUtils::getInstance()->setSearchPaths(
+            {package_ + "Images/", package_ + "Fonts/", package_ + "ActivityIndicatorResources/"});
     }
     void TearDown() override {
         FileUtils::getInstance()->setSearchPaths(saved_);
@@ -172,6 +173,12 @@ TEST_F(PackagedArtTest, FrameListLoadsWithItsPictureAndTheFontWithItsMetrics) {
     EXPECT_TRUE(font->isFromFile());
     EXPECT_FLOAT_EQ(font->lineHeight(), 28);
     EXPECT_FLOAT_EQ(font->advance(U' '), 12);
+    // The spinner's loose sheet: twelve frames.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("activityindicator.plist");
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_NE(SpriteFrameCache::getInstance()->findSpriteFrame("activityindicator_" + std::to_string(n) + ".gif"),
+                  nullptr)
+            << n;
 }
 
 }  // namespace
