@@ -1,6 +1,8 @@
 #include "Data/DatabaseFixture.h"
 #include "Data/GameDatabase.h"
 
+#include "Common/TextFormatter.h"
+
 #include "s2d/Log.h"
 
 #include <gtest/gtest.h>
@@ -142,5 +144,45 @@ TEST_F(PackagedGameDataTest, GeneralListsHoldTheEntriesTheRulesIndex) {
         EXPECT_EQ(minister.kowtowAni.prefix + "1.png",
                   minister.ministerId == 0 ? "dynasty_ani_sodrun_1.png"
                                            : "dynasty_ani_minister_" + std::to_string(minister.ministerId) + "_1.png");
+    }
+}
+
+namespace {
+
+// The game's formatter fills the text with exactly these values: it accepts them all and refuses
+// the text when the last one is missing.
+void expectFilledExactly(const std::string& text, std::vector<FormatArg> values) {
+    EXPECT_TRUE(TextFormatter::accepts(text, values)) << text;
+    values.pop_back();
+    EXPECT_FALSE(TextFormatter::accepts(text, values)) << text << " needs fewer values than the game fills";
+}
+
+}  // namespace
+
+TEST_F(PackagedGameDataTest, DataFormatTextsTakeExactlyTheValuesTheGameFills) {
+    for (const auto& skill : db()->getMinisterSkillInfoDatas()) {
+        if (skill.skillId == 7) {
+            expectFilledExactly(skill.text, {0.05, 1.5});
+        } else {
+            expectFilledExactly(skill.text, {25.0});
+        }
+    }
+    for (const auto& skill : db()->getArtifactDatas()) {
+        if (skill.value == 1 && skill.skillId >= 13 && skill.skillId <= 16) {
+            expectFilledExactly(skill.text, {"500+20.0%", 8});
+        } else if (skill.value == 1 && skill.skillId >= 17) {
+            expectFilledExactly(skill.text, {"500+20.0%", "30%", 8});
+        } else {
+            expectFilledExactly(skill.text, {"500"});
+        }
+    }
+    for (const auto& event : db()->getActiveEventData()) {
+        expectFilledExactly(event.text, {"100"});
+    }
+    for (const auto& row : db()->getStoreData()) {
+        if (row.storeId == 1 || row.storeId == 2) {
+            ASSERT_FALSE(row.descriptions.empty());
+            expectFilledExactly(row.descriptions.front(), {"1.00M"});
+        }
     }
 }
