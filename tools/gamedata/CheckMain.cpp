@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     try {
+        for (const char* name : {"gameplay", "gameA"}) {
+            if (gamedata::readFile(dir + "/" + name).rfind("SQLite format 3", 0) == 0) {
+                std::fprintf(stderr, "%s: not encrypted\n", name);
+                return 1;
+            }
+        }
         const std::string key = DatabaseKey::key();
         gamedata::SqlDb gameplay(dir + "/gameplay", key);
         if (!gameplay.readable()) {
