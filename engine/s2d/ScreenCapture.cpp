@@ -11,7 +11,7 @@ namespace {
 struct CaptureState {
     bool succeeds = true;
     int requests = 0;
-    int answers = 0;
+    std::vector<bool> answers;
 };
 CaptureState& state() {
     static CaptureState s;
@@ -22,7 +22,7 @@ CaptureState& state() {
 void captureScreen(const CaptureCallback& callback) {
     ++state().requests;
     Director::getInstance()->runAfterNextDraw([callback] {
-        ++state().answers;
+        state().answers.push_back(state().succeeds);
         if (!state().succeeds) {
             if (callback) callback(false, nullptr);
             return;
@@ -42,10 +42,11 @@ void captureScreen(const CaptureCallback& callback) {
 void ScreenCapture::setSucceeds(bool succeeds) { state().succeeds = succeeds; }
 bool ScreenCapture::succeeds() { return state().succeeds; }
 int ScreenCapture::requestCount() { return state().requests; }
-int ScreenCapture::answerCount() { return state().answers; }
+int ScreenCapture::answerCount() { return static_cast<int>(state().answers.size()); }
+const std::vector<bool>& ScreenCapture::answers() { return state().answers; }
 void ScreenCapture::resetCounts() {
     state().requests = 0;
-    state().answers = 0;
+    state().answers.clear();
 }
 
 }  // namespace s2d

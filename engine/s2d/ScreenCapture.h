@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "s2d/Image.h"
 
@@ -18,6 +19,8 @@ public:
     static bool succeeds();
     static int requestCount();
     static int answerCount();
+    // The success flag of every answer so far, in order.
+    static const std::vector<bool>& answers();
     static void resetCounts();
 };
 

@@ -153,6 +153,8 @@ TEST(ScreenCaptureTest, AnswersAfterTheNextFrameWithTheSwitchedResult) {
     harness.advanceFrames(2);
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(captured, Size(640, 960));
+    EXPECT_EQ(ScreenCapture::requestCount(), 2);
+    EXPECT_EQ(ScreenCapture::answers(), (std::vector<bool>{false, true}));
 }
 
 TEST(SkeletonNodeTest, CompletesByDurationOverTimeScale) {
