@@ -123,6 +123,12 @@ void Button::updateRenderers() {
     }
 }
 
+void Button::onExit() {
+    highlighted_ = false;
+    updateRenderers();
+    Node::onExit();
+}
+
 bool Button::hits(const Vec2& world) const {
     return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertToNodeSpace(world));
 }

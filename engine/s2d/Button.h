@@ -53,6 +53,8 @@ public:
     // The picture shown now.
     Sprite* getShownRenderer() const;
 
+    void onExit() override;
+
     std::string getTypeName() const override { return "Button"; }
     std::string describeContent() const override;
 

@@ -90,6 +90,11 @@ void Menu::onTouchCancelled() {
     selected_ = nullptr;
 }
 
+void Menu::onExit() {
+    onTouchCancelled();
+    Layer::onExit();
+}
+
 void Menu::alignItemsVertically(float padding) {
     float height = -padding;
     for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;

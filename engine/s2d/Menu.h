@@ -30,6 +30,9 @@ public:
     MenuItem* getItemForTouch(const Vec2& world) const;
     MenuItem* getSelectedItem() const { return selected_; }
 
+    // A touch still held when the menu leaves the scene is dropped with it.
+    void onExit() override;
+
     std::string getTypeName() const override { return "Menu"; }
 
 private:

@@ -116,6 +116,18 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureAndPicturesCanBeReplaced) {
     EXPECT_EQ(item_->getContentSize(), Size(100, 100));
 }
 
+TEST_F(MenuTest, MenuLeavingTheSceneMidTouchTakesTouchesAgainWhenBack) {
+    harness_.touchDown(Vec2(200, 300));
+    holder_->retain();
+    holder_->removeFromParent();
+    harness_.touchUp(Vec2(200, 300));
+    scene_->addChild(holder_);
+    holder_->release();
+    EXPECT_FALSE(item_->isSelected());
+    harness_.tap(Vec2(200, 300));
+    EXPECT_EQ(senders_, std::vector<Ref*>{item_});
+}
+
 TEST_F(MenuTest, ItemRemovingItsMenuInItsCallbackIsSafe) {
     item_->setCallback([this](Ref*) { holder_->removeFromParent(); });
     harness_.tap(Vec2(200, 300));
