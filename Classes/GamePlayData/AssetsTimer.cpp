@@ -82,16 +82,26 @@ AssetsTimer::AssetsTimer() {
 
 void AssetsTimer::loadSkillTimes() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    tenFoldCooldowns_ = archive->getMinistersCooldownRemainTimes(0, WuHuangWanSui);
+    tenFoldActive_ = archive->getMinistersSkillRemainTimes(0, WuHuangWanSui);
+    instantCooldowns_ = archive->getMinistersCooldownRemainTimes(0, YuZhiWeiLai);
+    minuteCooldowns_ = archive->getMinistersCooldownRemainTimes(0, ZhongQinZhuWo);
+    minuteActive_ = archive->getMinistersSkillRemainTimes(0, ZhongQinZhuWo);
+    fitSkillListsToMinisters();
+}
+
+void AssetsTimer::fitSkillListsToMinisters() {
+    // A clock made before the catalogue was loaded counted no ministers; the lists grow (padded
+    // with 0) once it has, so casts are never lost to an empty list.
     const size_t ministers = static_cast<size_t>(GamePlayData::getInstance()->getMinisterDataCount());
-    auto load = [ministers](std::vector<long long> times) {
-        times.resize(ministers, 0);
-        return times;
-    };
-    tenFoldCooldowns_ = load(archive->getMinistersCooldownRemainTimes(0, WuHuangWanSui));
-    tenFoldActive_ = load(archive->getMinistersSkillRemainTimes(0, WuHuangWanSui));
-    instantCooldowns_ = load(archive->getMinistersCooldownRemainTimes(0, YuZhiWeiLai));
-    minuteCooldowns_ = load(archive->getMinistersCooldownRemainTimes(0, ZhongQinZhuWo));
-    minuteActive_ = load(archive->getMinistersSkillRemainTimes(0, ZhongQinZhuWo));
+    if (tenFoldCooldowns_.size() == ministers && tenFoldActive_.size() == ministers &&
+        instantCooldowns_.size() == ministers && minuteCooldowns_.size() == ministers &&
+        minuteActive_.size() == ministers) {
+        return;
+    }
+    for (auto* list : {&tenFoldCooldowns_, &tenFoldActive_, &instantCooldowns_, &minuteCooldowns_, &minuteActive_}) {
+        list->resize(ministers, 0);
+    }
 }
 
 void AssetsTimer::start() {
@@ -100,6 +110,7 @@ void AssetsTimer::start() {
 }
 
 void AssetsTimer::tick(float /*dt*/) {
+    fitSkillListsToMinisters();
     AssetsCoin::getInstance()->yieldForSeconds(1);
     ForcesWarManager::getInstance()->updateOneSecond(1);
     playSeconds_ += 1;
@@ -133,6 +144,7 @@ void AssetsTimer::saveCountdowns() {
 }
 
 void AssetsTimer::doMinisterWuHuangWanSuiCooldown(int index) {
+    fitSkillListsToMinisters();
     if (!validIndex(tenFoldCooldowns_, index) || !validIndex(tenFoldActive_, index)) return;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     tenFoldCooldowns_[static_cast<size_t>(index)] = archive->getSodrunSkillCDTimes(WuHuangWanSui);
@@ -142,6 +154,7 @@ void AssetsTimer::doMinisterWuHuangWanSuiCooldown(int index) {
 }
 
 void AssetsTimer::doMinisterYuZhiWeiLaiCooldown(int index) {
+    fitSkillListsToMinisters();
     if (!validIndex(instantCooldowns_, index)) return;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     instantCooldowns_[static_cast<size_t>(index)] = archive->getSodrunSkillCDTimes(YuZhiWeiLai);
@@ -149,6 +162,7 @@ void AssetsTimer::doMinisterYuZhiWeiLaiCooldown(int index) {
 }
 
 void AssetsTimer::doMinisterZhongQinZhuWoCooldown(int index) {
+    fitSkillListsToMinisters();
     if (!validIndex(minuteCooldowns_, index) || !validIndex(minuteActive_, index)) return;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     minuteCooldowns_[static_cast<size_t>(index)] = archive->getSodrunSkillCDTimes(ZhongQinZhuWo);

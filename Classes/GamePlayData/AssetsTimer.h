@@ -105,6 +105,7 @@ private:
     AssetsTimer();
 
     void loadSkillTimes();
+    void fitSkillListsToMinisters();
     static void countDownBuff(long long& remaining, long long dt);
 
     float saveInterval_ = kSaveInterval;

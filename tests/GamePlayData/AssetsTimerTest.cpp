@@ -9,6 +9,7 @@
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/EconomyFixture.h"
+#include "GamePlayData/GamePlayData.h"
 #include "Map/ForcesWarManager.h"
 #include "testkit/Harness.h"
 
@@ -103,6 +104,17 @@ TEST_F(AssetsTimerTest, CastingIsStoredAtOnceAndOutOfRangeIndexesAreIgnored) {
     EXPECT_EQ(archive_->getMinistersCooldownRemainTimes(0, ZhongQinZhuWo)[0], 1800);
     EXPECT_EQ(archive_->getMinistersCooldownRemainTimes(0, YuZhiWeiLai)[1], 1800);
     EXPECT_EQ(clock_->getMinisterWuHuangWanSuiCooldownRemainTimes().size(), static_cast<size_t>(kMinisters));
+}
+
+TEST_F(AssetsTimerTest, ClockMadeBeforeTheCatalogueStillCastsOnceTheMinistersAreKnown) {
+    AssetsTimer::destroyInstance();
+    GamePlayData::resetInstance();
+    AssetsTimer* clock = AssetsTimer::getInstance();
+    EXPECT_TRUE(clock->getMinisterWuHuangWanSuiCooldownRemainTimes().empty());
+    GamePlayData::getInstance()->loadDataFromGamePlay();
+    clock->doMinisterWuHuangWanSuiCooldown(0);
+    EXPECT_EQ(clock->getMinisterWuHuangWanSuiCooldownRemainTimes().size(), static_cast<size_t>(kMinisters));
+    EXPECT_EQ(clock->getWuHuangWanSuiSkillCooldownRemainTimes()[0], 8);
 }
 
 TEST_F(AssetsTimerTest, MinisterNotSummonedKeepsItsEntriesWhileUpdatesStillGo) {
