@@ -43,6 +43,11 @@ public:
 protected:
     Action() = default;
 
+    friend class ActionManager;
+    // The tick during which the manager was given the action (0: between ticks); it makes its
+    // first step at the tick after.
+    uint64_t runStamp_ = 0;
+
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;

@@ -36,6 +36,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     if (std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) return;
     action->retain();
+    action->runStamp_ = inTick_ ? tickSerial_ : 0;
     entry->actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -172,6 +173,9 @@ void ActionManager::update(float dt) { tick(secondsToMicros(dt)); }
 
 void ActionManager::tick(int64_t micros) {
     RefGuard self(this);
+    const bool outer = !inTick_;
+    if (outer) ++tickSerial_;
+    inTick_ = true;
     ++ticking_;
     for (size_t e = 0, entryCount = entries_.size(); e < entryCount; ++e) {
         Entry* entry = entries_[e];
@@ -179,7 +183,7 @@ void ActionManager::tick(int64_t micros) {
         RefGuard targetGuard(entry->target);
         for (size_t i = 0, n = entry->actions.size(); i < n && !entry->paused && !entry->removed; ++i) {
             Action* action = entry->actions[i];
-            if (!action) continue;
+            if (!action || action->runStamp_ == tickSerial_) continue;
             RefGuard guard(action);
             action->advance(micros);
             // The step may have removed the action (stopAllActions in a call-back).
@@ -188,6 +192,7 @@ void ActionManager::tick(int64_t micros) {
             action->stop();
         }
     }
+    if (outer) inTick_ = false;
     endBusy();
 }
 

@@ -53,6 +53,8 @@ private:
 
     std::vector<Entry*> entries_;
     std::unordered_map<const Node*, Entry*> byTarget_;
+    uint64_t tickSerial_ = 0;
+    bool inTick_ = false;
     int ticking_ = 0;  // inside a tick or a removal loop: entries are only marked
     bool needsCompaction_ = false;
 };

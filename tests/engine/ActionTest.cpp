@@ -45,6 +45,21 @@ TEST(ActionTest, NewlyRunActionMakesItsFirstStepOnTheNextFrame) {
     }
 }
 
+TEST(ActionTest, ActionRunOnAnotherNodeDuringAFrameWaitsForTheNextFrame) {
+    Harness h;
+    h.runScene();
+    Node* first = addNode(h);
+    Node* later = addNode(h);
+    first->runAction(DelayTime::create(10.0f));  // the first node's actions are stepped before the later's
+    later->runAction(DelayTime::create(10.0f));
+    h.advanceFrames(1);
+    first->runAction(CallFunc::create([later] { later->runAction(MoveBy::create(0.1f, Vec2(100, 0))); }));
+    h.advanceFrames(1);
+    EXPECT_EQ(later->getPositionX(), 0.0f);
+    h.advanceFrames(1);
+    EXPECT_FLOAT_EQ(later->getPositionX(), 10.0f);
+}
+
 TEST(ActionTest, FirstStepOfATimedActionCountsTheWholeFrame) {
     Harness h;
     h.runScene();
