@@ -200,6 +200,7 @@ std::optional<std::string> ArchiveKeyTable::keyName(ArchiveKey key, int id, int 
 
 int ArchiveKeyTable::slotOf(ArchiveKey key, int id, int subId) {
     const ArchiveKeyDef& def = get(key);
+    if (!def.cached) return -1;  // only cached keys have slots; their ranges are bounded
     if (def.ids.isUsed() && !def.ids.contains(id)) return -1;
     if (def.subIds.isUsed() && !def.subIds.contains(subId)) return -1;
     const int row = def.ids.isUsed() ? id - def.ids.first : 0;

@@ -162,6 +162,6 @@ public:
     // The column name for the ids; nothing (and a log line) when an id is outside its range,
     // so a negative or unknown id never reaches the table.
     static std::optional<std::string> keyName(ArchiveKey key, int id = 0, int subId = 0);
-    // The cache slot of the ids, -1 when outside the ranges.
+    // The cache slot of the ids of a cached key, -1 when outside the ranges or not cached.
     static int slotOf(ArchiveKey key, int id = 0, int subId = 0);
 };

@@ -54,7 +54,7 @@ std::string MapTest::extraGamePlaySql() const {
     sql +=
         "CREATE TABLE T_Harem (id INTEGER, name TEXT, city_id INTEGER, star_bounds TEXT, output_per_star TEXT, "
         "loss_per_star TEXT, gain_per_touch REAL, pos TEXT, mini_anim TEXT);"
-        "INSERT INTO T_Harem VALUES (0,'貂蝉',4,'10-20-30-40','1-2-3-4-5','0.1-0.1-0.1-0.1-0.1',1.0,'0.5-0.5','d-1-6-0.15');"
+        "INSERT INTO T_Harem VALUES (0,'貂蝉',2,'10-20-30-40','1-2-3-4-5','0.1-0.1-0.1-0.1-0.1',1.0,'0.5-0.5','d-1-6-0.15');"
         "CREATE TABLE MyGeneralsOverview (id INTEGER, name TEXT, num2 INTEGER, own_arm INTEGER, soldier_arm INTEGER, "
         "unlock_city TEXT, portrait TEXT, pic7 TEXT, pic8 TEXT, skill_names TEXT, skill_ladder TEXT, skill_values TEXT, "
         "skill_base TEXT, skill_base_upg TEXT, skill_numbers TEXT, buy_currency TEXT, buy_price TEXT, aptitude TEXT, "

@@ -11,8 +11,8 @@
 // A small map beside the archive: 13 states over 16 cities of six levels each (state 1 holds
 // cities 1-3, state 2 cities 4-5, states 3 to 13 one city each, 6 to 16). Force 2 starts with
 // cities 1-6, force 4 with 7-8, force 3 with 9-16. City 2 grants 30 pills and 4 fragments of
-// general 5; city 3 grants 2 fragments of general 6 and no pills; city 4 grants 5 pills and
-// holds harem lady 0. General 5 has three skill levels, costing 100 and 120 to leave 1 and 2.
+// general 5 and holds harem lady 0; city 3 grants 2 fragments of general 6 and no pills; city 4
+// grants 5 pills. General 5 has three skill levels, costing 100 and 120 to leave 1 and 2.
 // Defence rows: level 1 all strengths 0, level 2 strong with a weak wall, level 3 all below.
 class MapTest : public ArchiveTest {
 protected:
