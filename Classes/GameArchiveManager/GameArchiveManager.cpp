@@ -1,6 +1,7 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <rapidjson/document.h>
@@ -681,24 +682,27 @@ void GameArchiveManager::grantCityFragments(const CityInfo& info) {
                             kFragmentsNoticeZOrder);
 }
 
-// Straight onto the running scene, not through the popup dispatcher.
-void GameArchiveManager::showNotice(s2d::Node* notice, int zOrder) {
+// Straight onto the running scene, not through the popup dispatcher. Nothing is built while
+// no scene runs.
+void GameArchiveManager::showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder) {
     s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
-    ShieldingLayer* backdrop = ShieldingLayer::create();
-    if (scene == nullptr || backdrop == nullptr || notice == nullptr) {
+    if (scene == nullptr) {
         s2d::log("GameArchiveManager: no running scene for a city notice");
         return;
     }
+    ShieldingLayer* backdrop = ShieldingLayer::create();
+    s2d::Node* notice = makeNotice();
+    if (backdrop == nullptr || notice == nullptr) return;
     backdrop->addChild(notice);
     scene->addChild(backdrop, zOrder);
 }
 
 void GameArchiveManager::showMessageNotice(const std::string& text, int zOrder) {
-    showNotice(MessageLayer::create(text, kNoticeTitle, false), zOrder);
+    showNotice([&text] { return MessageLayer::create(text, kNoticeTitle, false); }, zOrder);
 }
 
 void GameArchiveManager::showPillNotice(const BigInteger& pills, int zOrder) {
-    showNotice(SpecialNoteLayer::create(SpecialNoteData{kPillNoticeKind, pills}), zOrder);
+    showNotice([&pills] { return SpecialNoteLayer::create(SpecialNoteData{kPillNoticeKind, pills}); }, zOrder);
 }
 
 // ---------------------------------------------------------------------------------------------

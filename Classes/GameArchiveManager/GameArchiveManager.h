@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -271,7 +272,7 @@ private:
     void grantCityFragments(const CityInfo& info);
     // The notices of a taken city sit on their own modal backdrops on the running scene, the
     // later above the earlier: lady, then pills, then fragments.
-    void showNotice(s2d::Node* notice, int zOrder);
+    void showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder);
     void showMessageNotice(const std::string& text, int zOrder);
     void showPillNotice(const BigInteger& pills, int zOrder);
 
