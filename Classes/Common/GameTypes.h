@@ -205,3 +205,13 @@ enum eEFFECT_TYPE : int {
     eEffect_VocalMachao = 21,
     eEffect_Count = 22,
 };
+
+// The main menu's tabs; the lost-battle advice also names 5 and 6 (the military command).
+enum MENUBUTTON_TYPES : int {
+    eMenuButton_None = -1,
+    eMenuButton_Map = 0,
+    eMenuButton_Court = 1,
+    eMenuButton_Barracks = 2,
+    eMenuButton_Generals = 3,
+    eMenuButton_Shop = 4,
+};

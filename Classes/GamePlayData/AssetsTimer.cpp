@@ -8,6 +8,7 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/GamePlayData.h"
+#include "GamePlayData/OfflineSettlement.h"
 #include "Map/ForcesWarManager.h"
 
 namespace {
@@ -249,11 +250,17 @@ void AssetsTimer::resetPreferentialCooldown() {
 }
 
 void AssetsTimer::onEnterBackground() {
-    if (connected_) GameArchiveManager::getInstance()->setLastAppEnterBackgroundTime(DateHelper::GetTimeNow());
+    if (OfflineSettlement::backgroundMomentIsKept()) {
+        GameArchiveManager::getInstance()->setLastAppEnterBackgroundTime(DateHelper::GetTimeNow());
+    }
 }
 
-void AssetsTimer::onEnterForeground() {
-    // The server-time request and the offline settlement come with the server-time exchange.
+void AssetsTimer::onEnterForeground() { getCurrentNetworkTime(); }
+
+void AssetsTimer::getCurrentNetworkTime() { OfflineSettlement::sendRequest(); }
+
+void AssetsTimer::onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResponse* response) {
+    OfflineSettlement::onHttpRequestCompleted(client, response);
 }
 
 std::string AssetsTimer::convertTimeInfo(long long seconds) {

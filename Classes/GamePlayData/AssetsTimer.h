@@ -11,6 +11,11 @@
 #include "Common/drumsLifeProtocol.h"
 #include "s2d/Node.h"
 
+namespace s2d {
+class HttpClient;
+class HttpResponse;
+}  // namespace s2d
+
 // The game clock: one tick a second for the whole run drives the idle yield, the territory war,
 // the play seconds, the autosave and every countdown (the ruler's three skills, the four battle
 // buffs, the drum repair and the limited-time offer). A node only to use the engine scheduler;
@@ -86,11 +91,16 @@ public:
     long long getGameTimes() const { return playSeconds_; }
 
     // The shell's lifecycle steps. The background step stores the local time once the server time
-    // has been learnt; the foreground step is where the server-time request goes out.
+    // has been learnt; the foreground step sends the server-time request.
     void onEnterBackground();
     void onEnterForeground();
     bool getIsConnected() const { return connected_; }
     void setIsConnected(bool connected) { connected_ = connected; }
+
+    // The server-time exchange and the offline settlement (OfflineSettlement).
+    void getCurrentNetworkTime();
+    void onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResponse* response);
+    bool isNetworkConnected() const { return connected_; }
 
     // Countdown text: "d:h:m:ss" with the larger units only from the first that is not 0.
     static std::string convertTimeInfo(long long seconds);

@@ -33,6 +33,7 @@ bool HaremManager::checkIsHaveAnyHarem() const {
 
 void HaremManager::onUpdateBackgroundTimes(long long seconds) {
     if (seconds <= 0) return;
+    lastBackgroundSeconds_ = seconds;
     listeners_.broadcast(&HaremDataProtocol::onHaremDataUpdate);
 }
 

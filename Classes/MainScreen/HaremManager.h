@@ -19,6 +19,8 @@ public:
     HaremRunningData getHaremRunningData(HaremType lady) const;
     bool checkIsHaveAnyHarem() const;
     void onUpdateBackgroundTimes(long long seconds);
+    // The seconds of the last offline catch-up (0 before any).
+    long long getLastBackgroundSeconds() const { return lastBackgroundSeconds_; }
     void save();
 
     void addHaremDataObserver(HaremDataProtocol* listener) { listeners_.add(listener); }
@@ -30,4 +32,5 @@ private:
 
     std::array<HaremRunningData, kHaremCount> ladies_{};
     ListenerList<HaremDataProtocol> listeners_;
+    long long lastBackgroundSeconds_ = 0;
 };
