@@ -79,6 +79,18 @@ enum MSG_TYPES : int {
     eMsgType_4 = 4,
 };
 
+// The cards of the card-flip reward; -1 stands for no kind inside a draw.
+enum CARD_TYPES : int {
+    eCardType_None = -1,
+    eCardType_SmallCoins = 0,
+    eCardType_MiddleCoins = 1,
+    eCardType_LargeCoins = 2,
+    eCardType_Prestige = 3,
+    eCardType_Tokens = 4,
+    eCardType_Diamonds = 5,
+    eCardType_AwakenPills = 6,
+};
+
 // The gift bags recorded as owned.
 enum GiftBagType : int {
     eGiftBag_First = 201,
