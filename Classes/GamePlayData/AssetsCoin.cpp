@@ -36,6 +36,8 @@ AssetsCoin* AssetsCoin::getInstance() {
 
 void AssetsCoin::destroyInstance() { g_instance.reset(); }
 
+bool AssetsCoin::hasInstance() { return g_instance != nullptr; }
+
 AssetsCoin::AssetsCoin() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     balance_ = archive->getCurrentCoins();

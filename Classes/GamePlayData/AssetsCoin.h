@@ -10,6 +10,8 @@ class AssetsCoin {
 public:
     static AssetsCoin* getInstance();
     static void destroyInstance();
+    // Whether the ledger was created, without creating it.
+    static bool hasInstance();
 
     void addCoinNumberObserver(AssetsCoinProtocol* listener) { listeners_.add(listener); }
     void removeCoinNumberObserver(AssetsCoinProtocol* listener) { listeners_.remove(listener); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Data/GameDatabase.h"
+#include "GamePlayData/AssetsCoin.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "MainScreen/HaremManager.h"
@@ -136,6 +137,9 @@ void GamePlayData::loadDataFromGamePlay() {
     m_haremDatas = db->getHaremDataVec();
     m_haremDialogConetntMap = db->getHaremDialogContentDataMap();
     m_haremDialogDatas = db->getHaremDialogDataVec();
+
+    // A ledger made before the catalogue counted no minister rows: its yield would stay 0.
+    if (AssetsCoin::hasInstance()) AssetsCoin::getInstance()->updateCurrentCoinYieldSpeed();
 }
 
 void GamePlayData::loadArmBundles() {

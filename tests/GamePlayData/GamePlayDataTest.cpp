@@ -9,6 +9,7 @@
 #include "Data/DatabaseFixture.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "s2d/Assert.h"
@@ -83,6 +84,18 @@ TEST_F(GamePlayDataTest, CreationIsEmptyAndLoadFillsEveryTable) {
     EXPECT_EQ(catalogue->getStateInfo(2).name, "state2");
     EXPECT_TRUE(catalogue->getIsFirstPlay());
     EXPECT_TRUE(catalogue->getStorylineDocument().HasMember("1-1"));
+}
+
+TEST_F(GamePlayDataTest, LoadRecomputesTheYieldOfACoinLedgerMadeBeforeIt) {
+    archive()->setMinisterLevel(3, 2);
+    AssetsCoin::destroyInstance();
+    EXPECT_EQ(AssetsCoin::getInstance()->getCoinYieldSpeed(), BigInteger(0));  // no minister rows yet
+    load();
+    const BigInteger afterLoad = AssetsCoin::getInstance()->getCoinYieldSpeed();
+    EXPECT_GT(afterLoad, BigInteger(0));
+    AssetsCoin::destroyInstance();
+    EXPECT_EQ(AssetsCoin::getInstance()->getCoinYieldSpeed(), afterLoad);
+    AssetsCoin::destroyInstance();
 }
 
 TEST_F(GamePlayDataTest, EveryLevelKnowsItsCity) {
