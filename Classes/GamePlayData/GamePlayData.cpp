@@ -70,6 +70,14 @@ T pieceAt(const std::vector<T>& values, size_t i) {
     return i < values.size() ? values[i] : T{};
 }
 
+// A position read from stored or data values that has no row: logged, and the caller answers a
+// default instead of reading past its table.
+bool hasRow(size_t position, size_t rows, const char* table) {
+    if (position < rows) return true;
+    s2d::log("No row %lld in the catalogue's %s", static_cast<long long>(position), table);
+    return false;
+}
+
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -229,7 +237,7 @@ MinisterData GamePlayData::getMinisterData(int ministerId) const {
 
 std::string GamePlayData::getMinisterSkillInfo(int id) const {
     const size_t position = static_cast<size_t>(id) - 1;
-    if (!S2D_ASSERT(position < m_ministerSkillInfos.size())) return firstOrEmpty(m_ministerSkillInfos).text;
+    if (!hasRow(position, m_ministerSkillInfos.size(), "minister skills")) return {};
     return m_ministerSkillInfos[position].text;
 }
 
@@ -296,7 +304,7 @@ CardAttributes* GamePlayData::getCardDataByType(CARD_TYPES type) {
 
 std::vector<MsgBoxData> GamePlayData::getMsgBoxDatas(int n) const {
     const size_t dialogue = static_cast<size_t>(n);
-    if (!S2D_ASSERT(dialogue < m_msgBoxDatas.size())) return {};
+    if (!hasRow(dialogue, m_msgBoxDatas.size(), "dialogues")) return {};
     return m_msgBoxDatas[dialogue];
 }
 
@@ -373,7 +381,7 @@ s2d::Color4B GamePlayData::getColorForTeam(int team) const {
 
 TeamInfo& GamePlayData::getInitTeamInfo(TeamType team) {
     const size_t position = static_cast<size_t>(team) - 1;
-    if (!S2D_ASSERT(position < m_teamInfos.size())) return firstOrEmpty(m_teamInfos);
+    if (!hasRow(position, m_teamInfos.size(), "forces")) return emptyRecord<TeamInfo>();
     return m_teamInfos[position];
 }
 
@@ -469,7 +477,7 @@ float GamePlayData::getDefenceFailProbability(int city) const {
 
 const HaremData* GamePlayData::findHarem(HaremType lady) const {
     const size_t position = static_cast<size_t>(lady);
-    if (!S2D_ASSERT(position < m_haremDatas.size())) return nullptr;
+    if (!hasRow(position, m_haremDatas.size(), "harem ladies")) return nullptr;
     return &m_haremDatas[position];
 }
 
@@ -528,7 +536,7 @@ std::string GamePlayData::getHaremDialogContent(int ID) const {
 
 HaremDialogData GamePlayData::getHaremDialogData(HaremType lady) const {
     const size_t group = static_cast<size_t>(lady);
-    if (!S2D_ASSERT(group < m_haremDialogDatas.size())) return {};
+    if (!hasRow(group, m_haremDialogDatas.size(), "harem dialogues")) return {};
     const std::vector<HaremDialogData>& dialogs = m_haremDialogDatas[group];
     const size_t star = static_cast<size_t>(HaremManager::getInstance()->getHaremRunningData(lady).star - 1);
 

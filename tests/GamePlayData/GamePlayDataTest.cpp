@@ -154,10 +154,21 @@ TEST_F(GamePlayDataTest, LookupsThatFindNothingAnswerTheFirstRowWhereStoppingIsO
     EXPECT_EQ(catalogue->getEliteLevelInfo(0).levelId, 1);
     EXPECT_EQ(catalogue->getMinisterData(28).ministerId, 0);
     EXPECT_EQ(catalogue->getStateInfo(3).stateId, 1);
-    EXPECT_EQ(catalogue->getInitTeamInfo(static_cast<TeamType>(13)).teamId, eTeamType_Player);
-    EXPECT_TRUE(catalogue->getMsgBoxDatas(5).empty());
     EXPECT_TRUE(capture.sink().contains("getCityInfoError: 99"));
     EXPECT_NE(s2d::lastAssertionReport(), nullptr);
+}
+
+TEST_F(GamePlayDataTest, PositionsBeyondATableAreLoggedAndAnswerDefaults) {
+    GamePlayData* catalogue = load();
+    s2d::ScopedLogCapture capture;
+    s2d::ScopedAssertionMode mode(true, [](const s2d::AssertionReport& r) { throw AssertionStopped(r.condition); });
+    EXPECT_EQ(catalogue->getInitTeamInfo(static_cast<TeamType>(13)).teamId, eTeamType_None);
+    EXPECT_TRUE(catalogue->getMsgBoxDatas(5).empty());
+    EXPECT_EQ(catalogue->getMinisterSkillInfo(8), "");
+    EXPECT_EQ(catalogue->getHaremData(static_cast<HaremType>(11)).name, "");
+    EXPECT_TRUE(catalogue->getHaremDialogData(static_cast<HaremType>(12)).contentIds.empty());
+    EXPECT_TRUE(capture.sink().contains("No row 12 in the catalogue's forces"));
+    EXPECT_TRUE(capture.sink().contains("No row 11 in the catalogue's harem ladies"));
 }
 
 TEST_F(GamePlayDataTest, LookupsOnAnEmptyCatalogueAnswerDefaultRecords) {
