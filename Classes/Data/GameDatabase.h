@@ -68,11 +68,6 @@ public:
     // is no substitute: SQLite reads a double-quoted unknown column as a string literal.
     static bool isBareSqlName(const std::string& name);
 
-    // Logs a failed statement the way every database operation does.
-    static void logStatementError(const char* operation, int line, const std::string& sql, int result);
-
-    sqlite3* gamePlayConnection() const { return gamePlay_; }
-
     // ---- Game-data loaders: each reads its table whole and returns the rows in table order;
     // a failed statement is logged and gives no rows. ----
 
@@ -140,6 +135,8 @@ public:
 
 private:
     GameDatabase() = default;
+    // Logs a failed statement the way every database operation does.
+    static void logStatementError(const char* operation, int line, const std::string& sql, int result);
     // The loader form: prepare on the game data, log a failure with the operation's name and
     // line, hand every row to `fill`, finalize.
     template <class Fill>
