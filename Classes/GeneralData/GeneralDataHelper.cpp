@@ -101,6 +101,13 @@ EnemyGeneralOverviewData& GeneralDataHelper::getEnemyGeneralOverviewData(int id)
     return enemyGenerals_.empty() ? none : enemyGenerals_.front();
 }
 
+const EnemyGeneralOverviewData* GeneralDataHelper::findEnemyGeneralOverviewData(int id) const {
+    for (const EnemyGeneralOverviewData& row : enemyGenerals_) {
+        if (row.generalId == id) return &row;
+    }
+    return nullptr;
+}
+
 const std::vector<EnemyGeneralPropertyData>& GeneralDataHelper::enemyTable(const std::string& name) {
     auto it = enemyTables_.find(name);
     if (it == enemyTables_.end()) {

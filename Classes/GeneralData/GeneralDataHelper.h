@@ -37,6 +37,8 @@ public:
 
     std::vector<EnemyGeneralOverviewData>& getAllEnemyGeneralOverviewData() { return enemyGenerals_; }
     EnemyGeneralOverviewData& getEnemyGeneralOverviewData(int id);
+    // The enemy row with the id, null when there is none (no check fails).
+    const EnemyGeneralOverviewData* findEnemyGeneralOverviewData(int id) const;
     // The level row of the enemy general of a lane, and of a reinforcement, of the level being
     // fought (SquadBattleManager::getCurrentLevelInfo).
     EnemyGeneralPropertyData getEnemyGeneralPropertyData(int lane, int level);
