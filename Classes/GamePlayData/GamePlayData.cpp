@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Battle/SquadBattleManager/SquadBattleManager.h"
 #include "Data/GameDatabase.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -552,4 +553,72 @@ HaremDialogData GamePlayData::getHaremDialogData(HaremType lady) const {
     if (lastDrawable) return *lastDrawable;
     S2D_ASSERT(0);
     return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Story lines
+
+namespace {
+
+const char* momentName(StorylineTiming timing) {
+    switch (timing) {
+        case eStorylineTiming_BeforeBattle: return "战前";
+        case eStorylineTiming_AfterWin: return "战胜";
+        case eStorylineTiming_AfterLoss: return "战败";
+    }
+    return nullptr;
+}
+
+// The general who speaks for the enemy: lane 1's when it holds an enemy general, else lane 2's
+// when lane 0 holds none, else lane 0's.
+int enemySpeakerId(const LevelInfo& level) {
+    constexpr int kFirstEnemyId = 1000;
+    if (level.enemyGeneralIds[1] >= kFirstEnemyId) return level.enemyGeneralIds[1];
+    if (level.enemyGeneralIds[0] < kFirstEnemyId) return level.enemyGeneralIds[2];
+    return level.enemyGeneralIds[0];
+}
+
+}  // namespace
+
+std::vector<StorylineConversationData> GamePlayData::getStorylineConversations(int level, StorylineTiming timing) const {
+    std::vector<StorylineConversationData> lines;
+    const char* moment = momentName(timing);
+    if (moment == nullptr || !m_storyline.IsObject()) return lines;
+    char member[32];
+    std::snprintf(member, sizeof(member), "%d-%d", (level - 1) / 6 + 1, (level - 1) % 6 + 1);
+    const auto levelIt = m_storyline.FindMember(member);
+    if (levelIt == m_storyline.MemberEnd() || !levelIt->value.IsObject()) return lines;
+    const auto momentIt = levelIt->value.FindMember(moment);
+    if (momentIt == levelIt->value.MemberEnd() || !momentIt->value.IsArray()) return lines;
+
+    const std::vector<MyGeneralOverviewData>& generals = GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData();
+    auto isPlayersGeneral = [&generals](const std::string& name) {
+        return std::any_of(generals.begin(), generals.end(),
+                           [&name](const MyGeneralOverviewData& g) { return g.name == name; });
+    };
+    for (const auto& element : momentIt->value.GetArray()) {
+        if (!element.IsObject()) continue;
+        const auto name = element.FindMember("Name");
+        const auto content = element.FindMember("Content");
+        const auto keyEvent = element.FindMember("KeyEvent");
+        if (name == element.MemberEnd() || !name->value.IsString() || content == element.MemberEnd() ||
+            !content->value.IsString() || keyEvent == element.MemberEnd() || !keyEvent->value.IsBool()) {
+            s2d::log("Storyline.json: a line of %s %s is skipped: wrong members", member, moment);
+            continue;
+        }
+        StorylineConversationData line;
+        line.name = name->value.GetString();
+        line.content = content->value.GetString();
+        line.keyEvent = keyEvent->value.GetBool();
+        // Anyone but the player's generals speaks as the enemy general of the level being fought;
+        // an id the enemy table does not hold keeps the name the file gives.
+        if (!isPlayersGeneral(line.name)) {
+            const LevelInfo fought = SquadBattleManager::getInstance()->getCurrentLevelInfo();
+            const EnemyGeneralOverviewData* enemy =
+                GeneralDataHelper::getInstance()->findEnemyGeneralOverviewData(enemySpeakerId(fought));
+            if (enemy != nullptr) line.name = enemy->name;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }

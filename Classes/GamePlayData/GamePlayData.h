@@ -15,6 +15,13 @@
 #include "Data/GameDataRecords.h"
 #include "s2d/Types.h"
 
+// One story line handed to the conversation screen.
+struct StorylineConversationData {
+    std::string name;
+    std::string content;
+    bool keyEvent = false;
+};
+
 // The in-memory catalogue of the game data that play needs all the time, loaded once at
 // start-up, with the territory, force, defence and harem rules computed on its tables.
 // A lookup by id that finds nothing is a failed hard check: it stops where stopping is on,
@@ -70,6 +77,8 @@ public:
     std::vector<MsgBoxData> getMsgBoxDatas(int n) const;
     int getMsgBoxDataCount() const { return static_cast<int>(m_msgBoxDatas.size()); }
     const rapidjson::Document& getStorylineDocument() const { return m_storyline; }
+    // The story lines of a level and moment, in file order; empty when the file has none.
+    std::vector<StorylineConversationData> getStorylineConversations(int level, StorylineTiming timing) const;
 
     // Battle looks.
     int getTryUseGeneralData(GENERAL_TYPES) const { return -1; }
