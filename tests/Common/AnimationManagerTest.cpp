@@ -195,4 +195,61 @@ TEST_F(AnimationManagerTest, KeysAreReplacedAndAnimatesPlayTheStoredAnimation) {
     EXPECT_EQ(registry()->getAnimation("UNKNOWN"), nullptr);
 }
 
+// The catalogue of the game-data fixture: 28 ministers, 2 runners, ladies 0 and 1.
+class AnimationManagerCatalogueTest : public AnimationManagerTest {
+protected:
+    void SetUp() override {
+        files_.packageGamePlay(readText(std::string(QUINDAR_TEST_FIXTURES) + "/../../data/schema.sql") +
+                               readText(std::string(QUINDAR_TEST_FIXTURES) + "/GamePlayData/catalogue_rows.sql"));
+        std::ofstream(files_.packageDir() / "Storyline.json") << R"({"1-1": {"战前": []}})";
+        files_.start();
+        GameArchiveManager::destroyInstance();
+        GeneralDataHelper::resetInstance();
+        GamePlayData::resetInstance();
+        GamePlayData::getInstance()->loadDataFromGamePlay();
+        frames()->setPlaceholderMode(true);
+        cache()->removeAllAnimations();
+    }
+};
+
+TEST_F(AnimationManagerCatalogueTest, MinistersRunnersAndLadiesComeFromTheCatalogue) {
+    ASSERT_EQ(GamePlayData::getInstance()->getMinisterDataCount(), 28);
+    registry()->addKowtowAnimation();
+    expectRegistered({
+        {"ANI_kowtow_minister_ani0", 4, 0.15f, "kowtow_0_1.png"},
+        {"ANI_kowtow_minister_ani1", 4, 0.8f, "kowtow_1_1.png"},
+        {"ANI_kowtow_minister_ani27", 4, 0.8f, "kowtow_27_1.png"},
+        {"ANI_kowtow_runners_ani0", 7, 0.12f, "kowtow_r0_1.png"},
+        {"ANI_kowtow_runners_ani1", 7, 0.12f, "kowtow_r1_1.png"},
+        {"ANI_HAREM_MINI_0", 6, 0.15f, "mini0_1.png"},
+        {"ANI_HAREM_MINI_1", 6, 0.15f, "mini1_1.png"},
+    });
+    EXPECT_EQ(registry()->getAnimation("ANI_kowtow_minister_ani28"), nullptr);
+    EXPECT_EQ(registry()->getAnimation("ANI_kowtow_runners_ani2"), nullptr);
+    EXPECT_EQ(registry()->getAnimation("ANI_HAREM_MINI_2"), nullptr);
+    EXPECT_EQ(cache()->size(), 28u + 8u + 2u + 3u + 13u + 1u + 2u);
+
+    registry()->removeKowtowAnimation();
+    EXPECT_EQ(registry()->getAnimation("ANI_kowtow_minister_ani0"), nullptr);
+    EXPECT_EQ(registry()->getAnimation("ANI_kowtow_runners_ani1"), nullptr);
+    EXPECT_NE(registry()->getAnimation("ANI_HAREM_MINI_0"), nullptr);
+    EXPECT_EQ(cache()->size(), 8u + 1u + 2u);
+}
+
+TEST_F(AnimationManagerCatalogueTest, EveryOtherMinisterBowsAtItsOwnPaceBetweenPointEightAndOnePointTwo) {
+    s2d::ScopedRandomSource seeded(std::make_shared<s2d::SeededRandomSource>(7));
+    registry()->addKowtowAnimation();
+    EXPECT_FLOAT_EQ(registry()->getAnimation("ANI_kowtow_minister_ani0")->getDelayPerUnit(), 0.15f);
+    const float first = registry()->getAnimation("ANI_kowtow_minister_ani1")->getDelayPerUnit();
+    bool differ = false;
+    for (int i = 1; i < 28; ++i) {
+        const std::string key = "ANI_kowtow_minister_ani" + std::to_string(i);
+        const float delay = registry()->getAnimation(key.c_str())->getDelayPerUnit();
+        EXPECT_GE(delay, 0.8f) << key;
+        EXPECT_LE(delay, 1.2f) << key;
+        differ = differ || delay != first;
+    }
+    EXPECT_TRUE(differ);
+}
+
 }  // namespace
