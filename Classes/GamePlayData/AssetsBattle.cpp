@@ -1,5 +1,8 @@
 #include "GamePlayData/AssetsBattle.h"
 
+#include "Common/AudioManager.h"
+#include "GamePlayData/GameStatics.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +27,7 @@ void AssetsBattle::setIsAnyFighting(bool fighting) {
 }
 
 void AssetsBattle::prepareAttackLevel(int level, bool normal) {
+    battleStatistics_ = 0;
     level_ = level;
     normal_ = normal;
     messageAssetsBattlePrepareAttackObservers();
@@ -46,13 +50,17 @@ void AssetsBattle::messageBattleResultObservers(bool won) {
     AssetsTimer::getInstance()->removeGeneralSkillEffect();
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const std::string name = levelName(archive->getCurrentStageID());
+    AudioManager::getInstance()->playGameEffect(won ? eEffect_BattleVictory : eEffect_BattleLose, false);
     if (won) {
         if (normal_) BackEndDataHelper::getInstance()->LvComplete(name.c_str());
     } else if (normal_) {
         archive->setPassStageUseTime(archive->getPassStageUseTime() + 1);
         BackEndDataHelper::getInstance()->LvFail(name.c_str());
     }
-    resultListeners_.broadcast(&AssetsBattleResultProtocol::onBattleResult, won);
+    resultListeners_.forEach([&](AssetsBattleResultProtocol* listener) {
+        listener->onBattleResult(won);
+        GameStatics::getInstance()->setBattleInfos(BattleInfo{won, battleStatistics_});
+    });
 }
 
 void AssetsBattle::messageAssetsBattlePrepareAttackObservers() {

@@ -53,6 +53,8 @@ private:
     bool paused_ = false;
     int level_ = 0;
     bool normal_ = true;
+    // Handed to the play-statistics board with each result; cleared when a level is prepared.
+    int battleStatistics_ = 0;
     ListenerList<AssetsBattlePrepareAttackProtocol> prepareListeners_;
     ListenerList<AssetsBattleResultProtocol> resultListeners_;
     ListenerList<AssetsBattleOccupyProtocol> occupyListeners_;

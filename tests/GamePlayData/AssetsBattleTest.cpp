@@ -7,6 +7,8 @@
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/EconomyFixture.h"
+#include "GamePlayData/GameStatics.h"
+#include "s2d/AudioEngine.h"
 
 namespace {
 
@@ -66,6 +68,55 @@ TEST_F(AssetsBattleTest, PreparingALevelTellsListenersEvenDuringABattle) {
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"prepare 12 normal"}));
     EXPECT_EQ(battle->getCurrentLevel(), 12);
     battle->removeAssetsBattlePrepareAttackObserver(&recorder);
+}
+
+}  // namespace
+
+namespace {
+
+// Tells what had happened by the time each listener ran.
+class ResultWitness : public AssetsBattleResultProtocol {
+public:
+    explicit ResultWitness(s2d::RecordingAudioEngine* audio) : audio_(audio) {}
+    void onBattleResult(bool won) override {
+        const auto effects = audio_->calls("playEffect");
+        seen.push_back(std::string(won ? "won" : "lost") + " after " +
+                       (effects.empty() ? std::string("no effect") : effects.back().file) + ", board " +
+                       (GameStatics::getInstance()->getBattleInfos().won ? "won" : "lost") + " " +
+                       std::to_string(GameStatics::getInstance()->getBattleInfos().statistics));
+        // Spoils the board; the hub writes it again after this listener.
+        GameStatics::getInstance()->setBattleInfos(BattleInfo{!won, 99});
+    }
+    std::vector<std::string> seen;
+
+private:
+    s2d::RecordingAudioEngine* audio_;
+};
+
+using BattleEndTest = EconomyTest;
+
+TEST_F(BattleEndTest, LostBattlePlaysTheDefeatSoundThenEachListenerIsFollowedByTheBoard) {
+    auto audio = std::make_shared<s2d::RecordingAudioEngine>();
+    s2d::AudioEngine::setInstance(audio);
+    ResultWitness first(audio.get());
+    ResultWitness second(audio.get());
+    AssetsBattle* battle = AssetsBattle::getInstance();
+    battle->addBattleResultObserver(&first);
+    battle->addBattleResultObserver(&second);
+    battle->prepareAttackLevel(3, true);
+    GameStatics::getInstance()->setBattleInfos(BattleInfo{true, 5});
+
+    battle->messageBattleResultObservers(false);
+
+    EXPECT_EQ(first.seen, std::vector<std::string>{"lost after se_battle_lose.mp3, board won 5"});
+    EXPECT_EQ(second.seen, std::vector<std::string>{"lost after se_battle_lose.mp3, board lost 0"});
+    EXPECT_FALSE(GameStatics::getInstance()->getBattleInfos().won);
+    EXPECT_EQ(GameStatics::getInstance()->getBattleInfos().statistics, 0);
+
+    battle->messageBattleResultObservers(true);
+    EXPECT_EQ(audio->calls("playEffect").back().file, "se_battle_victory.mp3");
+    EXPECT_TRUE(GameStatics::getInstance()->getBattleInfos().won);
+    s2d::AudioEngine::setInstance(nullptr);
 }
 
 }  // namespace
