@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "Common/MessageLayer.h"
+#include "Common/ShieldingLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GameArchiveManager/MapFixture.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -14,9 +17,11 @@
 #include "Map/ForcesWarManager.h"
 #include "Services/AchievementManager.h"
 #include "Services/ActiveEventManager.h"
+#include "Store/SpecialNoteLayer.h"
 #include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/WallClock.h"
+#include "testkit/Harness.h"
 
 namespace {
 
@@ -173,6 +178,310 @@ TEST_F(GeneralProgressionTest, LanesAndFirstClearFlagsRoundTrip) {
     EXPECT_EQ(archive_->isEliteEveryCheckPointFirstIn(9, static_cast<BattleType>(2)), 1);
     archive_->setGeneralAwakeningLevel(static_cast<GENERAL_TYPES>(7), 3);
     EXPECT_EQ(archive_->getGeneralAwakeningLevel(static_cast<GENERAL_TYPES>(7)), 3);
+}
+
+
+TEST_F(MapProgressionTest, PassingTheSixthLevelOfACityCompletesItAndStoresTheIndexLast) {
+    OccupyRecorder occupied;
+    archive_->addOccupyACityObserver(&occupied);
+    const BigInteger achieved = AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied);
+
+    for (int index = 1; index <= 5; ++index) archive_->setCurrentUnlockedLevelIndex(1, index);
+    EXPECT_TRUE(occupied.calls.empty());
+    EXPECT_EQ(archive_->getCurrentStageID(), 6);
+    archive_->setCurrentUnlockedLevelIndex(1, 6);
+
+    ASSERT_EQ(occupied.calls.size(), 1u);
+    EXPECT_EQ(occupied.calls[0].state, 1);
+    EXPECT_EQ(occupied.calls[0].city, 1);
+    EXPECT_TRUE(occupied.calls[0].taken);
+    EXPECT_EQ(occupied.calls[0].indexSeen, 5);
+    EXPECT_EQ(stored("kCurrentUnlocked_1_LevelIndex"), "6");
+    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "2");
+    EXPECT_EQ(archive_->getCurrentUnlockedCityID(1), 2);
+    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), V{1});
+    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_ZhangJiao), (V{2, 3, 4, 5, 6}));
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied), achieved + 1);
+    EXPECT_EQ(archive_->getCurrentStageID(), 7);
+    archive_->removeOccupyACityObserver(&occupied);
+}
+
+TEST_F(MapProgressionTest, CompletingTheLastCityOfAStateOpensTheNextAtTheSameCity) {
+    UnlockRecorder unlocked;
+    archive_->addUnlockStateObserver(&unlocked);
+    archive_->setCurrentUnlcokedCityID(1, 3);
+    archive_->setCurrentUnlockedLevelIndex(3, 6);
+    EXPECT_EQ(unlocked.states, V{2});
+    EXPECT_EQ(stored("kCurrentUnlockedStateID"), "2");
+    EXPECT_EQ(archive_->getCurrentUnlockedStateID(), 2);
+    EXPECT_EQ(stored("kCurrentUnlocked_2_CityID"), "4");
+    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "4");
+    EXPECT_EQ(archive_->getCurrentStageID(), 4 * 6 - 5);
+    archive_->removeUnlockStateObserver(&unlocked);
+}
+
+TEST_F(MapProgressionTest, TheLastStateOpensNoFurtherState) {
+    UnlockRecorder unlocked;
+    archive_->addUnlockStateObserver(&unlocked);
+    archive_->setCurrentUnlockedStateID(13);
+    archive_->setCurrentUnlcokedCityID(13, 16);
+    archive_->setCurrentUnlockedLevelIndex(16, 6);
+    EXPECT_TRUE(unlocked.states.empty());
+    EXPECT_EQ(archive_->getCurrentUnlockedStateID(), 13);
+    EXPECT_EQ(stored("kCurrentUnlocked_13_CityID"), "17");
+    EXPECT_EQ(stored("kCurrentUnlocked_14_CityID"), "<none>");
+    archive_->removeUnlockStateObserver(&unlocked);
+}
+
+TEST_F(MapProgressionTest, IndexIsClampedToSixAndBelowTheCountTriggersNothing) {
+    OccupyRecorder occupied;
+    archive_->addOccupyACityObserver(&occupied);
+    archive_->setCurrentUnlcokedCityID(1, 2);
+    archive_->setCurrentUnlockedLevelIndex(2, 5);
+    EXPECT_TRUE(occupied.calls.empty());
+    archive_->setCurrentUnlockedLevelIndex(2, 9);
+    EXPECT_EQ(stored("kCurrentUnlocked_2_LevelIndex"), "6");
+    EXPECT_EQ(occupied.calls.size(), 1u);
+    archive_->removeOccupyACityObserver(&occupied);
+}
+
+TEST_F(MapProgressionTest, WinningBackALostCityNeverMovesTheFrontierBack) {
+    archive_->setCurrentUnlockedLevelIndex(1, 6);
+    archive_->setCurrentUnlockedLevelIndex(2, 6);
+    ASSERT_EQ(archive_->getCurrentUnlockedCityID(1), 3);
+    archive_->occupyCity(eTeamType_ZhangJiao, 1);
+    archive_->setCurrentUnlockedLevelIndex(1, 5);
+
+    OccupyRecorder occupied;
+    archive_->addOccupyACityObserver(&occupied);
+    archive_->setCurrentUnlockedLevelIndex(1, 6);
+    EXPECT_EQ(occupied.calls.size(), 1u);
+    EXPECT_EQ(archive_->getCurrentUnlockedCityID(1), 3);
+    EXPECT_EQ(stored("kCurrentUnlocked_1_CityID"), "3");
+    EXPECT_EQ(archive_->getTeamTypeForCity(1), eTeamType_Player);
+    archive_->removeOccupyACityObserver(&occupied);
+}
+
+TEST_F(CityOccupationTest, PlainCityTakenAddsItsPillsCountsItAndTellsTheObservers) {
+    OccupyRecorder occupied;
+    archive_->addOccupyACityObserver(&occupied);
+    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
+    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
+
+    archive_->messageAllOccupyCityObservers(1, 4, true);
+    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 5);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily + 1);
+    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports);
+    ASSERT_EQ(occupied.calls.size(), 1u);
+    EXPECT_TRUE(occupied.calls[0].taken);
+    archive_->removeOccupyACityObserver(&occupied);
+}
+
+TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityGrantsFragmentsAndAWonReport) {
+    s2d::ScopedWallClock clock(std::make_shared<s2d::ManualWallClock>(1798280100000LL));
+    DebrisRecorder debris;
+    AssetsBattle::getInstance()->addGotDebrisGeneralObserver(&debris);
+    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
+
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 30);
+    EXPECT_TRUE(GamePlayData::getInstance()->getIsFirstPlay());
+    EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
+    EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
+    EXPECT_EQ(debris.generals, V{5});
+    ASSERT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
+    const DebrisJsonData& report = ForcesWarManager::getInstance()->getDebrisDatas().back();
+    EXPECT_EQ(report.atkTime, "1798280100");
+    EXPECT_EQ(report.atkTeamID, 1);
+    EXPECT_EQ(report.atkCityID, 2);
+    EXPECT_EQ(report.isWin, 1);
+    EXPECT_EQ(report.isRead, 0);
+    EXPECT_EQ(report.enemyAtks, "0-0-0-0");
+    EXPECT_EQ(report.myDefences, "0-0-0-0");
+
+    // The second taking adds the pills again and nothing that only the first one gives.
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 60);
+    EXPECT_FALSE(GamePlayData::getInstance()->getIsFirstPlay());
+    EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
+    EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
+    EXPECT_EQ(debris.generals, V{5});
+    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
+    AssetsBattle::getInstance()->removeGotDebrisGeneralObserver(&debris);
+}
+
+TEST_F(CityOccupationTest, CityLostToAComputerForceOnlyReleasesItsLadyAndTellsTheObservers) {
+    HaremManager::getInstance()->setHaremHaveEnable(static_cast<HaremType>(0), true);
+    OccupyRecorder occupied;
+    archive_->addOccupyACityObserver(&occupied);
+    const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
+
+    archive_->messageAllOccupyCityObservers(1, 2, false);
+    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
+    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily);
+    ASSERT_EQ(occupied.calls.size(), 1u);
+    EXPECT_FALSE(occupied.calls[0].taken);
+    archive_->removeOccupyACityObserver(&occupied);
+}
+
+TEST_F(CityOccupationTest, TakingALadysCityMakesHerOwned) {
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    EXPECT_TRUE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
+}
+
+TEST_F(TerritoryTest, DuringTheTutorialForcesHoldTheirStartingCitiesWithoutAWrite) {
+    EXPECT_TRUE(archive_->getTeamOccupiedCities(eTeamType_Player).empty());
+    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
+    EXPECT_EQ(stored("Team_4_OccupiedCities"), "<none>");
+    EXPECT_EQ(stored("Team_1_OccupiedCities"), "<none>");
+}
+
+TEST_F(TerritoryTest, StoredListsAreReadAsStoredAndNoneCountsAsNeverStored) {
+    storeRaw("Team_4_OccupiedCities", "");
+    EXPECT_TRUE(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)).empty());
+    storeRaw("Team_4_OccupiedCities", "NONE");
+    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
+    storeRaw("Team_4_OccupiedCities", "8-x-0-7");
+    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{8, 7}));
+}
+
+TEST_F(TerritoryTest, OccupyingMovesTheCityFromItsHolderToTheEndOfTheTakersList) {
+    archive_->setTeamOccupiedCities(eTeamType_Player, {3});
+    archive_->occupyCity(eTeamType_Player, 7);
+    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), V{8});
+    EXPECT_EQ(stored("Team_1_OccupiedCities"), "3-7");
+    EXPECT_EQ(archive_->getTeamTypeForCity(7), eTeamType_Player);
+    archive_->occupyCity(eTeamType_Player, 3);
+    EXPECT_EQ(stored("Team_1_OccupiedCities"), "7-3");
+}
+
+TEST_F(TerritoryTest, ACityNoForceHoldsIsReportedAndOnlyAppended) {
+    archive_->setTeamOccupiedCities(static_cast<TeamType>(4), {8});
+    s2d::ScopedLogCapture log;
+    EXPECT_EQ(archive_->getTeamTypeForCity(7), eTeamType_None);
+    EXPECT_TRUE(log.sink().containsSubstring("Assert failed"));
+    archive_->occupyCity(static_cast<TeamType>(5), 7);
+    EXPECT_EQ(stored("Team_5_OccupiedCities"), "7");
+    EXPECT_EQ(archive_->getTeamTypeForCity(7), static_cast<TeamType>(5));
+}
+
+TEST_F(TerritoryTest, WarTimesDefaultPerForceWhenNothingOrOneCharacterIsStored) {
+    std::vector<long long> expected{840, 720, 1080};
+    expected.resize(11, 1200);
+    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), expected);
+    storeRaw("TeamFightCooldownRemainTimes", "5");
+    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), expected);
+    EXPECT_EQ(archive_->getCurrentTeamFightingCooldownTimes(), std::vector<long long>(11, 0));
+
+    archive_->setNextTeamFightCooldownRemainTimes({5000000000LL, 0, 7});
+    EXPECT_EQ(stored("TeamFightCooldownRemainTimes"), "5000000000-0-7");
+    EXPECT_EQ(archive_->getNextTeamFightCooldownRemainTimes(), (std::vector<long long>{5000000000LL, 0, 7}));
+    archive_->setCurrentTeamFightingCooldownTimes({25, 3});
+    EXPECT_EQ(archive_->getCurrentTeamFightingCooldownTimes(), (std::vector<long long>{25, 3}));
+}
+
+TEST_F(DefenceTest, TheCapitalCountsAsFullyBuiltWhateverIsStored) {
+    DefenceRecorder observer;
+    archive_->addGameDefUpgObserver(&observer);
+    archive_->setDefLevelByType(1, eDefType_ArrowTower, 5);
+    EXPECT_EQ(stored("KDef1_2"), "5");
+    EXPECT_EQ(archive_->getDefLevelByType(1, eDefType_ArrowTower), 3);
+    EXPECT_EQ(observer.calls.size(), 1u);
+    archive_->removeGameDefUpgObserver(&observer);
+}
+
+TEST_F(DefenceTest, ObserversGetTheDefenceRateInWholePercentAfterTheWrite) {
+    DefenceRecorder observer;
+    archive_->addGameDefUpgObserver(&observer);
+    const std::pair<int, int> cases[] = {{1, 50}, {2, 99}, {3, 0}};
+    for (const auto& [level, rate] : cases) {
+        observer.calls.clear();
+        archive_->setDefLevelByType(5, eDefType_Moat, level);
+        ASSERT_EQ(observer.calls.size(), 1u) << level;
+        EXPECT_EQ(observer.calls[0], std::make_pair(5, rate)) << level;
+    }
+    archive_->removeGameDefUpgObserver(&observer);
+}
+
+TEST_F(GeneralProgressionTest, SkillExperienceCrossesOneLevelPerCallWithCarryOverAndStopsAtTheTop) {
+    const auto general = static_cast<GENERAL_TYPES>(5);
+    GamePlayData::getInstance()->setSkillUpgGeneral({});
+    archive_->setGeneralArtifactValue(general, BigInteger(250));
+    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 2);
+    EXPECT_EQ(stored("General_5_ArtifactLevel"), "2");
+    EXPECT_EQ(stored("General_5_ArtifactValue"), "150");
+    EXPECT_EQ(GamePlayData::getInstance()->getSkillUpgGeneral(), V{5});
+
+    archive_->setGeneralArtifactValue(general, archive_->getGeneralArtifactValue(general));
+    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 3);
+    EXPECT_EQ(stored("General_5_ArtifactValue"), "30");
+    EXPECT_EQ(GamePlayData::getInstance()->getSkillUpgGeneral(), (V{5, 5}));
+
+    archive_->setGeneralArtifactValue(general, BigInteger(9999));
+    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 3);
+    EXPECT_EQ(stored("General_5_ArtifactValue"), "30");
+    EXPECT_EQ(archive_->getGeneralArtifactValue(general), 30);
+}
+
+TEST_F(GeneralProgressionTest, ExperienceBelowTheCostOnlyAccumulates) {
+    const auto general = static_cast<GENERAL_TYPES>(5);
+    archive_->setGeneralArtifactValue(general, BigInteger(99));
+    EXPECT_EQ(archive_->getCurrentGeneralArtifactLevel(general), 1);
+    EXPECT_EQ(stored("General_5_ArtifactValue"), "99");
+}
+
+// The three notices of a first taking, each on its own backdrop: lady < pills < fragments.
+TEST_F(CityOccupationTest, FirstTakingShowsTheLadyPillAndFragmentNoticesInThatOrder) {
+    s2d::testkit::Harness harness;
+    s2d::Scene* scene = harness.runScene();
+    s2d::RefPtr<s2d::Node> watcher(s2d::Node::create());
+    int newDebris = 0;
+    s2d::NotificationCenter::getInstance()->addObserver(watcher.get(), [&](s2d::Ref*) { ++newDebris; }, "NC_NEW_DEBRIS");
+
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    const std::vector<ShieldingLayer*> backdrops = harness.findAll<ShieldingLayer>(scene);
+    ASSERT_EQ(backdrops.size(), 3u);
+    std::vector<std::pair<int, s2d::Node*>> notices;
+    for (ShieldingLayer* backdrop : backdrops) {
+        ASSERT_EQ(backdrop->getParent(), scene);
+        notices.emplace_back(backdrop->getLocalZOrder(), backdrop);
+    }
+    std::sort(notices.begin(), notices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_EQ(notices[0].first, 0);
+    EXPECT_EQ(notices[1].first, 1);
+    EXPECT_EQ(notices[2].first, 2);
+    const auto* lady = harness.findFirst<MessageLayer>(notices[0].second);
+    const auto* pills = harness.findFirst<SpecialNoteLayer>(notices[1].second);
+    const auto* fragments = harness.findFirst<MessageLayer>(notices[2].second);
+    ASSERT_TRUE(lady && pills && fragments);
+    EXPECT_EQ(lady->getContent(), "获得后宫美女:貂蝉");
+    EXPECT_EQ(lady->getTitle(), "友情提示");
+    EXPECT_EQ(pills->getNote().kind, 1);
+    EXPECT_EQ(pills->getNote().amount, 30);
+    EXPECT_EQ(fragments->getContent(), "恭喜获得:4张张苞碎片");
+    EXPECT_EQ(fragments->getTitle(), "友情提示");
+    EXPECT_EQ(newDebris, 1);
+
+    // A second taking shows only what every taking shows: the lady's message.
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), 4u);
+    EXPECT_EQ(harness.findAll<SpecialNoteLayer>(scene).size(), 1u);
+    EXPECT_EQ(newDebris, 1);
+    s2d::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
+}
+
+TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityWithoutPillsShowsNoPillNotice) {
+    s2d::testkit::Harness harness;
+    s2d::Scene* scene = harness.runScene();
+    archive_->messageAllOccupyCityObservers(1, 3, true);
+    EXPECT_TRUE(harness.findAll<SpecialNoteLayer>(scene).empty());
+    ASSERT_EQ(harness.findAll<MessageLayer>(scene).size(), 1u);
+    EXPECT_EQ(harness.findFirst<MessageLayer>(scene)->getContent(), "恭喜获得:2张关平碎片");
+    EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(6)), 2);
 }
 
 }  // namespace
