@@ -11,6 +11,8 @@ struct UrlRule {
     bool allowed;
 };
 
+void PrintTo(const UrlRule& r, std::ostream* os) { *os << r.url << (r.loopbackSwitch ? " with loopback" : ""); }
+
 class GameSettingsUrlTest : public ::testing::TestWithParam<UrlRule> {
 protected:
     void TearDown() override { GameSettings::getInstance()->setAllowsLoopbackHttp(false); }

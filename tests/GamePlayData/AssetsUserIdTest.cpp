@@ -109,6 +109,8 @@ struct UserInfoUrlCase {
     bool allowed;
 };
 
+void PrintTo(const UserInfoUrlCase& c, std::ostream* os) { *os << c.url; }
+
 class UserInfoAllowListTest : public ::testing::TestWithParam<UserInfoUrlCase> {
 protected:
     void SetUp() override {

@@ -90,6 +90,8 @@ struct StatusCase {
     bool succeed;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.status << " '" << c.body << "'"; }
+
 class HttpStatusTest : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(HttpStatusTest, StatusDecidesSuccessAndTheBodyIsKept) {
@@ -211,6 +213,8 @@ struct UrlCase {
     int port;
     std::string pathAndQuery;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.url; }
 
 class HttpUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
