@@ -80,13 +80,16 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const { r
 
 void Scheduler::unscheduleAllForTarget(const Ref* target) {
     if (states_.find(target) == states_.end()) return;
+    ++ticking_;  // the lists stay put until the loops are done
     for (Timer* t : timers_) {
         if (!t->dead && t->target == target) killTimer(t);
     }
     unscheduleUpdate(target);
+    if (--ticking_ == 0) compact();
 }
 
 void Scheduler::unscheduleAll() {
+    ++ticking_;
     for (Timer* t : timers_) killTimer(t);
     for (UpdateEntry* u : updates_) {
         if (!u->dead) unscheduleUpdate(u->target);
@@ -94,6 +97,7 @@ void Scheduler::unscheduleAll() {
     for (UpdateEntry* u : pendingUpdates_) {
         if (!u->dead) unscheduleUpdate(u->target);
     }
+    if (--ticking_ == 0) compact();
 }
 
 void Scheduler::scheduleUpdate(Scheduler* child, int priority, bool paused) {

@@ -122,6 +122,23 @@ TEST(SchedulerTest, CallbackMayUnscheduleItselfAndLaterTimersOfTheSameFrame) {
     EXPECT_EQ(t->getScheduler()->timersOf(t).size(), 0u);
 }
 
+TEST(SchedulerTest, UnschedulingEverythingOfATargetBetweenFramesStopsEveryTimer) {
+    Harness h;
+    h.runScene();
+    Ticker* t = addTicker(h);
+    Ticker* other = addTicker(h);
+    int fires = 0;
+    for (const char* key : {"a", "b", "c"}) t->schedule([&](float) { ++fires; }, 0.1f, key);
+    other->schedule(&Ticker::tick, 0.1f);
+    t->scheduleUpdate();
+    t->unscheduleAllCallbacks();
+    h.advance(0.5);
+    EXPECT_EQ(fires, 0);
+    EXPECT_TRUE(t->getScheduler()->timersOf(t).empty());
+    EXPECT_FALSE(t->getScheduler()->isUpdateScheduled(t));
+    EXPECT_EQ(other->ticks, 5);
+}
+
 TEST(SchedulerTest, KeyedTimersAreCancelledByName) {
     Harness h;
     h.runScene();
