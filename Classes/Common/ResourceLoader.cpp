@@ -1,5 +1,6 @@
 #include "Common/ResourceLoader.h"
 
+#include "Common/AudioManager.h"
 #include "Common/PackedResourceReader.h"
 #include "s2d/Image.h"
 #include "s2d/Log.h"
@@ -144,7 +145,12 @@ void ResourceLoader::finishLoading() {
     names_.clear();
 }
 
-void ResourceLoader::loadAudio() {}
+void ResourceLoader::loadAudio() {
+    AudioManager* audio = AudioManager::getInstance();
+    audio->prepareCommonBackgroundMusic();
+    audio->prepareBattleBackgroundMusic();
+    audio->prepareGameEffect();
+}
 
 void ResourceLoader::unloadBaseUIResource() {
     s2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();

@@ -1,6 +1,7 @@
 #include "Services/BackEndDataHelper.h"
 
 #include "phone/DataEye.h"
+#include "s2d/Log.h"
 
 namespace {
 const char* text(const char* s) { return s ? s : ""; }
@@ -13,6 +14,8 @@ BackEndDataHelper* BackEndDataHelper::getInstance() {
 
 // The online parameters are asked for as soon as the facade exists.
 BackEndDataHelper::BackEndDataHelper() { DCConfigParams::update(); }
+
+void BackEndDataHelper::onAppLaunched() { s2d::log("BackEndDataHelper: application launched"); }
 
 void BackEndDataHelper::onCustomEvent(const char* eventId, const char* label) {
     DCEvent::onEvent(text(eventId), text(label));

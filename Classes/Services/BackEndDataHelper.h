@@ -6,6 +6,9 @@ class BackEndDataHelper {
 public:
     static BackEndDataHelper* getInstance();
 
+    // The start-up notice at launch; it only writes a log line.
+    void onAppLaunched();
+
     void onCustomEvent(const char* eventId, const char* label);
     void uploadDataNow();
     void LvComplete(const char* level);

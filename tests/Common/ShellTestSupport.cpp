@@ -7,7 +7,15 @@
 #include <unistd.h>
 
 #include "Common/PackedResourceFormat.h"
+#include "Common/LoadingLayer.h"
 #include "Common/ResourceLoader.h"
+#include "Data/GameDatabase.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
+#include "GamePlayData/GamePlayData.h"
+#include "s2d/SpriteFrameCache.h"
+#include "s2d/Texture2D.h"
+#include "s2d/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -112,4 +120,35 @@ void TemporaryPackage::usePackage() const {
     for (const auto& path : ResourceLoader::searchPaths()) {
         s2d::FileUtils::getInstance()->addSearchPath((root_ / path).string());
     }
+}
+
+void StartupFixture::forgetSingletons() {
+    ResourceLoader::destroyInstance();
+    AssetsTimer::destroyInstance();
+    GameArchiveManager::destroyInstance();
+    GamePlayData::resetInstance();
+    GameDatabase::resetInstance();
+    LoadingLayer::forgetStartup();
+    s2d::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    s2d::TextureCache::getInstance()->removeAllTextures();
+    s2d::Texture2D::setDefaultAlphaPixelFormat(s2d::Texture2D::PixelFormat::AUTO);
+}
+
+StartupFixture::StartupFixture() {
+    forgetSingletons();
+    previousWritable_ = s2d::FileUtils::getInstance()->getWritablePath();
+    fs::create_directories(writableDir());
+    s2d::FileUtils::getInstance()->setWritablePath(writableDir().string());
+}
+
+StartupFixture::~StartupFixture() {
+    forgetSingletons();
+    s2d::FileUtils::getInstance()->setWritablePath(previousWritable_);
+}
+
+void StartupFixture::usePack(const PackBuilder& pack) {
+    package_.writePack(pack);
+    ResourceLoader::getInstance();
+    package_.usePackage();
+    s2d::FileUtils::getInstance()->addSearchPath(QUINDAR_GAMEDATA_DIR);
 }

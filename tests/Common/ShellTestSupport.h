@@ -44,3 +44,25 @@ private:
     std::filesystem::path root_;
     std::vector<std::string> previousSearchPaths_;
 };
+
+// The start-up road's surroundings: a throw-away package (pack and loose files) beside the real
+// packaged game data, a throw-away writable folder, and every singleton of the start-up
+// forgotten before and after, so each test starts the game as a fresh launch does.
+class StartupFixture {
+public:
+    StartupFixture();
+    ~StartupFixture();
+    StartupFixture(const StartupFixture&) = delete;
+    StartupFixture& operator=(const StartupFixture&) = delete;
+
+    // Writes the pack and points the search paths at the package and the game data.
+    void usePack(const PackBuilder& pack);
+    std::filesystem::path writableDir() const { return package_.root() / "writable"; }
+    bool archiveExists() const { return std::filesystem::exists(writableDir() / "gameA"); }
+
+    static void forgetSingletons();
+
+private:
+    TemporaryPackage package_;
+    std::string previousWritable_;
+};

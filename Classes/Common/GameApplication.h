@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "s2d/Application.h"
+
+// The global font scale: window width / 750, set at launch.
+extern float g_FONT_SCALE;
+
+// The application object: launch brings up the window, the random seed, the resource loader
+// and the loading scene; going to the background saves and pauses, coming back resumes.
+class GameApplication : public s2d::Application {
+public:
+    GameApplication() = default;
+    ~GameApplication() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+
+    // The launch seed: milliseconds since the epoch, wrapped to 32 bits.
+    static uint32_t launchSeed(int64_t epochMilliseconds);
+};
