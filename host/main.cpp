@@ -1,23 +1,68 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "HostOptions.h"
+#include "HostRunner.h"
+#include "HostScript.h"
+
+namespace {
+
+bool readScript(const std::string& path, std::string& text) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(path);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), QUINDAR_PACKAGE_DIR);
+    auto parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), QUINDAR_PACKAGE_DIR);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "quindar: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    if (parsed.options.showHelp) {
+    HostOptions& options = parsed.options;
+    if (options.showHelp) {
         std::fputs(hostUsage(), stdout);
         return 0;
     }
-    if (parsed.options.showVersion) {
+    if (options.showVersion) {
         std::printf("quindar %s\n", QUINDAR_VERSION);
         return 0;
     }
-    std::fputs(hostUsage(), stdout);
-    return 0;
+
+    HostScript script;
+    if (!options.scriptPath.empty()) {
+        std::string text;
+        if (!readScript(options.scriptPath, text)) {
+            std::fprintf(stderr, "quindar: cannot read the script '%s'\n", options.scriptPath.c_str());
+            return 2;
+        }
+        script = parseHostScript(text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "quindar: %s: %s\n", options.scriptPath.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+
+    // The game's search paths are relative, as in the application package: run from the package.
+    std::error_code ec;
+    if (!options.dataDir.empty()) options.dataDir = std::filesystem::absolute(options.dataDir, ec).string();
+    if (chdir(options.packageDir.c_str()) != 0) {
+        std::fprintf(stderr, "quindar: no package folder '%s'\n", options.packageDir.c_str());
+        return 2;
+    }
+    return HostRunner(options).run(script);
 }

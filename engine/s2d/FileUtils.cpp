@@ -66,7 +66,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         const std::string candidate = dir + filename;
         if (isRegularFile(candidate)) return candidate;
     }
-    return {};
+    // A path this lookup already answered is relative to the working folder when the search
+    // paths are (as the game's are); it must resolve to itself.
+    return isRegularFile(filename) ? filename : std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }

@@ -23,7 +23,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // An absolute path is returned as it is when it exists; a relative one is looked up in the
-    // search paths in order. Empty when nothing is found.
+    // search paths in order, then in the working folder (so a path this lookup answered from
+    // relative search paths resolves again). Empty when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& path) const;
 
