@@ -13,8 +13,6 @@
 #include "s2d/Random.h"
 #include "s2d/WallClock.h"
 
-float g_FONT_SCALE = 1.0f;
-
 namespace {
 constexpr const char* kWindowTitle = "Quindar";
 constexpr float kWindowWidth = 512.0f;

@@ -1,10 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Common/GameScale.h"
 #include "s2d/Application.h"
-
-// The global font scale: window width / 750, set at launch.
-extern float g_FONT_SCALE;
 
 // The application object: launch brings up the window, the random seed, the resource loader
 // and the loading scene; going to the background saves and pauses, coming back resumes.

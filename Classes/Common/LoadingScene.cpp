@@ -7,8 +7,6 @@
 #include "GamePlayData/AssetsTimer.h"
 #include "s2d/Director.h"
 
-float g_IMAGE_SCALE = 1.0f;
-
 namespace {
 constexpr float kDesignWidth = 640.0f;
 constexpr float kDesignHeight = 960.0f;

@@ -1,9 +1,6 @@
 #pragma once
+#include "Common/GameScale.h"
 #include "s2d/Scene.h"
-
-// The global image scale: the smaller of window width / 640 and window height / 960, set when
-// the loading scene is created. Screens scale their pictures and texts by it.
-extern float g_IMAGE_SCALE;
 
 // The first scene: building it reads the packed resource file and fixes the image scale; its
 // only layer is the loading screen. Leaving it sends the clock's foreground step, so the
