@@ -1,5 +1,6 @@
 #include "Common/ResourceLoader.h"
 
+#include "Common/AnimationManager.h"
 #include "Common/AudioManager.h"
 #include "Common/PackedResourceReader.h"
 #include "s2d/Image.h"
@@ -136,6 +137,10 @@ void ResourceLoader::makeAtlas(const std::string& name) {
 }
 
 void ResourceLoader::finishLoading() {
+    AnimationManager* animations = AnimationManager::getInstance();
+    animations->addKowtowAnimation();
+    animations->addBattleSoldierAnimation();
+    animations->addUIAnimation();
     loadAudio();
     unschedule(&ResourceLoader::loadBaseGameResourceStep);
     s2d::log("Load base resource end.");
@@ -154,4 +159,8 @@ void ResourceLoader::loadAudio() {
 
 void ResourceLoader::unloadBaseUIResource() {
     s2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    AnimationManager* animations = AnimationManager::getInstance();
+    animations->removeKowtowAnimation();
+    animations->removeBattleSoldierAnimation();
+    animations->removeUIAnimation();
 }

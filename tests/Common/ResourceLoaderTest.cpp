@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/BaseResourceLoadingListener.h"
+#include "Common/AudioManager.h"
 #include "Common/ResourceLoader.h"
+#include "s2d/Animation.h"
+#include "s2d/AudioEngine.h"
 #include "ShellTestSupport.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
@@ -90,6 +94,24 @@ TEST_F(ResourceLoaderTest, ThreeAtlasesGiveSixReportsAndAreMadeAtTheOddOnes) {
     EXPECT_FALSE(recorder.reports.back().loadEndLogged);
     EXPECT_EQ(capture.sink().count("Load base resource end."), 1u);
     EXPECT_TRUE(hasFrame("a.png") && hasFrame("b.png") && hasFrame("c.png"));
+}
+
+TEST_F(ResourceLoaderTest, MusicEffectsAndAnimationsLoadInTheLastStep) {
+    auto audio = std::make_shared<s2d::RecordingAudioEngine>();
+    s2d::AudioEngine::setInstance(audio);
+    AudioManager::destroyInstance();
+    start(PackBuilder().atlas("BaseUI", {"a.png"}));
+    harness.advance(0.1);
+    EXPECT_TRUE(audio->calls("preloadBackgroundMusic").empty());
+    harness.advance(0.1);
+    const auto music = audio->calls("preloadBackgroundMusic");
+    ASSERT_EQ(music.size(), 2u);
+    EXPECT_EQ(music[0].file, "bgm_common.mp3");
+    EXPECT_EQ(music[1].file, "bgm_battle.mp3");
+    EXPECT_EQ(audio->calls("preloadEffect").size(), 22u);
+    EXPECT_NE(s2d::AnimationCache::getInstance()->getAnimation("ANI_kowtow_sodrun_ani_idle"), nullptr);
+    AudioManager::destroyInstance();
+    s2d::AudioEngine::setInstance(nullptr);
 }
 
 TEST_F(ResourceLoaderTest, OneRecordIsSteppedEveryTenthOfASecond) {
