@@ -399,7 +399,7 @@ TEST_F(GamePlayDataTest, HaremDialogueIsDrawnByItsChanceAtTheLadysStar) {
 // The packaged game data the build makes: every table reads without a logged error and the
 // catalogue holds the counts the rest of the game relies on.
 TEST(PackagedCatalogueTest, FillsTheCatalogueWithTheGamesCounts) {
-    const std::filesystem::path packaged = std::filesystem::path(QUINDAR_BINARY_DIR) / "package/assets/Data";
+    const std::filesystem::path packaged = QUINDAR_GAMEDATA_DIR;
     ASSERT_TRUE(std::filesystem::exists(packaged / "gameplay")) << "the build makes the packaged data";
     DatabaseFixture files;
     std::filesystem::copy_file(packaged / "gameplay", files.packageDir() / "gameplay");
