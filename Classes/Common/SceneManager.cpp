@@ -19,3 +19,7 @@ void SceneManager::popScene() { s2d::Director::getInstance()->popScene(); }
 void SceneManager::replaceScene(s2d::Scene* scene) { s2d::Director::getInstance()->replaceScene(scene); }
 
 void SceneManager::pushSceneWithDispalyLayer(int type) { requestedLayers_.push_back(type); }
+
+void SceneManager::popLayer(s2d::Layer* layer) {
+    if (layer && layer->getParent()) layer->getParent()->removeFromParent();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "s2d/Layer.h"
 #include "s2d/Scene.h"
 
 // The display-layer dispatcher. It also forwards the three scene operations the game uses to
@@ -16,6 +17,8 @@ public:
     // Opens a popup by its number. Stand-in until the dispatcher is built: it keeps the numbers
     // asked for, in order, and opens nothing.
     void pushSceneWithDispalyLayer(int type);
+    // Closes a popup: takes its backdrop (the layer's parent, with the layer) off the scene.
+    void popLayer(s2d::Layer* layer);
     const std::vector<int>& getRequestedDisplayLayers() const { return requestedLayers_; }
     void clearRequestedDisplayLayers() { requestedLayers_.clear(); }
 
