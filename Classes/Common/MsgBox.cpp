@@ -142,6 +142,7 @@ void MsgBox::printAll() {
 }
 
 void MsgBox::toggleNextBtn(Ref*) {
+    if (pages_.empty()) return;
     printState_ = ePrint_Typing;
     typeNextPage();
     hideNextButton();

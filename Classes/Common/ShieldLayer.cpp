@@ -57,10 +57,6 @@ bool ShieldLayer::initShieldLayer(FingerSprite::FingerDirection direction, const
     ClippingNode* clip = ClippingNode::create(hole_);
     clip->setAlphaThreshold(0.0f);
     clip->setInverted(true);
-    touchArea_ = createTargetRect();
-    touchArea_->setVisible(false);
-    addChild(touchArea_);
-
     if (keepOpen_) {
         dim_ = LayerColor::create(kDimColour, window.width, window.height);
     } else {
@@ -76,6 +72,10 @@ bool ShieldLayer::initShieldLayer(FingerSprite::FingerDirection direction, const
     dim_->setPosition(0.0f, 0.0f);
     clip->addChild(dim_);
     addChild(clip);
+    // Touches are tested against this copy of the target, which never pulses.
+    touchArea_ = createTargetRect();
+    touchArea_->setVisible(false);
+    addChild(touchArea_);
 
     finger_ = FingerSprite::create(direction, text, alignment);
     if (!finger_) return false;
