@@ -1,5 +1,7 @@
 #include "Common/GameApplication.h"
 
+#include "Common/GameSettings.h"
+#include "Common/JavaCallRouting.h"
 #include "Common/LoadingLayer.h"
 #include "Common/LoadingScene.h"
 #include "Common/ResourceLoader.h"
@@ -9,6 +11,7 @@
 #include "s2d/AudioEngine.h"
 #include "s2d/Director.h"
 #include "s2d/GLView.h"
+#include "s2d/HttpClient.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Random.h"
 #include "s2d/WallClock.h"
@@ -34,6 +37,9 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // Deployment wiring first: the HTTP limits and authorities, and where the Java side's calls go.
+    GameSettings::getInstance()->configureHttpClient(*s2d::HttpClient::getInstance());
+    installJavaCallRouting();
     BackEndDataHelper::getInstance()->onAppLaunched();
     s2d::Director* director = s2d::Director::getInstance();
     if (director->getOpenGLView() == nullptr) {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Common/GameApplication.h"
+#include "Common/GameSettings.h"
+#include "phone/JavaCallReceivers.h"
+#include "s2d/HttpClient.h"
 #include "Common/LoadingLayer.h"
 #include "Common/LoadingScene.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -75,6 +78,18 @@ TEST_F(GameApplicationTest, LaunchMakesTheWindowScalesAndRunsTheLoadingScene) {
     // Seeded with the milliseconds wrapped to 32 bits.
     s2d::SeededRandomSource expected(1234);
     EXPECT_DOUBLE_EQ(s2d::Random::getInstance()->unit(), expected.nextUnit());
+}
+
+TEST_F(GameApplicationTest, LaunchHandsTheSettingsToTheHttpClientAndRoutesTheJavaCalls) {
+    phone::setJavaCallReceivers({});
+    GameSettings::getInstance()->setHttpReadTimeout(std::chrono::milliseconds(4321));
+    launch();
+    EXPECT_EQ(s2d::HttpClient::getInstance()->getTimeoutForRead(), std::chrono::milliseconds(4321));
+    EXPECT_TRUE(static_cast<bool>(phone::javaCallReceivers().userInfoAddress));
+    EXPECT_TRUE(static_cast<bool>(phone::javaCallReceivers().exitConfirmed));
+    phone::setJavaCallReceivers({});
+    GameSettings::getInstance()->setHttpReadTimeout(std::chrono::seconds(20));
+    GameSettings::getInstance()->configureHttpClient(*s2d::HttpClient::getInstance());
 }
 
 TEST_F(GameApplicationTest, LaunchSeedWrapsTheMillisecondsTo32Bits) {
