@@ -27,9 +27,16 @@ std::chrono::milliseconds millisecondsFrom(const char* name, std::chrono::millis
     return (*end == '\0' && value > 0) ? std::chrono::milliseconds(value) : fallback;
 }
 
+// Two lines naming no person and no number.
+constexpr const char* kDefaultRightsNotice = "本游戏版权归其开发者所有\n客服请见应用商店中的本游戏页面";
+
 }  // namespace
 
-GameSettings::GameSettings() : backendHost_(QUINDAR_DEFAULT_BACKEND_HOST), shareAppKey_(QUINDAR_DEFAULT_SHARE_APP_KEY) {
+GameSettings::GameSettings()
+    : backendHost_(QUINDAR_DEFAULT_BACKEND_HOST),
+      shareAppKey_(QUINDAR_DEFAULT_SHARE_APP_KEY),
+      rightsNotice_(kDefaultRightsNotice) {
+    if (const char* notice = environment("QUINDAR_RIGHTS_NOTICE")) rightsNotice_ = notice;
     if (const char* host = environment("QUINDAR_BACKEND_HOST")) backendHost_ = host;
     if (const char* loopback = std::getenv("QUINDAR_ALLOW_LOOPBACK_HTTP")) {
         allowLoopbackHttp_ = std::string(loopback) == "1";

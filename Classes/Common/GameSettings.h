@@ -50,6 +50,11 @@ public:
     const std::string& getShareAppKey() const { return shareAppKey_; }
     void setShareAppKey(const std::string& key) { shareAppKey_ = key; }
 
+    // The rights notice of the help popup on the EGame channel, two lines
+    // ("QUINDAR_RIGHTS_NOTICE"); the default names no person and no number.
+    const std::string& getRightsNotice() const { return rightsNotice_; }
+    void setRightsNotice(const std::string& notice) { rightsNotice_ = notice; }
+
 private:
     GameSettings();
     std::string backendHost_;
@@ -59,4 +64,5 @@ private:
     std::string caFile_;
     std::string shareAppKey_;
     std::vector<std::string> userInfoHosts_;  // empty: the back-end host's domain
+    std::string rightsNotice_;
 };

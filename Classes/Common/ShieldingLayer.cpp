@@ -1,5 +1,6 @@
 #include "Common/ShieldingLayer.h"
 
+#include "Common/SceneManager.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
 
@@ -19,4 +20,9 @@ bool ShieldingLayer::init() {
     swallow->onTouchBegan = [](s2d::Touch*, s2d::Event*) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallow, this);
     return true;
+}
+
+ShieldingLayer::~ShieldingLayer() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    SceneManager::getInstance()->forgetShieldingLayer(this);
 }

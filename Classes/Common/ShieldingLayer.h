@@ -7,5 +7,6 @@ class ShieldingLayer : public s2d::Layer {
 public:
     static ShieldingLayer* create();
     bool init() override;
+    ~ShieldingLayer() override;
     std::string getTypeName() const override { return "ShieldingLayer"; }
 };

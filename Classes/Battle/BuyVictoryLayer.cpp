@@ -1,0 +1,3 @@
+#include "Battle/BuyVictoryLayer.h"
+
+BuyVictoryLayer* BuyVictoryLayer::create() { return s2d::create<BuyVictoryLayer>(); }

@@ -1,0 +1,3 @@
+#include "Battle/PauseLayer.h"
+
+PauseLayer* PauseLayer::create() { return s2d::create<PauseLayer>(); }

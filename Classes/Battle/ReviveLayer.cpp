@@ -1,0 +1,3 @@
+#include "Battle/ReviveLayer.h"
+
+ReviveLayer* ReviveLayer::create() { return s2d::create<ReviveLayer>(); }

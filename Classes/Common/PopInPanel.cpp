@@ -1,0 +1,9 @@
+#include "Common/PopInPanel.h"
+
+#include "Common/LoadingScene.h"
+#include "s2d/ActionEase.h"
+#include "s2d/ActionInterval.h"
+
+void PopInPanel::run(s2d::Node* panel) {
+    panel->runAction(s2d::EaseBackOut::create(s2d::ScaleTo::create(kDuration, g_IMAGE_SCALE)));
+}

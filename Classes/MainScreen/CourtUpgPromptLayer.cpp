@@ -1,0 +1,3 @@
+#include "MainScreen/CourtUpgPromptLayer.h"
+
+CourtUpgPromptLayer* CourtUpgPromptLayer::create() { return s2d::create<CourtUpgPromptLayer>(); }

@@ -1,0 +1,3 @@
+#include "MainScreen/EnhanceKowtowLayer.h"
+
+EnhanceKowtowLayer* EnhanceKowtowLayer::create() { return s2d::create<EnhanceKowtowLayer>(); }

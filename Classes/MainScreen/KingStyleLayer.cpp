@@ -1,0 +1,3 @@
+#include "MainScreen/KingStyleLayer.h"
+
+KingStyleLayer* KingStyleLayer::create() { return s2d::create<KingStyleLayer>(); }

@@ -1,0 +1,3 @@
+#include "MainScreen/OnHookLayer.h"
+
+OnHookLayer* OnHookLayer::create() { return s2d::create<OnHookLayer>(); }

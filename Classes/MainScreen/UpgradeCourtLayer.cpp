@@ -1,0 +1,3 @@
+#include "MainScreen/UpgradeCourtLayer.h"
+
+UpgradeCourtLayer* UpgradeCourtLayer::create() { return s2d::create<UpgradeCourtLayer>(); }

@@ -1,0 +1,3 @@
+#include "Services/TaskLayer.h"
+
+TaskLayer* TaskLayer::create() { return s2d::create<TaskLayer>(); }

@@ -1,0 +1,3 @@
+#include "Store/AwakenExchangeLayer.h"
+
+AwakenExchangeLayer* AwakenExchangeLayer::create() { return s2d::create<AwakenExchangeLayer>(); }

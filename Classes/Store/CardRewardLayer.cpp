@@ -1,0 +1,3 @@
+#include "Store/CardRewardLayer.h"
+
+CardRewardLayer* CardRewardLayer::create() { return s2d::create<CardRewardLayer>(); }

@@ -1,0 +1,3 @@
+#include "Store/DiamondsExchangeLayer.h"
+
+DiamondsExchangeLayer* DiamondsExchangeLayer::create() { return s2d::create<DiamondsExchangeLayer>(); }

@@ -1,0 +1,3 @@
+#include "Store/GiftBagLayer.h"
+
+GiftBagLayer* GiftBagLayer::create() { return s2d::create<GiftBagLayer>(); }

@@ -1,0 +1,3 @@
+#include "Store/PreferentialLayer.h"
+
+PreferentialLayer* PreferentialLayer::create() { return s2d::create<PreferentialLayer>(); }
