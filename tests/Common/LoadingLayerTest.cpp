@@ -10,7 +10,10 @@
 #include "s2d/Director.h"
 #include "s2d/Log.h"
 #include "s2d/ProgressTimer.h"
+#include "Common/GameSettings.h"
 #include "testkit/Harness.h"
+#include "testkit/HttpJournal.h"
+#include "testkit/LoopbackHttpServer.h"
 
 namespace {
 
@@ -99,6 +102,27 @@ TEST_F(LoadingLayerTest, ScreenShowsTheRulerAndABarThatFollowsTheReports) {
     EXPECT_NE(tree.find("dynasty_ani_sodrun_1.png"), std::string::npos);
     EXPECT_NE(tree.find("读取中..."), std::string::npos);
     EXPECT_NE(tree.find("加载不会消耗任何流量"), std::string::npos);
+}
+
+TEST_F(LoadingLayerTest, OneServerTimeRequestGoesOutWhenTheLoadingSceneLeaves) {
+    s2d::testkit::LoopbackHttpServer server(
+        [](const s2d::testkit::ReceivedRequest&) { return s2d::testkit::HttpReply{200, "{\"server_time\":1}"}; });
+    const std::string previousHost = GameSettings::getInstance()->getBackendHost();
+    GameSettings::getInstance()->setBackendHost(server.baseUrl());
+    GameSettings::getInstance()->setAllowsLoopbackHttp(true);
+    s2d::testkit::HttpJournal journal;
+
+    launch(eightRecords());
+    harness.advance(0.8 + 0.29);  // every report, the main scene not yet in
+    EXPECT_EQ(journal.count(), 0u);
+    harness.advance(0.03);
+    ASSERT_NE(dynamic_cast<MainGameScene*>(runningScene()), nullptr);
+    EXPECT_EQ(journal.count(), 1u);
+    harness.advance(2.0);
+    EXPECT_EQ(journal.count(), 1u);
+
+    GameSettings::getInstance()->setBackendHost(previousHost);
+    GameSettings::getInstance()->setAllowsLoopbackHttp(false);
 }
 
 }  // namespace
