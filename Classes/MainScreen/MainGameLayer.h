@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "s2d/Event.h"
 #include "s2d/Layer.h"
 
@@ -10,6 +12,7 @@ public:
     static MainGameLayer* create();
     bool init() override;
     void onEnter() override;
+    std::string getTypeName() const override { return "MainGameLayer"; }
 
     void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
 
