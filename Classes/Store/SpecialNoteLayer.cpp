@@ -3,7 +3,6 @@
 SpecialNoteLayer* SpecialNoteLayer::create(SpecialNoteData note) { return s2d::create<SpecialNoteLayer>(note); }
 
 bool SpecialNoteLayer::init(SpecialNoteData note) {
-    if (!Layer::init()) return false;
     m_note = note;
-    return true;
+    return StandInPopupLayer::init();
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include "Store/SpecialNoteData.h"
-#include "s2d/Layer.h"
+#include "Common/StandInPopupLayer.h"
 
 // The special-item notice. Stand-in until the store's notices are built: it keeps a copy of
-// its record; the picture, the "x%s" amount and its close button come with the notice.
-class SpecialNoteLayer : public s2d::Layer {
+// its record and closes itself through the dispatcher; the picture and the "x%s" amount come
+// with the notice.
+class SpecialNoteLayer : public StandInPopupLayer {
 public:
     static SpecialNoteLayer* create(SpecialNoteData note);
-    using s2d::Layer::init;
+    using StandInPopupLayer::init;
     bool init(SpecialNoteData note);
     std::string getTypeName() const override { return "SpecialNoteLayer"; }
 

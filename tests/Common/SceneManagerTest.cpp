@@ -182,6 +182,10 @@ TEST_F(SceneManagerTest, RecordsPassedAsDataAreCopiedIntoThePopup) {
     auto* note = dynamic_cast<SpecialNoteLayer*>(manager()->getCurrentDisplayLayer());
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->getNote().kind, 2);
+    // Every stand-in closes itself through the dispatcher.
+    const int open = manager()->getOpenDialogCount();
+    note->toggleCloseButton(nullptr);
+    EXPECT_EQ(manager()->getOpenDialogCount(), open - 1);
 }
 
 TEST_F(SceneManagerTest, StoredArgumentsReachTheirPopups) {
