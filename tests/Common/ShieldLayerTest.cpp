@@ -5,6 +5,7 @@
 
 #include "Common/FingerSprite.h"
 #include "Common/GameScale.h"
+#include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
 #include "GameArchiveManager/ArchiveFixture.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -311,6 +312,25 @@ TEST_F(ShieldLayerTest, ClosingHintClosesItsPopupOnATapInTheTargetAndLetsTheTapT
     EXPECT_NE(popup->getParent(), nullptr);
     EXPECT_TRUE(passes(Vec2(100, 200)));
     EXPECT_EQ(popup->getParent(), nullptr);
+}
+
+TEST_F(ShieldLayerTest, TutorialHintPopupClosesThroughTheDispatcherOnATapInItsTarget) {
+    archive_->setTutorialCount(3);
+    GameStatics::getInstance()->setPosY(960.0f);
+    SceneManager* dispatcher = SceneManager::getInstance();
+    float target[] = {100, 200, 80, 40};
+    dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_TutorialHint, target, false);
+    auto* hint = dynamic_cast<ShieldLayer*>(dispatcher->getCurrentDisplayLayer());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isKeepOpen());
+    ASSERT_EQ(dispatcher->getOpenDialogCount(), 1);
+    h_->advance(0.35);
+    EXPECT_FALSE(passes(Vec2(500, 800)));
+    EXPECT_EQ(dispatcher->getOpenDialogCount(), 1);
+    EXPECT_TRUE(passes(Vec2(100, 200)));
+    EXPECT_EQ(dispatcher->getOpenDialogCount(), 0);
+    EXPECT_EQ(h_->findFirst<ShieldLayer>(), nullptr);
+    GameStatics::getInstance()->setPosY(0.0f);
 }
 
 }  // namespace
