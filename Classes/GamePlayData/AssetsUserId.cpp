@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Common/GameSettings.h"
+#include "Common/HttpReplyLog.h"
 #include "phone/JavaBridge.h"
 #include "s2d/HttpClient.h"
 #include "s2d/Log.h"
@@ -37,14 +38,7 @@ void AssetsUserId::getCurrentUserId(const std::string& address) {
 }
 
 void AssetsUserId::onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResponse* response) {
-    if (!response) return;
-    const std::string& tag = response->getHttpRequest()->getTag();
-    if (!tag.empty()) s2d::log("%s completed", tag.c_str());
-    if (!response->isSucceed()) {
-        s2d::log("response failed");
-        s2d::log("error buffer: %s", client ? client->getErrorBuffer().c_str() : response->getErrorBuffer().c_str());
-        return;
-    }
+    if (!logHttpReply(client, response)) return;
     const std::string body = response->getResponseDataString();
     s2d::log("AssetsUserId::onHttpRequestCompleted: %zu bytes", body.size());
     if (body.empty()) return;

@@ -9,6 +9,7 @@
 
 #include "Common/DateHelper.h"
 #include "Common/GameSettings.h"
+#include "Common/HttpReplyLog.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -72,11 +73,7 @@ void OfflineSettlement::sendRequest() {
 
 void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResponse* response) {
     if (!response) return;
-    const std::string& tag = response->getHttpRequest()->getTag();
-    if (!tag.empty()) s2d::log("%s completed", tag.c_str());
-    if (!response->isSucceed()) {
-        s2d::log("response failed");
-        s2d::log("error buffer: %s", client ? client->getErrorBuffer().c_str() : response->getErrorBuffer().c_str());
+    if (!logHttpReply(client, response)) {
         AssetsTimer::getInstance()->setIsConnected(false);
         return;
     }

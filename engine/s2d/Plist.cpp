@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "s2d/FileUtils.h"
+#include "s2d/FontMetrics.h"
 #include "s2d/Types.h"
 
 namespace s2d {
@@ -104,31 +105,13 @@ private:
             else if (!entity.empty() && entity[0] == '#') {
                 const bool hex = entity.size() > 1 && (entity[1] == 'x' || entity[1] == 'X');
                 const unsigned long code = std::strtoul(entity.c_str() + (hex ? 2 : 1), nullptr, hex ? 16 : 10);
-                appendUtf8(out, code);
+                out += encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
             } else {
                 out += raw.substr(i, semi - i + 1);
             }
             i = semi;
         }
         return out;
-    }
-
-    static void appendUtf8(std::string& out, unsigned long code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
     }
 
     std::optional<Value> readValue() {
