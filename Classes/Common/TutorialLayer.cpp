@@ -122,13 +122,20 @@ bool TutorialLayer::initLayer() {
 }
 
 void TutorialLayer::toggleContinueBtn(Ref*) {
+    if (closing_) return;
     AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
+    closeScreen();
+}
+
+void TutorialLayer::closeScreen() {
+    if (closing_) return;
+    closing_ = true;
     SceneManager::getInstance()->popScene();
 }
 
 void TutorialLayer::onEndMsgBoxSprite(MsgBoxSprite*) {
     if (type_ < 0 || type_ > eConversation_Last) {
-        SceneManager::getInstance()->popScene();
+        closeScreen();
         return;
     }
     const ConversationEnd& end = kConversationEnds[static_cast<size_t>(type_)];
@@ -147,7 +154,7 @@ void TutorialLayer::onEndMsgBoxSprite(MsgBoxSprite*) {
             AssetsTimer::getInstance()->doPreferentialCooldown();
             break;
     }
-    SceneManager::getInstance()->popScene();
+    closeScreen();
 }
 
 void TutorialLayer::holdScreen() {

@@ -37,9 +37,13 @@ public:
 
 private:
     void holdScreen();
+    // Pops the conversation's scene once; a second request in the same frame would pop the
+    // scene beneath it too.
+    void closeScreen();
 
     ConversationTypes type_ = eConversation_Story;
     std::vector<StorylineConversationData> lines_;
+    bool closing_ = false;
     MsgBoxSprite* view_ = nullptr;
     s2d::Sprite* frame_ = nullptr;
     s2d::Label* frameLabel_ = nullptr;

@@ -137,6 +137,26 @@ TEST_F(TutorialLayerTest, KowtowStepHoldsTheScreenWithItsInstructionUntilConfirm
     g_IMAGE_SCALE = savedScale;
 }
 
+TEST_F(TutorialLayerTest, TwoConfirmTapsInOneFramePopOnlyTheConversationScene) {
+    archive_->setTutorialCount(7);
+    TutorialLayer* layer = TutorialLayer::create(static_cast<ConversationTypes>(3));
+    ASSERT_NE(layer, nullptr);
+    auto* menu = h_->findFirst<Menu>(layer->getInstructionFrame());
+    ASSERT_NE(menu, nullptr);
+    MenuItem* confirm = dynamic_cast<MenuItem*>(menu->getChildren().at(0));
+    ASSERT_NE(confirm, nullptr);
+    push(layer);
+    h_->advance(0.5);
+    ASSERT_TRUE(layer->getInstructionFrame()->isVisible());
+
+    const Vec2 where = confirm->getParent()->convertToWorldSpace(confirm->getPosition());
+    h_->tap(where);
+    h_->tap(where);
+    h_->advanceFrames(2);
+    EXPECT_TRUE(popped());
+    EXPECT_EQ(audio_->audio().calls("playEffect").size(), 1u);
+}
+
 TEST_F(TutorialLayerTest, StoryConversationPopsWhenItsLastLineIsReadAndLeavesTheCounter) {
     MyGeneralOverviewData guanyu;
     guanyu.name = "关羽";
