@@ -9,16 +9,6 @@ namespace s2d {
 
 namespace {
 
-template <class T>
-T* finish(T* action, bool ok) {
-    if (!ok) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
-
 // Composite actions driven through update(t) (under an easing) move on by the difference.
 int64_t goalMicros(float t, int64_t duration) {
     if (t >= 1.0f) return duration;
@@ -36,12 +26,12 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
     auto* s = new Sequence();
-    return finish(s, s->initWithActions(actions.raw()));
+    return handOver(s, s->initWithActions(actions.raw()));
 }
 
 Sequence* Sequence::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
     auto* s = new Sequence();
-    return finish(s, s->initWithActions(std::vector<FiniteTimeAction*>(actions)));
+    return handOver(s, s->initWithActions(std::vector<FiniteTimeAction*>(actions)));
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
@@ -62,7 +52,7 @@ Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
     auto* s = new Sequence();
-    return finish(s, s->initWithActions(copies));
+    return handOver(s, s->initWithActions(copies));
 }
 
 Sequence* Sequence::reverse() const {
@@ -73,7 +63,7 @@ Sequence* Sequence::reverse() const {
         reversed.push_back(r);
     }
     auto* s = new Sequence();
-    return finish(s, s->initWithActions(reversed));
+    return handOver(s, s->initWithActions(reversed));
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -125,12 +115,12 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
     auto* s = new Spawn();
-    return finish(s, s->initWithActions(actions.raw()));
+    return handOver(s, s->initWithActions(actions.raw()));
 }
 
 Spawn* Spawn::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
     auto* s = new Spawn();
-    return finish(s, s->initWithActions(std::vector<FiniteTimeAction*>(actions)));
+    return handOver(s, s->initWithActions(std::vector<FiniteTimeAction*>(actions)));
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
@@ -152,7 +142,7 @@ Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
     auto* s = new Spawn();
-    return finish(s, s->initWithActions(copies));
+    return handOver(s, s->initWithActions(copies));
 }
 
 Spawn* Spawn::reverse() const {
@@ -163,7 +153,7 @@ Spawn* Spawn::reverse() const {
         reversed.push_back(r);
     }
     auto* s = new Spawn();
-    return finish(s, s->initWithActions(reversed));
+    return handOver(s, s->initWithActions(reversed));
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -210,7 +200,7 @@ void Spawn::update(float t) {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     auto* r = new Repeat();
-    return finish(r, r->initWithAction(action, times));
+    return handOver(r, r->initWithAction(action, times));
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
@@ -272,7 +262,7 @@ void Repeat::update(float t) {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* r = new RepeatForever();
-    return finish(r, r->initWithAction(action));
+    return handOver(r, r->initWithAction(action));
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
@@ -323,7 +313,7 @@ int64_t RepeatForever::advance(int64_t micros) {
 
 DelayTime* DelayTime::create(float duration) {
     auto* d = new DelayTime();
-    return finish(d, d->ActionInterval::initWithDuration(duration));
+    return handOver(d, d->ActionInterval::initWithDuration(duration));
 }
 
 DelayTime* DelayTime::clone() const { return DelayTime::create(duration_); }
@@ -334,7 +324,7 @@ DelayTime* DelayTime::reverse() const { return DelayTime::create(duration_); }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     auto* m = new MoveBy();
-    return finish(m, m->initWithDuration(duration, delta));
+    return handOver(m, m->initWithDuration(duration, delta));
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
@@ -361,7 +351,7 @@ void MoveBy::update(float t) {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* m = new MoveTo();
-    return finish(m, m->initWithDuration(duration, position));
+    return handOver(m, m->initWithDuration(duration, position));
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -384,7 +374,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, 
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* s = new ScaleTo();
-    return finish(s, s->initWithDuration(duration, scaleX, scaleY));
+    return handOver(s, s->initWithDuration(duration, scaleX, scaleY));
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -414,7 +404,7 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     auto* s = new ScaleBy();
     s->byX_ = scaleX;
     s->byY_ = scaleY;
-    return finish(s, s->initWithDuration(duration, scaleX, scaleY));
+    return handOver(s, s->initWithDuration(duration, scaleX, scaleY));
 }
 
 ScaleBy* ScaleBy::clone() const { return ScaleBy::create(duration_, byX_, byY_); }
@@ -435,7 +425,7 @@ void ScaleBy::startWithTarget(Node* target) {
 RotateTo* RotateTo::create(float duration, float degrees) {
     auto* r = new RotateTo();
     r->end_ = degrees;
-    return finish(r, r->ActionInterval::initWithDuration(duration));
+    return handOver(r, r->ActionInterval::initWithDuration(duration));
 }
 
 RotateTo* RotateTo::clone() const { return RotateTo::create(duration_, end_); }
@@ -457,7 +447,7 @@ void RotateTo::update(float t) {
 RotateBy* RotateBy::create(float duration, float degrees) {
     auto* r = new RotateBy();
     r->delta_ = degrees;
-    return finish(r, r->ActionInterval::initWithDuration(duration));
+    return handOver(r, r->ActionInterval::initWithDuration(duration));
 }
 
 RotateBy* RotateBy::clone() const { return RotateBy::create(duration_, delta_); }
@@ -477,7 +467,7 @@ void RotateBy::update(float t) {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     auto* f = new FadeTo();
-    return finish(f, f->initWithDuration(duration, opacity));
+    return handOver(f, f->initWithDuration(duration, opacity));
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -502,7 +492,7 @@ void FadeTo::update(float t) {
 
 FadeIn* FadeIn::create(float duration) {
     auto* f = new FadeIn();
-    return finish(f, f->initWithDuration(duration, 255));
+    return handOver(f, f->initWithDuration(duration, 255));
 }
 
 FadeIn* FadeIn::clone() const { return FadeIn::create(duration_); }
@@ -511,7 +501,7 @@ FadeTo* FadeIn::reverse() const { return FadeOut::create(duration_); }
 
 FadeOut* FadeOut::create(float duration) {
     auto* f = new FadeOut();
-    return finish(f, f->initWithDuration(duration, 0));
+    return handOver(f, f->initWithDuration(duration, 0));
 }
 
 FadeOut* FadeOut::clone() const { return FadeOut::create(duration_); }
@@ -521,7 +511,7 @@ FadeTo* FadeOut::reverse() const { return FadeIn::create(duration_); }
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
     auto* a = new TintTo();
     a->to_ = Color3B(red, green, blue);
-    return finish(a, a->ActionInterval::initWithDuration(duration));
+    return handOver(a, a->ActionInterval::initWithDuration(duration));
 }
 
 TintTo* TintTo::clone() const { return TintTo::create(duration_, to_.r, to_.g, to_.b); }
@@ -545,7 +535,7 @@ void TintTo::update(float t) {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     auto* j = new JumpBy();
-    return finish(j, j->initWithDuration(duration, delta, height, jumps));
+    return handOver(j, j->initWithDuration(duration, delta, height, jumps));
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, int jumps) {
@@ -579,7 +569,7 @@ void JumpBy::update(float t) {
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* j = new JumpTo();
     j->end_ = position;
-    return finish(j, j->initWithDuration(duration, Vec2::ZERO, height, jumps));
+    return handOver(j, j->initWithDuration(duration, Vec2::ZERO, height, jumps));
 }
 
 JumpTo* JumpTo::clone() const { return JumpTo::create(duration_, end_, height_, jumps_); }
@@ -602,7 +592,7 @@ float bezierAt(float a, float b, float c, float d, float t) {
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
     auto* b = new BezierBy();
-    return finish(b, b->initWithDuration(duration, config));
+    return handOver(b, b->initWithDuration(duration, config));
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
@@ -638,7 +628,7 @@ void BezierBy::update(float t) {
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
     auto* b = new BezierTo();
     b->absolute_ = config;
-    return finish(b, b->initWithDuration(duration, config));
+    return handOver(b, b->initWithDuration(duration, config));
 }
 
 BezierTo* BezierTo::clone() const { return BezierTo::create(duration_, absolute_); }
@@ -695,7 +685,7 @@ Vec2 cardinalAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, 
 
 CardinalSplineBy* CardinalSplineBy::create(float duration, PointArray* points, float tension) {
     auto* c = new CardinalSplineBy();
-    return finish(c, c->initWithDuration(duration, points, tension));
+    return handOver(c, c->initWithDuration(duration, points, tension));
 }
 
 bool CardinalSplineBy::initWithDuration(float duration, PointArray* points, float tension) {
@@ -755,7 +745,7 @@ void CardinalSplineBy::update(float t) {
 Blink* Blink::create(float duration, int times) {
     auto* b = new Blink();
     b->times_ = std::max(1, times);
-    return finish(b, b->ActionInterval::initWithDuration(duration));
+    return handOver(b, b->ActionInterval::initWithDuration(duration));
 }
 
 Blink* Blink::clone() const { return Blink::create(duration_, times_); }
@@ -791,7 +781,7 @@ OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius
     o->deltaAngleZ_ = deltaAngleZ;
     o->angleX_ = angleX;
     o->deltaAngleX_ = deltaAngleX;
-    return finish(o, o->ActionInterval::initWithDuration(duration));
+    return handOver(o, o->ActionInterval::initWithDuration(duration));
 }
 
 OrbitCamera* OrbitCamera::clone() const {

@@ -93,33 +93,21 @@ void ActionManager::removeAllActions() {
     endBusy();
 }
 
-void ActionManager::removeActionByTag(int tag, const Node* target) {
-    Entry* entry = find(target);
-    if (!entry) return;
-    ++ticking_;  // entries stay put until the loop is done
-    for (size_t i = 0; i < entry->actions.size(); ++i) {
-        Action* action = entry->actions[i];
-        if (action && action->getTag() == tag) {
-            RefGuard guard(action);
-            detach(entry, i);
-            action->stop();
-            break;
-        }
-    }
-    endBusy();
-}
+void ActionManager::removeActionByTag(int tag, const Node* target) { removeActionsByTag(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) { removeActionsByTag(tag, target, true); }
+
+void ActionManager::removeActionsByTag(int tag, const Node* target, bool all) {
     Entry* entry = find(target);
     if (!entry) return;
     ++ticking_;  // entries stay put until the loop is done
     for (size_t i = 0; i < entry->actions.size(); ++i) {
         Action* action = entry->actions[i];
-        if (action && action->getTag() == tag) {
-            RefGuard guard(action);
-            detach(entry, i);
-            action->stop();
-        }
+        if (!action || action->getTag() != tag) continue;
+        RefGuard guard(action);
+        detach(entry, i);
+        action->stop();
+        if (!all) break;
     }
     endBusy();
 }

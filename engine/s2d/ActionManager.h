@@ -39,6 +39,8 @@ public:
     void tick(int64_t micros);
 
 private:
+    // Stops the first action of the target with the tag, or every one when `all` is set.
+    void removeActionsByTag(int tag, const Node* target, bool all);
     struct Entry {
         Node* target = nullptr;
         std::vector<Action*> actions;  // null marks one removed during a tick

@@ -4,21 +4,9 @@
 
 namespace s2d {
 
-namespace {
-template <class T>
-T* finished(T* action, bool ok) {
-    if (!ok) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
-}  // namespace
-
 ProgressTo* ProgressTo::create(float duration, float percent) {
     auto* action = new ProgressTo();
-    return finished(action, action->initWithDuration(duration, percent));
+    return handOver(action, action->initWithDuration(duration, percent));
 }
 
 bool ProgressTo::initWithDuration(float duration, float percent) {
@@ -41,7 +29,7 @@ void ProgressTo::update(float t) {
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float toPercent) {
     auto* action = new ProgressFromTo();
-    return finished(action, action->initWithDuration(duration, fromPercent, toPercent));
+    return handOver(action, action->initWithDuration(duration, fromPercent, toPercent));
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float fromPercent, float toPercent) {

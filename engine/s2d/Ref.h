@@ -87,15 +87,22 @@ private:
 
 // The factory convention of every engine and game class: allocate, run `init(args...)`, hand the
 // object to the release pool; a failed init deletes the half-built object and gives null.
-template <class T, class... Args>
-T* create(Args&&... args) {
-    T* object = new T();
-    if (!object->init(std::forward<Args>(args)...)) {
+// The tail of every factory: hands a newly initialised object to the release pool, or deletes
+// it and answers null when its initialisation failed.
+template <class T>
+T* handOver(T* object, bool initialised) {
+    if (!initialised) {
         delete object;
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+template <class T, class... Args>
+T* create(Args&&... args) {
+    T* object = new T();
+    return handOver(object, object->init(std::forward<Args>(args)...));
 }
 
 }  // namespace s2d
