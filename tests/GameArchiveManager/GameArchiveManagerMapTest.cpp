@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include "Common/MessageLayer.h"
+#include "Common/SceneManager.h"
 #include "Common/ShieldingLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GameArchiveManager/MapFixture.h"
@@ -471,6 +472,34 @@ TEST_F(CityOccupationTest, FirstTakingShowsTheLadyPillAndFragmentNoticesInThatOr
     EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), 4u);
     EXPECT_EQ(harness.findAll<SpecialNoteLayer>(scene).size(), 1u);
     EXPECT_EQ(newDebris, 1);
+    s2d::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
+}
+
+TEST_F(CityOccupationTest, ClosingTheCityNoticesLeavesTheDispatchersCountAlone) {
+    s2d::testkit::Harness harness;
+    s2d::Scene* scene = harness.runScene();
+    SceneManager* dispatcher = SceneManager::getInstance();
+    // A popup of the dispatcher's own stays open under the notices.
+    dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    const int before = dispatcher->getOpenDialogCount();
+    ASSERT_GE(before, 1);
+    const size_t backdropsBefore = harness.findAll<ShieldingLayer>(scene).size();
+    s2d::RefPtr<s2d::Node> watcher(s2d::Node::create());
+    int exits = 0;
+    s2d::NotificationCenter::getInstance()->addObserver(watcher.get(), [&](s2d::Ref*) { ++exits; },
+                                                        "NC_ONEXIT_NEWLAYER");
+
+    archive_->messageAllOccupyCityObservers(1, 2, true);
+    std::vector<s2d::Layer*> notices;
+    for (auto* layer : harness.findAll<MessageLayer>(scene)) notices.push_back(layer);
+    for (auto* layer : harness.findAll<SpecialNoteLayer>(scene)) notices.push_back(layer);
+    ASSERT_EQ(notices.size(), 3u);
+    for (s2d::Layer* notice : notices) dispatcher->popLayer(notice);
+    harness.advanceFrames(1);
+
+    EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), backdropsBefore);
+    EXPECT_EQ(dispatcher->getOpenDialogCount(), before);
+    EXPECT_EQ(exits, 0);
     s2d::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
 }
 
