@@ -4,6 +4,7 @@
 #include "Common/LoadingScene.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "Services/StoreChannel.h"
 #include "phone/JavaBridge.h"
@@ -25,10 +26,7 @@ const s2d::Vec2 kEffectSwitchAt(280, 70);
 constexpr int kSwitchOnItem = 0;
 constexpr int kSwitchOffItem = 1;
 
-s2d::MenuItemSprite* pictureItem(const char* normal, const char* pressed, const s2d::MenuCallback& callback = nullptr) {
-    return s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(normal),
-                                       s2d::Sprite::createWithSpriteFrameName(pressed), callback);
-}
+using ScreenToolkit::pictureItem;
 
 // Item 0 shows "on" (pressed: "off"), item 1 the reverse; item 1 when the flag is off.
 s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
@@ -37,8 +35,6 @@ s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
     toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
     return toggle;
 }
-
-void playTap() { AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false); }
 
 }  // namespace
 
@@ -116,21 +112,21 @@ void SettingLayer::toggleEffectButton(s2d::Ref*) {
 }
 
 void SettingLayer::toggleGiftGameButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTapEffect();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_GiftCode);
 }
 
 void SettingLayer::toggleHelpButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTapEffect();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Help);
 }
 
 void SettingLayer::toggleMoreGameButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTapEffect();
     phone::callActivityVoidMethod("viewMoreGames");
 }
 
 void SettingLayer::toggleCloseButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTapEffect();
     SceneManager::getInstance()->popLayer(this);
 }
