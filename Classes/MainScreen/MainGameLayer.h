@@ -15,6 +15,8 @@ public:
     std::string getTypeName() const override { return "MainGameLayer"; }
 
     void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
+    // The shop tab of the bottom menu: the store on its first tab.
+    void toggleStoreMenuItem(s2d::Ref* sender);
 
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }

@@ -3,3 +3,4 @@
 #include "phone/JavaBridge.h"
 
 bool isCurrentPlatForm3EGame() { return phone::queryActivityBoolean("isCurrentPlatFormEGame3"); }
+bool isCurrentPlatFormMI() { return phone::queryActivityBoolean("isCurrentPlatFormMI"); }

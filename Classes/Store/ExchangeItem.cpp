@@ -18,6 +18,7 @@
 #include "Services/BackEndDataHelper.h"
 #include "SoldierData/SoldierDataHelper.h"
 #include "Store/PurchaseManager.h"
+#include "Store/StoreTransaction.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Button.h"
 #include "s2d/Label.h"
@@ -268,6 +269,7 @@ void ExchangeItem::toggleButton(s2d::Ref*) {
 }
 
 void ExchangeItem::exchange() {
+    StoreTransaction transaction;
     switch (record_.storeId) {
         case kCoins:
         case kManyCoins: buyCoins(); break;
@@ -278,7 +280,7 @@ void ExchangeItem::exchange() {
         case kDrumRepair: buyDrumRepair(); break;
         default: return;
     }
-    GameArchiveManager::getInstance()->save();
+    transaction.commit();
 }
 
 void ExchangeItem::payDiamonds(const BigInteger& price) {

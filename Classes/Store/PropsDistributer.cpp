@@ -10,6 +10,7 @@
 #include "GamePlayData/AssetsTimer.h"
 #include "Services/AchievementManager.h"
 #include "Services/ActiveEventManager.h"
+#include "Store/StoreTransaction.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
@@ -113,9 +114,10 @@ void PropsDistributer::onPurchaseStateChanged(PurchaseItem item, PurchaseState s
     if (state != ePurchaseState_Granted) return;
     AchievementManager::getInstance()->setCurrentConsumeNum(BigInteger(1));
     ActiveEventManager::getInstance()->setCurrentPayMoneyNum(BigInteger(1));
-    grant(item);
     // The balances go with the flags: a pack's flag is never kept without its diamonds.
-    GameArchiveManager::getInstance()->save();
+    StoreTransaction transaction;
+    grant(item);
+    transaction.commit();
 }
 
 void PropsDistributer::grant(PurchaseItem item) {
