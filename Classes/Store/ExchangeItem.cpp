@@ -110,9 +110,14 @@ ExchangeItem::~ExchangeItem() {
 }
 
 BigInteger ExchangeItem::coinAmount(int kind) {
+    return coinAmountFor(kind, AssetsCoin::getInstance()->getKowtowCoinNumber(),
+                         AssetsCoin::getInstance()->getCoinYieldSpeed());
+}
+
+BigInteger ExchangeItem::coinAmountFor(int kind, const BigInteger& kowtowCoins, const BigInteger& yieldPerSecond) {
     const bool many = kind == kManyCoins;
-    const BigInteger kowtows = BigInteger(many ? 5000 : 1000) * AssetsCoin::getInstance()->getKowtowCoinNumber();
-    const BigInteger yield = BigInteger((many ? 10 : 2) * 3600) * AssetsCoin::getInstance()->getCoinYieldSpeed();
+    const BigInteger kowtows = BigInteger(many ? 5000 : 1000) * kowtowCoins;
+    const BigInteger yield = BigInteger((many ? 10 : 2) * 3600) * yieldPerSecond;
     return yield > kowtows ? yield : kowtows;
 }
 

@@ -30,6 +30,7 @@ public:
 
     // What kinds 1 and 2 pay now: the larger of a number of kowtows' coins and hours of yield.
     static BigInteger coinAmount(int kind);
+    static BigInteger coinAmountFor(int kind, const BigInteger& kowtowCoins, const BigInteger& yieldPerSecond);
     // 0.8 times the next class advance of every arm; an arm at the top class counts its last advance.
     static BigInteger trainingReservePrice();
 
