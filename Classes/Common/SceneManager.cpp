@@ -1,7 +1,6 @@
 #include "Common/SceneManager.h"
 
 #include <memory>
-#include <utility>
 
 #include "Battle/AccountLayer.h"
 #include "Battle/BattlePrepareLayer.h"
@@ -206,8 +205,7 @@ s2d::Layer* SceneManager::buildDisplayLayer(SMDisplayLayerType type, void* data)
         case eDisplayLayer_LineUp: return DoubtfulLayer::create(lineUpSize_);
         case eDisplayLayer_SkillUnlocked: return SkillUpgLayer::create(general_);
         case eDisplayLayer_Refund: return RefundLayer::create(general_, weaponSlot_);
-        // A tab is stored for one opening; opened without one, the store shows its first tab.
-        case eDisplayLayer_Store: return StoreLayer::create(std::exchange(storeTab_, 0));
+        case eDisplayLayer_Store: return StoreLayer::create(storeTab_);
         case eDisplayLayer_GiftCode: return ExchangeLayer::create();
         case eDisplayLayer_CoinShortage: return CoinsExchangeLayer::create();
         case eDisplayLayer_None: return nullptr;

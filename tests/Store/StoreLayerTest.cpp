@@ -111,18 +111,20 @@ TEST_F(StoreLayerTest, ARowScrolledOutOfTheListTakesNoTouch) {
     EXPECT_NE(archive_->hasBoughtPackage(static_cast<GiftBagType>(first->getRecord().storeId)), 0);
 }
 
-TEST_F(StoreLayerTest, ATabIsStoredForOneOpeningOnly) {
+TEST_F(StoreLayerTest, TheStoreOpensOnTheStoredTabAndOnTheFirstForAnyOther) {
     StoreLayer* store = open(StoreLayer::kTabDiamonds);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getTab(), StoreLayer::kTabDiamonds);
     EXPECT_TRUE(store->getList()->getScrollView(StoreLayer::kTabDiamonds)->isVisible());
+    EXPECT_TRUE(store->getTabButton(StoreLayer::kTabDiamonds)->isSelected());
     store->toggleCloseButton(nullptr);
     EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 0);
 
-    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Store);
-    auto* direct = dynamic_cast<StoreLayer*>(SceneManager::getInstance()->getCurrentDisplayLayer());
-    ASSERT_NE(direct, nullptr);
-    EXPECT_EQ(direct->getTab(), StoreLayer::kTabExchange);
+    for (int tab : {-1, 3}) {
+        StoreLayer* other = StoreLayer::create(tab);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->getTab(), StoreLayer::kTabExchange);
+    }
 }
 
 TEST_F(StoreLayerTest, ThePanelPopsInToTheImageScaleThatFitsTheWindow) {
