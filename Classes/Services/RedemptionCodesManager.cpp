@@ -60,6 +60,11 @@ void RedemptionCodesManager::setDeviceId(const std::string& id) {
 
 bool RedemptionCodesManager::hasDeviceId() { return !deviceId().empty(); }
 
+void RedemptionCodesManager::forgetDeviceId() {
+    std::lock_guard<std::mutex> lock(deviceIdSlot().mutex);
+    deviceIdSlot().id.clear();
+}
+
 bool RedemptionCodesManager::isWellFormedCode(const std::string& code) {
     return code.size() <= kMaxCodeLength && isPrintableAscii(code);
 }

@@ -36,6 +36,8 @@ public:
     // printable ASCII is ignored. May arrive before the manager exists.
     static void setDeviceId(const std::string& deviceId);
     static bool hasDeviceId();
+    // Back to a process that was never told its id. For tests.
+    static void forgetDeviceId();
     // At most 64 printable ASCII characters (space included); an empty code is well formed.
     static bool isWellFormedCode(const std::string& code);
 
@@ -46,6 +48,7 @@ public:
     // the settings refuse), tells the delegate of a failure with status 0.
     void checkCode(const char* code);
     bool isCheckPending() const { return pending_ != nullptr; }
+    const std::shared_ptr<s2d::HttpRequest>& getPendingRequest() const { return pending_; }
     void onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResponse* response);
 
 private:
