@@ -8,6 +8,7 @@
 #include "Common/GameScale.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -292,7 +293,11 @@ void ExchangeLayer::showSuccessLayout() {
     retryButton_->setVisible(false);
     waitingLabel_->setVisible(false);
 
+    // The goods and a full save are stored together or not at all.
+    const BigInteger diamondsBefore = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    const BigInteger pillsBefore = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
     std::string text;
+    ArchiveTransaction scope;
     for (const RedemptionReward& reward : rewards_) {
         const std::string line = grant(reward);
         if (line.empty()) continue;
@@ -300,6 +305,14 @@ void ExchangeLayer::showSuccessLayout() {
         text += line;
     }
     GameArchiveManager::getInstance()->save();
+    if (!scope.commit()) {
+        s2d::log("ExchangeLayer: the rewards could not be stored");
+        AssetsDiamond::getInstance()->setCurrentDiamondNumber(diamondsBefore);
+        AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(pillsBefore);
+        rewards_.clear();
+        showFailedLayout("");
+        return;
+    }
     resultLabel_->setString(text);
 
     const s2d::Vec2 at = okButton_->getParent()->getPosition();

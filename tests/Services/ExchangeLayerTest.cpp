@@ -8,6 +8,7 @@
 #include "Common/GameTypes.h"
 #include "Common/JavaCallRouting.h"
 #include "Common/SceneManager.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveFixture.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -334,6 +335,23 @@ TEST_F(ExchangeLayerTest, LastTwoPacksRecruitTheirGeneralsAndMarkNoBag) {
     }
     EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber().toString(), (before + BigInteger(100)).toString());
     EXPECT_EQ(result(), "获得：卧龙凤雏礼包\n获得：女武神礼包");
+}
+
+TEST_F(ExchangeLayerTest, GrantsThatCannotBeStoredAreUndoneWhole) {
+    const BigInteger before = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    const std::string storedBefore = stored("kCurrentDiamond");
+    answer(200, R"({"code":1,"data":[{"item":1,"num":50},{"item":2,"num":1}]})");
+    sendCode("DISKFULL");
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    const bool answered = awaitResult();
+    GameDatabase::setArchiveFaultHook(nullptr);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(layer->getState(), State::Failure);
+    EXPECT_EQ(result(), ExchangeLayer::kErrorText);
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber().toString(), before.toString());
+    EXPECT_EQ(stored("kCurrentDiamond"), storedBefore);
+    EXPECT_EQ(stored("isGeneral_16_Buy"), "<none>");
+    EXPECT_EQ(stored("hasBought_201_Package"), "<none>");
 }
 
 TEST_F(ExchangeLayerTest, AcceptedReplyWithoutDataShowsAnEmptyLabelAndTheSuccessButton) {
