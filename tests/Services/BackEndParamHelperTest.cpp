@@ -11,6 +11,7 @@
 #include "s2d/MainThreadQueue.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
+#include "testkit/Harness.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ protected:
     static void set(const std::string& key, const std::string& value) {
         phone::OnlineConfigStandIn::setValue(key, value);
     }
+    // Drains the release pool of the nodes made here.
+    s2d::testkit::Harness harness;
     BackEndParamHelper* params = nullptr;
     s2d::ScopedLogCapture capture;
 };

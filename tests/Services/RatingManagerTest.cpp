@@ -3,6 +3,7 @@
 #include "Services/RatingManager.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
+#include "testkit/Harness.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ protected:
         node->setTag(tag);
         s2d::NotificationCenter::getInstance()->postNotification(RatingManager::kRateStatusNotice, node.get());
     }
+    // Drains the release pool of the nodes made here.
+    s2d::testkit::Harness harness;
     RatingManager* rating = RatingManager::getInstance();
     RatingRecorder observer;
     RatingRecorder second;
