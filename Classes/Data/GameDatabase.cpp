@@ -133,6 +133,7 @@ void GameDatabase::loadArchiveColumns() {
 }
 
 std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string defaultValue) {
+    ++archiveKeyAccesses_;
     if (key == nullptr || !isBareSqlName(key)) return defaultValue;
     const std::string sql = std::string("select ") + key + " from " + kGameSaveTable + " where id=1";
     Statement statement;
@@ -144,6 +145,7 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
 }
 
 void GameDatabase::setGameAValueForKey(std::string key, std::string value) {
+    ++archiveKeyAccesses_;
     if (!isBareSqlName(key)) {
         s2d::log("Refused archive key: not a bare SQL name");
         return;

@@ -54,6 +54,9 @@ public:
     // Writes at once; adds the key's column on first use. A key that is not a bare SQL name is
     // logged and nothing is stored.
     void setGameAValueForKey(std::string key, std::string value);
+    // How many reads and writes of archive keys were asked for since the files were opened; lets
+    // tests hold the paths that must stay off the archive to it.
+    long long getArchiveKeyAccessCount() const { return archiveKeyAccesses_; }
     // The full save wraps its writes in one transaction: one commit instead of one per key.
     bool beginArchiveTransaction();
     bool commitArchiveTransaction();
@@ -155,6 +158,7 @@ private:
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
+    long long archiveKeyAccesses_ = 0;
     std::vector<MinisterData> ministerDatas_;
 
     static std::unique_ptr<GameDatabase> instance_;

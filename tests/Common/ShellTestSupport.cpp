@@ -11,6 +11,8 @@
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/SpriteFrameCache.h"
@@ -125,6 +127,8 @@ void TemporaryPackage::usePackage() const {
 void StartupFixture::forgetSingletons() {
     ResourceLoader::destroyInstance();
     AssetsTimer::destroyInstance();
+    AchievementManager::destroyInstance();
+    ActiveEventManager::destroyInstance();
     GameArchiveManager::destroyInstance();
     GamePlayData::resetInstance();
     GameDatabase::resetInstance();
