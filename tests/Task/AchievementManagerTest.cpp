@@ -121,6 +121,19 @@ TEST_F(AchievementManagerTest, ClaimIsRefusedAndChangesNothingUnlessClaimable) {
     EXPECT_EQ(stored("kAchieveComplete_2_type"), "<none>");
 }
 
+TEST_F(AchievementManagerTest, AClaimThatIsNotStoredPaysNothingAndStaysClaimable) {
+    achievements_->setCurrentKowTowNum(100);
+    const BigInteger before = diamonds();
+    failCommits();
+    EXPECT_FALSE(achievements_->claimReward(eAchievement_Kowtows));
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(achievements_->getLevel(eAchievement_Kowtows), 1);
+    EXPECT_TRUE(achievements_->isClaimable(eAchievement_Kowtows));
+    EXPECT_EQ(achievements_->getCurrentKowTowNum(), 100);
+    EXPECT_EQ(stored("kGotAchievement_2_type_1_level"), "<none>");
+    EXPECT_EQ(stored("kCurrentDiamond"), "<none>");
+}
+
 TEST_F(AchievementManagerTest, ALostCounterReadsAsThePreviousLevelsTarget) {
     storeRaw("kAchievement_2_type", "3");
     storeRaw("kAchieveComplete_2_type", "0");

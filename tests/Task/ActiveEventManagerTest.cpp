@@ -72,6 +72,21 @@ TEST_F(ActiveEventManagerTest, ClaimWithNoMinistersPaysFiftyKowtowsAndTenPoints)
     EXPECT_EQ(archive_->getCurrentHasActiveValue(), 10);
 }
 
+TEST_F(ActiveEventManagerTest, AClaimOrBoxThatIsNotStoredPaysNothingAndStaysOpen) {
+    daily_->setCurrentKowtowNum(100);
+    archive_->setCurrentHasActiveValue(30);
+    const BigInteger coinsBefore = coins();
+    const BigInteger diamondsBefore = diamonds();
+    failCommits();
+    EXPECT_FALSE(daily_->claimReward(eActiveEvent_Kowtow).has_value());
+    EXPECT_FALSE(daily_->openBox(0));
+    EXPECT_EQ(coins(), coinsBefore);
+    EXPECT_EQ(diamonds(), diamondsBefore);
+    EXPECT_EQ(archive_->getCurrentHasActiveValue(), 30);
+    EXPECT_TRUE(daily_->isClaimable(eActiveEvent_Kowtow));
+    EXPECT_TRUE(daily_->isBoxReady(0));
+}
+
 TEST_F(ActiveEventManagerTest, ClaimPaysTheLargerOfKowtowsAndHoursOfYield) {
     archive_->setMinisterLevel(1, 1);
     AssetsCoin* coin = AssetsCoin::getInstance();

@@ -52,6 +52,7 @@ void TaskTest::SetUp() {
 }
 
 void TaskTest::TearDown() {
+    GameDatabase::setArchiveFaultHook(nullptr);
     resetSingletons();
     s2d::AutoreleasePool::getInstance()->clear();
     files_.reset();
@@ -77,6 +78,10 @@ void TaskTest::storeRaw(const std::string& key, const std::string& value) const 
 }
 
 long long TaskTest::archiveAccesses() const { return GameDatabase::getInstance()->getArchiveKeyAccessCount(); }
+
+void TaskTest::failCommits() {
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql == "COMMIT"; });
+}
 
 void TaskTest::resetSingletons() {
     AchievementManager::destroyInstance();

@@ -28,6 +28,8 @@ protected:
     // Writes behind the caches' backs; seen after restart().
     void storeRaw(const std::string& key, const std::string& value) const;
     long long archiveAccesses() const;
+    // Fails every COMMIT until the test ends, as a failing disk would.
+    static void failCommits();
 
     static void resetSingletons();
     // Empty: the packaged game data.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/GameDatabase.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "s2d/Assert.h"
@@ -43,12 +44,16 @@ void AchievementManager::loadDataFromGamePlay() {
 }
 
 void AchievementManager::refresh() {
-    for (AchievementType kind : kArchiveOrder) refreshKind(kind);
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    for (AchievementType kind : kArchiveOrder) {
+        state(kind).slot.counter = archive->getCurrentAchievementData(kind);
+        refreshLevel(kind);
+    }
 }
 
 // A stored level outside 1..N is repaired to the nearest bound, so that the claimed mark read
 // and later written is the one of the level shown.
-void AchievementManager::refreshKind(AchievementType kind) {
+void AchievementManager::refreshLevel(AchievementType kind) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     KindState& s = state(kind);
     const AchievementScrollList* kindRow = findKindRow(kind);
@@ -57,7 +62,6 @@ void AchievementManager::refreshKind(AchievementType kind) {
         s2d::log("AchievementManager: no levels of achievement kind %d in the game data", static_cast<int>(kind));
     }
 
-    s.slot.counter = archive->getCurrentAchievementData(kind);
     const int stored = archive->getCurrentAchievementLevel(kind);
     s.slot.level = std::clamp(stored, 1, std::max(1, s.levelCount));
     if (s.slot.level != stored) {
@@ -78,7 +82,9 @@ void AchievementManager::refreshKind(AchievementType kind) {
 
 void AchievementManager::save() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    ArchiveTransaction scope;
     for (AchievementType kind : kArchiveOrder) archive->setCurrentAchievementData(kind, state(kind).slot.counter);
+    scope.commit();
 }
 
 void AchievementManager::dealAddData(AchievementType kind, CompeletAchieveData& slot, const BigInteger& amount) {
@@ -153,16 +159,25 @@ bool AchievementManager::hasRewardWaiting() {
     return false;
 }
 
+// The diamonds, the claimed mark, the next level and the full save stand or fall together; when
+// they fall, the balance and the level are put back as the archive still has them.
 bool AchievementManager::claimReward(AchievementType kind) {
     if (!isClaimable(kind)) return false;
     const KindState& s = state(kind);
-    const int level = s.slot.level;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     AssetsDiamond* diamonds = AssetsDiamond::getInstance();
-    diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() + s.diamonds);
+    const BigInteger balance = diamonds->getCurrentDiamondNumber();
+
+    ArchiveTransaction scope;
+    diamonds->setCurrentDiamondNumber(balance + s.diamonds);
     archive->setIsGotAchievementReward(kind, true);
-    archive->setCurrentAchievementLevel(kind, std::min(level + 1, s.levelCount));
+    archive->setCurrentAchievementLevel(kind, std::min(s.slot.level + 1, s.levelCount));
     archive->save();
-    refresh();
-    return true;
+    const bool stored = scope.commit();
+    if (!stored) {
+        s2d::log("AchievementManager: the claim of kind %d was not stored", static_cast<int>(kind));
+        diamonds->setCurrentDiamondNumber(balance);
+    }
+    refreshLevel(kind);
+    return stored;
 }

@@ -104,7 +104,8 @@ private:
     const KindState& state(AchievementType kind) const { return kinds_[static_cast<size_t>(kind - 1)]; }
     const AchievementScrollList* findKindRow(AchievementType kind) const;
     const AchievementData* findLevelRow(AchievementType kind, int level) const;
-    void refreshKind(AchievementType kind);
+    // Level, claimed mark and the level's row, from the archive.
+    void refreshLevel(AchievementType kind);
     void add(AchievementType kind, const BigInteger& amount) { dealAddData(kind, state(kind).slot, amount); }
     BigInteger repairedCounter(AchievementType kind);
 

@@ -2,6 +2,7 @@
 
 #include "Common/DateHelper.h"
 #include "Data/GameDatabase.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -61,13 +62,17 @@ void ActiveEventManager::refresh() {
 
 void ActiveEventManager::save() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    ArchiveTransaction scope;
     for (int kind = 1; kind <= kKinds; ++kind) {
         archive->setCurrentActiveEventData(static_cast<ActiveEventType>(kind), data_.counters[static_cast<size_t>(kind - 1)]);
     }
+    scope.commit();
 }
 
+// A reset that is not stored leaves today's counters as they are; the next entry tries again.
 void ActiveEventManager::reset() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    ArchiveTransaction scope;
     for (int kind = 1; kind <= kKinds; ++kind) {
         archive->setCurrentActiveEventData(static_cast<ActiveEventType>(kind), BigInteger(0));
         archive->setIsGotActiveEventReward(static_cast<ActiveEventType>(kind), 0);
@@ -75,6 +80,10 @@ void ActiveEventManager::reset() {
     archive->setCurrentHasActiveValue(0);
     for (int box = 0; box < kBoxes; ++box) archive->setIsGotActiveEventBox(box, 0);
     archive->setIsHaveAchieveOrActiveToGet(kRewardFlag, false);
+    if (!scope.commit()) {
+        s2d::log("ActiveEventManager: the daily reset was not stored");
+        return;
+    }
     refresh();
 }
 
@@ -137,15 +146,24 @@ BigInteger ActiveEventManager::getRewardCoins(ActiveEventType kind) const {
     return byKowtows >= byYield ? byKowtows : byYield;
 }
 
+// The coins, the points, the claimed mark and the full save stand or fall together; when they
+// fall, the coin balance is put back (the archive's own values are read again by its caches).
 std::optional<BigInteger> ActiveEventManager::claimReward(ActiveEventType kind) {
     if (!isClaimable(kind)) return std::nullopt;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    AssetsCoin* coin = AssetsCoin::getInstance();
+    const BigInteger balance = coin->getCurrentCoinNumber();
     const BigInteger coins = getRewardCoins(kind);
-    AssetsCoin::getInstance()->addTotalCoinNumbers(coins);
+
+    ArchiveTransaction scope;
+    coin->addTotalCoinNumbers(coins);
     archive->setCurrentHasActiveValue(archive->getCurrentHasActiveValue() + getActiveEventData(kind).intValue);
     archive->setIsGotActiveEventReward(kind, 1);
     archive->save();
-    return coins;
+    if (scope.commit()) return coins;
+    s2d::log("ActiveEventManager: the claim of daily task %d was not stored", static_cast<int>(kind));
+    coin->setCurrentCoinNumber(balance);
+    return std::nullopt;
 }
 
 int ActiveEventManager::getBoxThreshold(int box) { return isBox(box) ? kBoxRules[box].threshold : 0; }
@@ -164,8 +182,15 @@ bool ActiveEventManager::isBoxReady(int box) const {
 bool ActiveEventManager::openBox(int box) {
     if (!isBoxReady(box)) return false;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(kBoxRules[box].diamonds));
+    AssetsDiamond* diamonds = AssetsDiamond::getInstance();
+    const BigInteger balance = diamonds->getCurrentDiamondNumber();
+
+    ArchiveTransaction scope;
+    diamonds->addTotalDiamondNumber(BigInteger(kBoxRules[box].diamonds));
     archive->setIsGotActiveEventBox(box, 1);
     archive->save();
-    return true;
+    if (scope.commit()) return true;
+    s2d::log("ActiveEventManager: opening box %d was not stored", box);
+    diamonds->setCurrentDiamondNumber(balance);
+    return false;
 }
