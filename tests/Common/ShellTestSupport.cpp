@@ -14,6 +14,7 @@
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "MainScreen/HaremManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
@@ -126,6 +127,7 @@ void TemporaryPackage::usePackage() const {
 
 void StartupFixture::forgetSingletons() {
     ResourceLoader::destroyInstance();
+    HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
     AchievementManager::destroyInstance();
     ActiveEventManager::destroyInstance();
