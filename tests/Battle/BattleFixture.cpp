@@ -21,10 +21,15 @@ std::string BattleTest::battleSql() {
         int soldierArm;
         const char* ladder;
         const char* values;
+        const char* name;
     };
-    const General generals[] = {{7, 2, 2, "17", "0"}, {8, 3, 3, "17", "0"}, {9, 1, 1, "8", "1.0"}, {10, 1, 1, "8", "0"}};
+    const General generals[] = {{7, 2, 2, "17", "0", "general7"},
+                                {8, 3, 3, "17", "0", "general8"},
+                                {9, 1, 1, "8", "1.0", "general9"},
+                                {10, 1, 1, "8", "0", "general10"},
+                                {11, 2, 2, "17", "0", "诸葛亮"}};
     for (const General& g : generals) {
-        sql << "INSERT INTO MyGeneralsOverview VALUES (" << g.id << ", 'general" << g.id << "', 0, " << g.ownArm << ", "
+        sql << "INSERT INTO MyGeneralsOverview VALUES (" << g.id << ", '" << g.name << "', 0, " << g.ownArm << ", "
             << g.soldierArm << ", '', 'portrait" << g.id << "', '', '', 'skill" << g.id << "', '" << g.ladder << "', '"
             << g.values << "', '500', '800', '5+5', '0', '100', '1', '', '', '', '', '', '', '', '1.0', 10, 10);";
         for (int level = 1; level <= 3; ++level) {
@@ -38,6 +43,7 @@ std::string BattleTest::battleSql() {
     }
     sql << "INSERT INTO EnemyGeneralsOverview VALUES (2001, 'enemyArcher', 2, 2, '', '', 1001);";
     sql << "INSERT INTO EnemyGeneralsOverview VALUES (2002, 'enemyRider', 3, 3, '', '', 1001);";
+    sql << "INSERT INTO BuffLevelData VALUES (2, 2, 1, '3-4');";
     sql << "DELETE FROM SoldierBaseData_0;";
     const int perLane[] = {4, 12, 16};
     for (int level = 1; level <= 3; ++level) {

@@ -18,7 +18,8 @@ class FightingStageGrid;
 //
 // Generals 0 to 2: infantry with infantry, attack 1000 + 100 (L - 1), defence 10 L. Generals 7
 // archers, 8 cavalry, 9 and 10 infantry: attack 1000, defence 100, hit points 100000 at every
-// level; 9 has a critical chance of 1 and 10 of 0 from skill level 1. Enemy generals 1005
+// level; 9 has a critical chance of 1 and 10 of 0 from skill level 1; 11 is an archer named
+// after a lightning archer. Enemy generals 1005
 // (infantry), 2001 (archers), 2002 (cavalry) on table "B": attack 100, hit points 100000, defence
 // 0, 100, 300 at levels 1, 2, 3. Plain soldiers: attack 100, defence 20, hit points 600, 4, 12
 // and 16 a lane at soldier levels 1, 2, 3.
