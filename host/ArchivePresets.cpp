@@ -3,6 +3,7 @@
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveKeyTable.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/ArchiveValue.h"
 #include "s2d/FileUtils.h"
 
@@ -24,13 +25,12 @@ bool writeArchivePresets(const ArchivePresetList& presets) {
     // The archive and its template are found as the game finds them.
     s2d::FileUtils::getInstance()->setSearchPaths(ResourceLoader::searchPaths());
     GameDatabase* database = GameDatabase::getInstance();
-    bool stored = database->beginArchiveTransaction();
-    for (const auto& [name, value] : presets) {
-        if (!stored) break;
-        database->setGameAValueForKey(name, value);
+    bool stored = false;
+    {
+        ArchiveTransaction scope;
+        for (const auto& [name, value] : presets) database->setGameAValueForKey(name, value);
+        stored = scope.commit();
     }
-    stored = stored && database->commitArchiveTransaction();
-    if (!stored) database->rollbackArchiveTransaction();
     // The game opens its own connection at start-up.
     GameDatabase::resetInstance();
     return stored;
