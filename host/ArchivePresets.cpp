@@ -24,12 +24,13 @@ bool writeArchivePresets(const ArchivePresetList& presets) {
     if (presets.empty()) return true;
     // The archive and its template are found as the game finds them.
     s2d::FileUtils::getInstance()->setSearchPaths(ResourceLoader::searchPaths());
-    GameDatabase* database = GameDatabase::getInstance();
-    bool stored = false;
+    bool stored = true;
     {
         ArchiveTransaction scope;
-        for (const auto& [name, value] : presets) database->setGameAValueForKey(name, value);
-        stored = scope.commit();
+        for (const auto& [name, value] : presets) {
+            if (!(stored = GameDatabase::getInstance()->setGameAValueForKey(name, value))) break;
+        }
+        stored = stored && scope.commit();
     }
     // The game opens its own connection at start-up.
     GameDatabase::resetInstance();
