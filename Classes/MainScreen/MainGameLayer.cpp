@@ -1,14 +1,27 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include "Common/AudioManager.h"
 #include "Common/SceneManager.h"
-#include "Common/ScreenToolkit.h"
 #include "phone/JavaBridge.h"
+#include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
+#include "s2d/Menu.h"
+#include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
 
 namespace {
-// Where the bottom menu's shop tab sits on the 512 x 768 window.
-const s2d::Vec2 kStoreButtonAt(352, 40);
+
+constexpr const char* kBottomBarPicture = "ui_zhugongneng_di.png";
+constexpr const char* kMoreTabPicture = "ui_panel_more2.png";
+constexpr const char* kMoreTabPressedPicture = "ui_panel_more.png";
+constexpr int kBottomBarZOrder = 2;
+constexpr int kTabCount = 6;
+constexpr int kMoreTabIndex = 5;
+constexpr const char* kShopTabPicture = "ui_panel_shop2.png";
+constexpr const char* kShopTabPressedPicture = "ui_panel_shop.png";
+constexpr int kShopTabIndex = 4;
+
 }  // namespace
 
 MainGameLayer* MainGameLayer::create() { return s2d::create<MainGameLayer>(); }
@@ -18,26 +31,54 @@ bool MainGameLayer::init() {
     auto* keys = s2d::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
-    auto* store = s2d::Button::create("ui_panel_shop2.png", "ui_panel_shop.png", "ui_panel_shop.png",
-                                      s2d::Button::TextureResType::PLIST);
-    store->setPosition(kStoreButtonAt);
-    store->addClickEventListener([this](s2d::Ref* sender) { toggleStoreMenuItem(sender); });
-    addChild(store);
     return true;
 }
 
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
+    if (layoutBuilt_) return;
     layoutBuilt_ = true;
+    initLayout();
+}
+
+// The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
+// tab last.
+void MainGameLayer::initLayout() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    auto* bar = s2d::Sprite::createWithSpriteFrameName(kBottomBarPicture);
+    const s2d::Size barSize = bar->getContentSize();
+    bar->setScale(window.width / barSize.width);
+    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    bar->setPosition(window.width / 2, 0);
+    addChild(bar, kBottomBarZOrder);
+
+    auto* more = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kMoreTabPicture),
+                                             s2d::Sprite::createWithSpriteFrameName(kMoreTabPressedPicture),
+                                             [this](s2d::Ref* sender) { toggleMoreMenuItem(sender); });
+    const float tabWidth = more->getContentSize().width;
+    const float firstX = (barSize.width - kTabCount * tabWidth) / 2 + tabWidth / 2;
+    more->setPosition(firstX + kMoreTabIndex * tabWidth, barSize.height / 2);
+    auto* shop = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kShopTabPicture),
+                                             s2d::Sprite::createWithSpriteFrameName(kShopTabPressedPicture),
+                                             [this](s2d::Ref* sender) { toggleStoreMenuItem(sender); });
+    shop->setPosition(firstX + kShopTabIndex * tabWidth, barSize.height / 2);
+    auto* tabs = s2d::Menu::create({shop, more});
+    tabs->setPosition(0, 0);
+    bar->addChild(tabs);
+}
+
+void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
+    AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+}
+
+void MainGameLayer::toggleStoreMenuItem(s2d::Ref*) {
+    AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
+    SceneManager::getInstance()->pushSceneStoreLayer(0);
 }
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
     if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
     phone::callActivityVoidMethod("exitGame");
-}
-
-void MainGameLayer::toggleStoreMenuItem(s2d::Ref*) {
-    ScreenToolkit::playTapEffect();
-    SceneManager::getInstance()->pushSceneStoreLayer(0);
 }

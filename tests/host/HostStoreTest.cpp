@@ -10,7 +10,7 @@ TEST(HostStoreTest, TheStoreSellsPack102FromTheMainScreen) {
     HostRun host;
     const HostRun::Result result = host.run({"--archive-set", "kTutorialCount=26"},
                                             "wait 6\n"
-                                            "tap 352 40\n"
+                                            "tap 333 48\n"
                                             "wait 0.5\n"
                                             "tap 254 614\n"
                                             "wait 0.2\n"
