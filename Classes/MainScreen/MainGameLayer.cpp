@@ -63,7 +63,7 @@ void MainGameLayer::initLayout() {
                                              s2d::Sprite::createWithSpriteFrameName(kShopTabPressedPicture),
                                              [this](s2d::Ref* sender) { toggleStoreMenuItem(sender); });
     shop->setPosition(firstX + kShopTabIndex * tabWidth, barSize.height / 2);
-    auto* tabs = s2d::Menu::create({shop, more});
+    auto* tabs = s2d::Menu::create({more, shop});
     tabs->setPosition(0, 0);
     bar->addChild(tabs);
 }

@@ -180,6 +180,28 @@ TEST_F(CardRewardTest, TheCloseStepsRunOnceForTheButtonAndTheTablesClose) {
     EXPECT_EQ(audio_->audio().calls("playEffect").size(), 1u);
 }
 
+TEST_F(CardRewardTest, TheOneByOneRevealTurnsTheCardsOnTheirOwnDelays) {
+    // Touched card 2, first delay 0.5 s, step 0.3 s: card 1 at 0.8 s, card 2 at 0.5 s, card 3 at
+    // 1.1 s, card 5 at 1.7 s, the get-all button from 2.2 s.
+    table_->openOtherCardsOneByOne(2, 0.5f, 0.3f);
+    harness_->advance(0.51);
+    EXPECT_TRUE(cardAt(2)->isOpened());
+    EXPECT_FALSE(cardAt(1)->isOpened());
+    harness_->advance(0.3);
+    EXPECT_TRUE(cardAt(1)->isOpened());
+    EXPECT_FALSE(cardAt(3)->isOpened());
+    harness_->advance(0.3);
+    EXPECT_TRUE(cardAt(3)->isOpened());
+    harness_->advance(0.6);
+    EXPECT_TRUE(cardAt(5)->isOpened());
+    EXPECT_FALSE(table_->getGetAllButton()->isEnabled());
+    harness_->advance(0.5);
+    EXPECT_TRUE(table_->getGetAllButton()->isEnabled());
+    EXPECT_FALSE(cardAt(0)->isOpened());
+    pick(0);  // the table takes no more touches
+    EXPECT_FALSE(cardAt(0)->isOpened());
+}
+
 TEST_F(CardRewardTest, ACompletedCardVideoPaysThePlayersCardOnceMore) {
     pick(0);
     Ledgers expected = Ledgers::now();
