@@ -28,6 +28,7 @@ private:
     bool runFor(double seconds);
     bool execute(const HostCommand& command);
     void dump() const;
+    bool drag(const HostCommand& command);
     bool mustStop() const;
 
     HostOptions options_;

@@ -64,6 +64,17 @@ HostScript parseHostScript(const std::string& text) {
             script.error = "line " + std::to_string(number) + ": a time cannot be negative";
             return script;
         }
+        if (command.seconds > kHostMaxSeconds) {
+            script.error = "line " + std::to_string(number) + ": a time is at most 1000000000 seconds";
+            return script;
+        }
+        const int coordinates = verb->kind == HostCommand::Kind::Drag ? 4 : verb->kind == HostCommand::Kind::Tap ? 2 : 0;
+        for (int i = 0; i < coordinates; ++i) {
+            if (std::fabs(values[i]) > kHostMaxCoordinate) {
+                script.error = "line " + std::to_string(number) + ": a coordinate is at most 1000000 from the origin";
+                return script;
+            }
+        }
         script.commands.push_back(command);
     }
     return script;
