@@ -68,6 +68,7 @@ enum ActiveEventType : int {
     eActiveEvent_Kowtow = 1,
     eActiveEvent_KowtowMore = 2,
     eActiveEvent_OccupyCity = 5,
+    eActiveEvent_KillFly = 8,
     eActiveEvent_GotNewGeneral = 11,
     eActiveEvent_Last = 12,
 };

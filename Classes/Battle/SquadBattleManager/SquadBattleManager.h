@@ -7,8 +7,8 @@
 #include "GamePlayData/BigInteger.h"
 
 // The squads of a battle and the level being fought. Least form until the battle engine is
-// built: it keeps the level record and the skill damage it is asked to deal; there are no squads
-// yet to take it.
+// built: it keeps the level record, the skill damage it is asked to deal and the soldiers the war
+// drums call in; there are no squads yet to take them.
 class SquadBattleManager {
 public:
     static SquadBattleManager* getInstance();
@@ -21,6 +21,10 @@ public:
     void attEnemyForAllSquad(const BigInteger& damage) { damageToAll_.push_back(damage); }
     void attEnemyForOneSquad(SquadType lane, const BigInteger& damage) { damageToOne_.emplace_back(lane, damage); }
 
+    // Soldiers joining one of the player's lanes of the running fight.
+    void addNormalSoldier(SquadType lane, int count) { soldiersAdded_.emplace_back(lane, count); }
+    const std::vector<std::pair<SquadType, int>>& getSoldiersAdded() const { return soldiersAdded_; }
+
     const std::vector<BigInteger>& getDamageToAllSquads() const { return damageToAll_; }
     const std::vector<std::pair<SquadType, BigInteger>>& getDamageToOneSquad() const { return damageToOne_; }
 
@@ -30,4 +34,5 @@ private:
     LevelInfo levelInfo_;
     std::vector<BigInteger> damageToAll_;
     std::vector<std::pair<SquadType, BigInteger>> damageToOne_;
+    std::vector<std::pair<SquadType, int>> soldiersAdded_;
 };
