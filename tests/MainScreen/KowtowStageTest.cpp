@@ -475,6 +475,8 @@ TEST_F(DrumsTest, RepairCountdownAddsFiveOrThirtyAfterACourtAdvance) {
 
     AssetsTimer::getInstance()->updateDrumsRepairTimes(1);
     EXPECT_TRUE(stage_->getRepairCountdownLabel()->isVisible());
+    // The court advances between battles (its prompt would pause a running one).
+    endFight();
     GameStatics::getInstance()->setCanShowCourtUpg(true);
     GameStatics::getInstance()->doCourtUpg();
     ASSERT_TRUE(GameStatics::getInstance()->getStopAndRepair());
