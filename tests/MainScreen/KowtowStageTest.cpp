@@ -25,6 +25,7 @@
 #include "MainScreen/StageFixture.h"
 #include "s2d/Label.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/ParticleSystem.h"
 
 namespace {
 
@@ -274,6 +275,18 @@ TEST_F(StageTest, ANewMinisterTakesTheFrontPlaceAndTheOthersMoveBack) {
     EXPECT_EQ(GamePlayData::getInstance()->getCurrentUnlockMinister(), (std::vector<int>{1, 2}));
 }
 
+TEST_F(StageTest, MoreSummonedMinistersThanPlacesShareTheLastPlace) {
+    buildStage(26);
+    GamePlayData* catalogue = GamePlayData::getInstance();
+    const std::vector<s2d::Vec2> places = catalogue->getMinisterPosition();
+    for (int id = 1; id <= static_cast<int>(places.size()) + 1; ++id) catalogue->setCurrentUnlockMinister(id);
+    stage_->updateMinisterPosition(true);
+    const s2d::Size picture = stage_->getStagePicture()->getContentSize();
+    const s2d::Vec2 last(picture.width * places.back().x, picture.height * (1.0f - places.back().y));
+    EXPECT_EQ(stage_->getMinister(1)->getPosition(), last);
+    EXPECT_EQ(stage_->getMinister(2)->getPosition(), last);
+}
+
 TEST_F(StageTest, MinisterScaleComesFromTheRowsWhosePlaceHasTheSameHeight) {
     buildStage(26);
     GamePlayData* catalogue = GamePlayData::getInstance();
@@ -410,6 +423,34 @@ TEST_F(DrumsTest, TheSixthBarKeepsFiveStarsAndReadsTheLastRowOfItsLevel) {
     }
     EXPECT_EQ(stage_->getCurrentDrumsRow().rageNeeded, 400);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(stage_->getLitStar(i)->isVisible()) << i;
+}
+
+TEST_F(DrumsTest, EveryFlashOfAFullBarGoesAfterThreeSeconds) {
+    auto particles = [&] {
+        int count = 0;
+        for (s2d::Node* child : stage_->getChildren()) count += dynamic_cast<s2d::ParticleSystem*>(child) != nullptr;
+        return count;
+    };
+    fillBar(0.99);
+    EXPECT_EQ(particles(), 1);
+    harness_->advanceFrames(1);
+    EXPECT_TRUE(stage_->getDarkLayer()->isVisible());
+    harness_->advance(1.0);
+    // The second bar stops the dark layer's sequence; the first flash still goes on time.
+    fillBar(0.99);
+    EXPECT_EQ(particles(), 2);
+    harness_->advance(2.0);
+    EXPECT_EQ(particles(), 1);
+    harness_->advance(1.1);
+    EXPECT_EQ(particles(), 0);
+}
+
+TEST_F(DrumsTest, NoStarAnimatesBeforeTheFirstFullBar) {
+    stage_->updateStar();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(stage_->getLitStar(i)->isVisible()) << i;
+        EXPECT_EQ(stage_->getLitStar(i)->getNumberOfRunningActions(), 0u) << i;
+    }
 }
 
 TEST_F(DrumsTest, ARowPastTheTableReadsTheLastRow) {
