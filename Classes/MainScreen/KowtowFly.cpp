@@ -6,7 +6,7 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/CourtManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Animate.h"

@@ -11,7 +11,10 @@
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "MainScreen/HaremManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
@@ -124,7 +127,10 @@ void TemporaryPackage::usePackage() const {
 
 void StartupFixture::forgetSingletons() {
     ResourceLoader::destroyInstance();
+    HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
+    AchievementManager::destroyInstance();
+    ActiveEventManager::destroyInstance();
     GameArchiveManager::destroyInstance();
     GamePlayData::resetInstance();
     GameDatabase::resetInstance();

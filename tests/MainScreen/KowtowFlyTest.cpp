@@ -8,7 +8,7 @@
 #include "GamePlayData/CourtManager.h"
 #include "MainScreen/KowtowFly.h"
 #include "MainScreen/StageFixture.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Scene.h"
 
 namespace {
@@ -36,7 +36,7 @@ protected:
     }
     bool flying() const { return fly_->getCreature()->getNumberOfRunningActions() > 0; }
     void tapCreature() { harness_->tap(worldOf(fly_->getCreature())); }
-    BigInteger fliesCaught() const { return ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_KillFly); }
+    BigInteger fliesCaught() const { return ActiveEventManager::getInstance()->getCurrentkillFlyNum(); }
     int giftBagRequests() const {
         const auto& asked = SceneManager::getInstance()->getRequestedDisplayLayers();
         return static_cast<int>(std::count(asked.begin(), asked.end(), static_cast<int>(eDisplayLayer_GiftBag)));
