@@ -9,9 +9,10 @@
 class KowtowStage;
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
-// on its first entry it places the top frame, stores the coin counter's window point (the target
-// of every coin flight) and places the tapping stage below the frame; it keeps the tap output
-// the stage reports and sends the back key to the activity's exit dialog.
+// on its first entry it shows the bottom menu bar with its more tab (the settings popup), the top
+// frame with the coin counter's window point (the target of every coin flight) and the tapping
+// stage below the frame; it keeps the tap output the stage reports and sends the back key to the
+// activity's exit dialog.
 class MainGameLayer : public s2d::Layer {
 public:
     static MainGameLayer* create();
@@ -20,8 +21,8 @@ public:
     void onEnter() override;
     std::string getTypeName() const override { return "MainGameLayer"; }
 
-    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
-    void initLayout();
+    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event) override;
+    void toggleMoreMenuItem(s2d::Ref* sender);
     // The coins tapped in the last second, from the tapping stage; 0 once tapping stopped.
     void updateTouchDps(const BigInteger& coinsPerSecond) { touchDps_ = coinsPerSecond; }
     BigInteger getTouchDps() const { return touchDps_; }
@@ -37,6 +38,10 @@ public:
     static constexpr int kStageZOrder = 3;
 
 private:
+    void initLayout();
+    void initBottomMenu();
+    void initTopFrameAndStage();
+
     bool layoutBuilt_ = false;
     int entries_ = 0;
     s2d::Sprite* topFrame_ = nullptr;

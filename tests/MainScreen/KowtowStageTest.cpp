@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Battle/HeadlessBattle.h"
+#include "Battle/SquadBattleManager/Squad.h"
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
+#include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "Common/DigitalDisplayNode/DigitalDisplayNode.h"
 #include "Common/FingerSprite.h"
 #include "Common/SceneManager.h"
@@ -397,22 +400,34 @@ TEST_F(DrumsTest, AFullBarFiresItsEffectATenthOfASecondLaterAndTapsBetweenChange
 }
 
 TEST_F(DrumsTest, AFullBarCallsSoldiersOrAGeneralByTheRowsChance) {
-    PostCounter generals("NC_DRUMS_GENERAL");
-    fillBar(0.5);
-    const auto& added = SquadBattleManager::getInstance()->getSoldiersAdded();
-    ASSERT_EQ(added.size(), 3u);
+    // A real fight on the packaged first level, generals 0, 1 and 2 leading the three lanes.
+    endFight();
     for (int lane = 0; lane < 3; ++lane) {
-        EXPECT_EQ(added[lane].first, lane);
-        EXPECT_EQ(added[lane].second, 2);
+        SquadFormationManager::getInstance()->setSquadGeneral(static_cast<SquadType>(lane), static_cast<GENERAL_TYPES>(lane));
     }
+    HeadlessBattle battle(*harness_, GamePlayData::getInstance()->getLevelInfo(1));
+    battle.start();
+    auto soldiers = [](int lane) {
+        const Squad* squad = SquadBattleManager::getInstance()->isSquadHave(static_cast<SquadType>(lane));
+        return squad != nullptr ? squad->getSoldiers().size() : 0u;
+    };
+    const size_t before[] = {soldiers(0), soldiers(1), soldiers(2)};
+    PostCounter generals("NC_DRUMS_GENERAL");
+
+    // The effect's own draw comes first; the battle's frames draw too, so the effect runs at once.
+    draws_->push(0.5);
+    stage_->onDrumsAngerFull();
+    for (int lane = 0; lane < 3; ++lane) EXPECT_EQ(soldiers(lane), before[lane] + 2) << lane;
     EXPECT_EQ(bubbleTexts(stage_), std::vector<std::string>{kShout});
     EXPECT_EQ(generals.posts, 0);
 
     harness_->advance(6.0);
     ASSERT_EQ(stage_->getCurrentDrumsRow().generalChance, 0.15f);
-    fillBar(0.05);
+    const size_t after[] = {soldiers(0), soldiers(1), soldiers(2)};
+    draws_->push(0.05);
+    stage_->onDrumsAngerFull();
     EXPECT_EQ(generals.posts, 1);
-    EXPECT_EQ(added.size(), 3u);
+    for (int lane = 0; lane < 3; ++lane) EXPECT_EQ(soldiers(lane), after[lane]) << lane;
     EXPECT_TRUE(bubbleTexts(stage_).empty());
 }
 
