@@ -19,6 +19,7 @@ public:
     void setCurrentKowtowNum(const BigInteger& n) { add(eActiveEvent_Kowtow, n); }
     void setCurrentKowtowMoreNum(const BigInteger& n) { add(eActiveEvent_KowtowMore, n); }
     void setCurrentOccupyCityNum(const BigInteger& n) { add(eActiveEvent_OccupyCity, n); }
+    void setCurrentPayMoneyNum(const BigInteger& n) { add(eActiveEvent_PayMoney, n); }
     void setCurrentGotNewGeneralNum(const BigInteger& n) { add(eActiveEvent_GotNewGeneral, n); }
     // The counter of a kind 1 to 12; 0 for any other kind.
     BigInteger getCurrentCount(ActiveEventType kind) const;
