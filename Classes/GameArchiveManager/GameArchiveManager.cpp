@@ -810,6 +810,7 @@ std::vector<int> GameArchiveManager::getTeamOccupiedCities(TeamType team) {
         s2d::log("GameArchiveManager: no force %d", static_cast<int>(team));
         return {};
     }
+    followHeldCityRollbacks();
     std::optional<HeldCities>& cached = m_heldCities[static_cast<size_t>(team)];
     if (cached) return cached->cities;
     const std::string text = readText(ArchiveKey::TeamOccupiedCities, team);
@@ -836,9 +837,17 @@ void GameArchiveManager::setTeamOccupiedCities(TeamType team, const std::vector<
         write(ArchiveKey::TeamOccupiedCities, withoutZeros(cities), team);  // refused and logged
         return;
     }
+    followHeldCityRollbacks();
     dropDerivedHeldCities();
     m_heldCities[static_cast<size_t>(team)] = HeldCities{withoutZeros(cities), true};
     write(ArchiveKey::TeamOccupiedCities, m_heldCities[static_cast<size_t>(team)]->cities, team);
+}
+
+void GameArchiveManager::followHeldCityRollbacks() {
+    const int rollbacks = m_database->archiveRollbackCount();
+    if (rollbacks == m_heldCitiesRollbacks) return;
+    m_heldCitiesRollbacks = rollbacks;
+    for (std::optional<HeldCities>& held : m_heldCities) held.reset();
 }
 
 void GameArchiveManager::dropDerivedHeldCities() {

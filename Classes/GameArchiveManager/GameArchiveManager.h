@@ -281,6 +281,8 @@ private:
     // A list that was never stored derives from the tutorial counter and the unlocked state and
     // city (and the player's list); a change of any of them drops the derived lists.
     void dropDerivedHeldCities();
+    // A rolled-back scope may have held written lists: all are read again.
+    void followHeldCityRollbacks();
 
     GameDatabase* m_database = nullptr;
     std::string m_initialCoins;
@@ -314,6 +316,7 @@ private:
         bool stored = false;
     };
     std::array<std::optional<HeldCities>, eTeamType_Last + 1> m_heldCities;
+    int m_heldCitiesRollbacks = 0;
 
     // Single cached values
     ArchiveCache<BigInteger> m_awakenDan{ArchiveKey::CurrentAwakenDan};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "Common/DateHelper.h"
 #include "GameArchiveManager/ArchiveKeyTable.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/Log.h"
@@ -119,10 +121,16 @@ bool ForcesWarManager::isChoosingTarget(TeamType team) const {
 // ---------------------------------------------------------------------------------------------
 // The step of the wars
 
+// A catch-up is stored as a whole; a per-second step stores each settled war as a whole.
 void ForcesWarManager::updateForcesWarCooldownTimes(long long seconds) {
     if (seconds < 1) return;
-    if (seconds >= 2) ourForcesWarInOffline(seconds);
+    std::optional<ArchiveTransaction> catchUp;
+    if (seconds >= 2) {
+        catchUp.emplace();
+        ourForcesWarInOffline(seconds);
+    }
     for (int team = eTeamType_ZhangJiao; team <= eTeamType_Last; ++team) stepForce(static_cast<TeamType>(team), seconds);
+    if (catchUp) commitOrForget(*catchUp);
 }
 
 void ForcesWarManager::stepForce(TeamType team, long long seconds) {
@@ -138,17 +146,17 @@ void ForcesWarManager::stepForce(TeamType team, long long seconds) {
         getForcesWarTargetID(team);
     }
     const int city = targets_[target];
-    bool settled = false;
+    std::optional<ArchiveTransaction> settling;
     if (fighting >= 1 && city != 0) {
         // Never below 0, so a long absence tells the observers what a short one does.
         fightingTimes_[force] = std::max(0LL, fighting - seconds);
         observers_.forEach([&](ForcesWarCooldownProtocol* o) { o->onForcesWarContinueUpdate(city, team, fightingTimes_); });
         if (fightingTimes_[force] < 1) {
             fightingTimes_[force] = 0;
+            settling.emplace();
             const bool won = dealWarResult(team, city);
             chooseTarget_[force] = true;
             targets_[target] = 0;
-            settled = true;
             observers_.broadcast(&ForcesWarCooldownProtocol::onForcesWarEnd, team, city, won);
         }
     }
@@ -163,7 +171,9 @@ void ForcesWarManager::stepForce(TeamType team, long long seconds) {
     }
     // Stored once the force's step is done: an expired cooldown is never stored, since the list
     // would read it back positive and, read right, it would leave the force idle.
-    if (settled) save();
+    if (!settling) return;
+    save();
+    commitOrForget(*settling);
 }
 
 int ForcesWarManager::getForcesWarTargetID(TeamType team) {
@@ -256,6 +266,13 @@ void ForcesWarManager::forcesWarInOffline(TeamType team, int count) {
 // Settling one attack
 
 bool ForcesWarManager::dealWarResult(TeamType attacker, int city) {
+    ArchiveTransaction scope;
+    const bool won = settleAttack(attacker, city);
+    commitOrForget(scope);
+    return won;
+}
+
+bool ForcesWarManager::settleAttack(TeamType attacker, int city) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const TeamType holder = archive->getTeamTypeForCity(city);
     if (!isTeam(attacker) || !isTeam(holder) || holder == attacker) {
@@ -343,9 +360,11 @@ void ForcesWarManager::addNewDebrisData(const std::string& json) {
         s2d::log("ForcesWarManager: a war report names no force (%d)", report->atkTeamID);
         return;
     }
+    ArchiveTransaction scope;
     reports_.push_back(*report);
     while (reports_.size() > kMaxReports) reports_.erase(reports_.begin());
     saveDebrisData();
+    commitOrForget(scope);
 }
 
 DebrisJsonData ForcesWarManager::getDebrisJsonData(int position) const {
@@ -384,17 +403,31 @@ void ForcesWarManager::initDebris() {
         reports_.push_back(*report);
     }
     if (!moved) return;
+    ArchiveTransaction scope;
     saveDebrisData();
     const std::string empty = ArchiveKeyTable::get(ArchiveKey::GrandData).defaultText;
     for (size_t slot = reports_.size(); slot < kMaxReports; ++slot) archive->setGrandData(static_cast<int>(slot), empty);
+    scope.commit();  // not stored, the slots are moved again at the next start
 }
 
 // ---------------------------------------------------------------------------------------------
 // Saving
 
+// Joins the scope of the full save or of the settled war that calls it.
 void ForcesWarManager::save() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    ArchiveTransaction scope;
     archive->setTeamFightCitys(targets_);
     archive->setNextTeamFightCooldownRemainTimes(cooldowns_);
     archive->setCurrentTeamFightingCooldownTimes(fightingTimes_);
+    scope.commit();
+}
+
+// When the archive refused a war's step, its cities stayed with their holders and its reports
+// were not stored: the reports are read again so that none is shown, or written later, that
+// the archive never took. The lists in memory go on and reach the archive at the next save.
+void ForcesWarManager::commitOrForget(ArchiveTransaction& scope) {
+    if (scope.commit() || !scope.isOutermost()) return;
+    s2d::log("ForcesWarManager: the archive did not store the war's step; its reports are read again");
+    initDebris();
 }

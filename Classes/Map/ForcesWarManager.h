@@ -9,6 +9,8 @@
 #include "Map/DebrisJsonData.h"
 #include "s2d/Node.h"
 
+class ArchiveTransaction;
+
 // The wars of the eleven computer forces (2 to 12) on the territory map: each waits out its
 // next-war cooldown, attacks one city beside its land for the fighting time and is settled at
 // the end. The game clock drives it, a second at a time and once by the whole time away; attacks
@@ -73,6 +75,8 @@ private:
     static size_t targetIndex(TeamType team) { return static_cast<size_t>(team - eTeamType_Player); }
     void load();
     void stepForce(TeamType team, long long seconds);
+    bool settleAttack(TeamType attacker, int city);
+    void commitOrForget(ArchiveTransaction& scope);
     // Whether the city's blocking values each exceed the attack figure drawn against them; the
     // figures are kept for the report.
     bool defenceHolds(int playerCities, std::array<int, 4>& attacks, const std::array<int, 4>& blocks);

@@ -96,6 +96,8 @@ protected:
     }
 
     void TearDown() override {
+        GameDatabase::setArchiveFaultHook(nullptr);
+        GameDatabase::setArchiveWritesOneByOne(false);
         s2d::NotificationCenter::getInstance()->removeAllObservers(&watcher_);
         MapTest::TearDown();
     }
@@ -611,9 +613,31 @@ TEST_F(CatchUpTest, FourHoursAndAYearLeaveTheSameWorld) {
     EXPECT_EQ(fourHours.archive, year.archive);
     EXPECT_EQ(fourHours.log, year.log);
     EXPECT_EQ(fourHours.calls, year.calls);
+    GameDatabase::setArchiveWritesOneByOne(true);
+    const CatchUpOutcome oneByOne = catchUp(14400);
+    EXPECT_EQ(oneByOne.archive, fourHours.archive);
+    EXPECT_EQ(oneByOne.log, fourHours.log);
+    EXPECT_EQ(oneByOne.calls, fourHours.calls);
     // The catch-up did settle something.
     EXPECT_FALSE(fourHours.calls.empty());
     EXPECT_NE(fourHours.archive[18], R"({"atkTime":"2016","atkTeamID":0,"atkCityID":0,"isWin":0,"isRead":0})");
+}
+
+TEST_F(OfflineTest, ACatchUpTheArchiveRefusesLeavesTheCitiesAndNoReport) {
+    fortify({2, 3, 4, 5, 6, 7}, 1);
+    war();
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql == "COMMIT"; });
+    s2d::ScopedLogCapture log;
+    war()->updateForcesWarCooldownTimes(14400);
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_TRUE(log.sink().containsSubstring("did not store the war's step"));
+    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), (V{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(war()->getDebrisJsonData().empty());
+    EXPECT_EQ(war()->getCurrentNotReadDebrisNumber(), 0);
+    EXPECT_EQ(stored("GrandData_0_type"), "<none>");
+    // The next report goes to slot 0.
+    war()->addNewDebrisData(reportJson(2, 1, 0));
+    EXPECT_EQ(stored("GrandData_0_type"), reportJson(2, 1, 0));
 }
 
 // ---------------------------------------------------------------------------------------------
