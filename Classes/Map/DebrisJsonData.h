@@ -21,4 +21,6 @@ struct DebrisJsonData {
     // reads as its default (empty time, 0, "0-0-0-0").
     static std::optional<DebrisJsonData> fromJson(const std::string& text);
     std::string toJson() const;
+
+    bool operator==(const DebrisJsonData&) const = default;
 };

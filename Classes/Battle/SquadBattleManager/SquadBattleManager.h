@@ -16,6 +16,8 @@ public:
 
     LevelInfo getCurrentLevelInfo() const { return levelInfo_; }
     void setCurrentLevelInfo(LevelInfo level) { levelInfo_ = std::move(level); }
+    // Least form: the level becomes the battle's level record; no enemy generals are chosen yet.
+    void chooseEnemyGeneral(LevelInfo& level) { levelInfo_ = level; }
 
     // Skill damage to every enemy squad, and to the enemy squad of one lane.
     void attEnemyForAllSquad(const BigInteger& damage) { damageToAll_.push_back(damage); }
