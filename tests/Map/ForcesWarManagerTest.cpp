@@ -128,6 +128,7 @@ protected:
     }
     // A fresh archive on the same game data, as on a new phone.
     void freshArchive() {
+        HaremManager::destroyInstance();
         GameArchiveManager::destroyInstance();
         GameDatabase::resetInstance();
         std::filesystem::remove(files_.writableDir() / GameDatabase::kArchiveFileName);
@@ -381,7 +382,7 @@ TEST_F(WarTest, ALostCityGoesToTheAttackerAtIndexFiveWithObserversReportAndNotic
     EXPECT_EQ(occupied.calls[0].state, 1);
     EXPECT_EQ(occupied.calls[0].city, 2);
     EXPECT_FALSE(occupied.calls[0].taken);
-    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
+    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).isHave);
     EXPECT_TRUE(log.sink().contains("势力3 作战cityID:2 作战胜利"));
     ASSERT_EQ(war()->getDebrisJsonData().size(), 1u);
     const DebrisJsonData report = war()->getDebrisJsonData(0);
@@ -612,6 +613,7 @@ TEST_F(CatchUpTest, FourHoursAndAYearLeaveTheSameWorld) {
     const CatchUpOutcome year = catchUp(31536000);
     EXPECT_EQ(fourHours.archive, year.archive);
     EXPECT_EQ(fourHours.log, year.log);
+
     EXPECT_EQ(fourHours.calls, year.calls);
     GameDatabase::setArchiveWritesOneByOne(true);
     const CatchUpOutcome oneByOne = catchUp(14400);
