@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/JsonText.h"
+
 namespace {
 
 // A report is seven short members; anything much longer is not one. The text members are
@@ -56,8 +58,7 @@ DebrisJsonData DebrisJsonData::none() {
 std::optional<DebrisJsonData> DebrisJsonData::fromJson(const std::string& text) {
     if (text.size() > kMaxReportBytes) return std::nullopt;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!JsonText::parse(document, text) || !document.IsObject()) return std::nullopt;
     DebrisJsonData report;
     report.atkTime = textMember(document, "atkTime", "");
     report.atkTeamID = intMember(document, "atkTeamID");
