@@ -3,31 +3,65 @@
 
 #include "s2d/Button.h"
 #include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
+#include "s2d/Types.h"
 
 namespace s2d {
+class Label;
 class Node;
 class Touch;
 }  // namespace s2d
 
-// The small things every screen wants, written once.
-namespace ScreenToolkit {
+// The small things every screen wants: picture buttons, the tap sound, the button pulse, a red
+// dot on a button, the red-dot notifications of the main screen, labels in the game's two fonts,
+// and the guard that keeps touches beginning outside a scrolling list away from its rows.
+class ScreenToolkit {
+public:
+    static constexpr const char* kBitmapFont = "minijianhuali.fnt";
+    static constexpr const char* kSystemFont = "Arial";
+    static constexpr const char* kRedDotPicture = "ui_achieve_point.png";
+    static constexpr int kListTouchGuardZOrder = 100;
 
-// A menu item of two sprite frames: normal, and shown while pressed.
-s2d::MenuItemSprite* pictureItem(const std::string& normal, const std::string& pressed,
-                                 const s2d::MenuCallback& callback = nullptr);
+    // A missing frame is logged and gives an empty sprite, so a layout never holds null.
+    static s2d::Sprite* frameSprite(const std::string& frame);
+    static s2d::MenuItemSprite* pictureItem(const std::string& normal, const std::string& pressed,
+                                            const s2d::MenuCallback& callback = nullptr);
+    // Both states show the frame.
+    static s2d::MenuItemSprite* pictureItem(const std::string& frame, const s2d::MenuCallback& callback);
+    static void setItemPicture(s2d::MenuItemSprite* item, const std::string& frame);
+    // An image button showing one frame as its normal, pressed and disabled picture.
+    static s2d::Button* pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback);
 
-// An image button showing one sprite frame as its normal, pressed and disabled picture.
-s2d::Button* pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback);
+    static void playTap();
+    static void playLevelUp();
+    // Scale to `peak` in `up` seconds, then back to 1 in `down` seconds; earlier pulses stop.
+    static void pulse(s2d::Node* node, float peak, float up, float down);
 
-// The button tap sound, played before a button's action.
-void playTapEffect();
+    static s2d::Label* bitmapLabel(const std::string& text, float scale, const s2d::Color3B& colour,
+                                   const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
+    static s2d::Label* systemLabel(const std::string& text, float size, const s2d::Color3B& colour,
+                                   const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
+    // Puts a label's left edge right after another's scaled width, on its line.
+    static void placeAfter(s2d::Node* follower, const s2d::Node* leader);
 
-// Whether a touch lies outside the list's bounding box, in the list's parent's space.
-bool isTouchOutsideList(const s2d::Node* list, const s2d::Touch* touch);
+    // A hidden red dot, child of the button.
+    static s2d::Sprite* addRedDot(s2d::Node* button);
+    // Shows the dot at the button's upper right, one z order above the button.
+    static void showRedDot(s2d::Node* dot, const s2d::Node* button);
+    // Posts a fresh autoreleased node tagged 1 (show) or 0 (hide); observers read only the tag.
+    static void postRedDot(const std::string& notification, bool show);
+    static bool redDotShown(s2d::Ref* posted);
 
-// An empty node above a scrolling list's rows whose swallowing listener claims every touch that
-// begins outside the list, so rows scrolled out of view never take it. Controls that must take
-// such touches sit above the list.
-s2d::Node* addOutsideTouchFilter(s2d::Node* list, int zOrder);
+    // The outside-touch guard of a scrolling list: an empty child at a high z order whose
+    // swallowing listener claims every touch beginning outside the list's rectangle.
+    static s2d::Node* addListTouchGuard(s2d::Node* list);
+    static bool isTouchOutsideList(const s2d::Node* list, const s2d::Touch* touch);
 
-}  // namespace ScreenToolkit
+    // Takes every child off the node but keeps each alive to the end of the frame, so a child
+    // whose own handler asked for the removal finishes that handler safely.
+    static void removeChildrenAtFrameEnd(s2d::Node* parent);
+
+    // A node's size and centre in world space.
+    static s2d::Size worldSize(const s2d::Node* node);
+    static s2d::Vec2 worldCentre(const s2d::Node* node);
+};

@@ -4,7 +4,6 @@
 #include "Common/LoadingScene.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
-#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "Services/StoreChannel.h"
 #include "phone/JavaBridge.h"
@@ -26,7 +25,10 @@ const s2d::Vec2 kEffectSwitchAt(280, 70);
 constexpr int kSwitchOnItem = 0;
 constexpr int kSwitchOffItem = 1;
 
-using ScreenToolkit::pictureItem;
+s2d::MenuItemSprite* pictureItem(const char* normal, const char* pressed, const s2d::MenuCallback& callback = nullptr) {
+    return s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(normal),
+                                       s2d::Sprite::createWithSpriteFrameName(pressed), callback);
+}
 
 // Item 0 shows "on" (pressed: "off"), item 1 the reverse; item 1 when the flag is off.
 s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
@@ -35,6 +37,8 @@ s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
     toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
     return toggle;
 }
+
+void playTap() { AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false); }
 
 }  // namespace
 
@@ -112,21 +116,21 @@ void SettingLayer::toggleEffectButton(s2d::Ref*) {
 }
 
 void SettingLayer::toggleGiftGameButton(s2d::Ref*) {
-    ScreenToolkit::playTapEffect();
+    playTap();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_GiftCode);
 }
 
 void SettingLayer::toggleHelpButton(s2d::Ref*) {
-    ScreenToolkit::playTapEffect();
+    playTap();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Help);
 }
 
 void SettingLayer::toggleMoreGameButton(s2d::Ref*) {
-    ScreenToolkit::playTapEffect();
+    playTap();
     phone::callActivityVoidMethod("viewMoreGames");
 }
 
 void SettingLayer::toggleCloseButton(s2d::Ref*) {
-    ScreenToolkit::playTapEffect();
+    playTap();
     SceneManager::getInstance()->popLayer(this);
 }

@@ -112,7 +112,7 @@ void CardRewardLayer::toggleCloseBtn(s2d::Ref*) {
     // The close button and the table's own close both end here; the steps run once.
     if (closing_) return;
     closing_ = true;
-    ScreenToolkit::playTapEffect();
+    ScreenToolkit::playTap();
     GameStatics::getInstance()->reset();
     SceneManager::getInstance()->popLayer(this);
     if (GameArchiveManager::getInstance()->getCurrentStageID() == kRecommendStage &&

@@ -110,7 +110,7 @@ void StoreLayer::changeItemSelect(int tab) {
 }
 
 void StoreLayer::toggleMainButton(s2d::Ref* sender) {
-    ScreenToolkit::playTapEffect();
+    ScreenToolkit::playTap();
     for (int tab = 0; tab < kTabCount; ++tab) {
         if (sender == tabs_[tab]) changeItemSelect(tab);
     }

@@ -20,7 +20,6 @@ constexpr const char* kFramePicture = "ui_shop_dikuang.png";
 const s2d::Rect kFrameInsets(15, 15, 40, 40);
 constexpr float kRowShare = 0.98f;
 constexpr float kViewLeftShare = 0.01f;
-constexpr int kFilterZOrder = 10;
 
 // The rows measured for the spacing of the lists.
 constexpr int kSampleExchangeId = 1;
@@ -116,7 +115,7 @@ void StoreScroll::initLayout() {
         runnerRows_.pushBack(row);
     }
 
-    ScreenToolkit::addOutsideTouchFilter(this, kFilterZOrder);
+    ScreenToolkit::addListTouchGuard(this);
     reloadUpgradeItems(kTabExchange);
 }
 
