@@ -71,7 +71,7 @@ protected:
         phone::setJavaBridge(nullptr);
     }
     CardSprite* cardAt(size_t k) const { return table_->getCards().at(k); }
-    bool popupOpen() const { return SceneManager::getInstance()->getOpenDialogCount() > 0; }
+    bool popupOpen() const { return harness_->findFirst<CardRewardLayer>() != nullptr; }
     void pick(size_t k) { harness_->tap(centreOf(cardAt(k))); }
 
     std::shared_ptr<phone::InProcessJavaBridge> bridge_;

@@ -72,19 +72,22 @@ void StoreScreenTest::SetUp() {
     for (const auto& frame : frames) s2d::SpriteFrameCache::getInstance()->setPlaceholderSizeFor(frame.name, frame.size);
     harness_->runScene();
     SceneManager::getInstance()->clearRequestedDisplayLayers();
+    popupsBefore_ = SceneManager::getInstance()->getOpenDialogCount();
 }
 
 void StoreScreenTest::TearDown() {
     closePopups();
+    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), popupsBefore_) << "popups left open";
     SceneManager::getInstance()->clearRequestedDisplayLayers();
     audio_.reset();
     harness_.reset();
     StoreTest::TearDown();
 }
 
-void StoreScreenTest::closePopups() {
+void StoreScreenTest::closePopups() const {
     SceneManager* dispatcher = SceneManager::getInstance();
-    while (dispatcher->getOpenDialogCount() > 0) {
+    for (int tries = dispatcher->getOpenDialogCount(); tries > 0 && dispatcher->getOpenDialogCount() > popupsBefore_;
+         --tries) {
         s2d::Layer* layer = dispatcher->getCurrentDisplayLayer();
         if (layer == nullptr || layer->getParent() == nullptr) {
             // The topmost is gone; close what is still on the scene.

@@ -27,8 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Closes every popup the dispatcher opened.
-    static void closePopups();
+    // Closes every popup the test opened.
+    void closePopups() const;
     static bool requested(SMDisplayLayerType type);
     // A node's centre in window coordinates.
     static s2d::Vec2 centreOf(const s2d::Node* node);
@@ -37,6 +37,7 @@ protected:
 
     std::unique_ptr<s2d::testkit::Harness> harness_;
     std::unique_ptr<s2d::testkit::ScopedRecordingAudio> audio_;
+    int popupsBefore_ = 0;
 };
 
 // Counts the posts of one notification while it lives.

@@ -118,7 +118,7 @@ TEST_F(StoreLayerTest, TheStoreOpensOnTheStoredTabAndOnTheFirstForAnyOther) {
     EXPECT_TRUE(store->getList()->getScrollView(StoreLayer::kTabDiamonds)->isVisible());
     EXPECT_TRUE(store->getTabButton(StoreLayer::kTabDiamonds)->isSelected());
     store->toggleCloseButton(nullptr);
-    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 0);
+    EXPECT_EQ(harness_->findFirst<StoreLayer>(), nullptr);
 
     for (int tab : {-1, 3}) {
         StoreLayer* other = StoreLayer::create(tab);
