@@ -15,6 +15,13 @@ enum SOLDIER_TYPES : int {
     eSoldierType_Cavalry = 3,
 };
 
+// The kind of a soldier row of the army list.
+enum SOLDIER_UPGRADE_TYPES : int {
+    eSoldierUpgrade_Infantry = 0,
+    eSoldierUpgrade_Archer = 1,
+    eSoldierUpgrade_Cavalry = 2,
+};
+
 enum SOLDIER_SIDE : int {
     eSoldierSide_Player = 1,
     eSoldierSide_Enemy = 2,
@@ -67,7 +74,10 @@ enum AchievementType : int {
 enum ActiveEventType : int {
     eActiveEvent_Kowtow = 1,
     eActiveEvent_KowtowMore = 2,
+    eActiveEvent_UpgSoldier = 3,
+    eActiveEvent_UpgGeneral = 4,
     eActiveEvent_OccupyCity = 5,
+    eActiveEvent_UseAwakenDan = 10,
     eActiveEvent_GotNewGeneral = 11,
     eActiveEvent_Last = 12,
 };

@@ -1,10 +1,39 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GeneralData/GeneralDataHelper.h"
+#include "Generals/GeneralUpgradeScroll.h"
+#include "Generals/SoldierUpgradeScroll.h"
 #include "phone/JavaBridge.h"
+#include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
+#include "s2d/Menu.h"
+#include "s2d/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kBar = "ui_zhugongneng_di.png";
+constexpr const char* kBarracksOn = "ui_panel_barrack2.png";
+constexpr const char* kBarracksOff = "ui_panel_barrack.png";
+constexpr const char* kGeneralsOn = "ui_panel_general2.png";
+constexpr const char* kGeneralsOff = "ui_panel_general.png";
+constexpr int kTabs = 6;
+constexpr int kBarracksIndex = 2;
+constexpr int kGeneralsIndex = 3;
+const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
+// Room above the lists for the top frame, as the full main screen keeps it.
+constexpr float kTopFrameHeight = 72.0f;
+constexpr int kBarZOrder = 2;
+constexpr int kGeneralsTutorialSteps[] = {16, 23};
+constexpr int kBarracksTutorialStep = 6;
+
+}  // namespace
 
 MainGameLayer* MainGameLayer::create() { return s2d::create<MainGameLayer>(); }
+
+MainGameLayer::~MainGameLayer() { s2d::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 bool MainGameLayer::init() {
     if (!s2d::Layer::init()) return false;
@@ -17,7 +46,75 @@ bool MainGameLayer::init() {
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
+    if (!layoutBuilt_) initTabs();
     layoutBuilt_ = true;
+}
+
+void MainGameLayer::initTabs() {
+    // Without game data (a bare screen) there is nothing to list.
+    if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    s2d::Sprite* bar = ScreenToolkit::frameSprite(kBar);
+    const float barScale = bar->getContentSize().width > 0 ? window.width / bar->getContentSize().width : 1.0f;
+    bar->setScale(barScale);
+    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    bar->setPosition(0.5f * window.width, 0);
+    addChild(bar, kBarZOrder);
+
+    auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
+    barracksTab_ = ScreenToolkit::pictureItem(kBarracksOn, kBarracksOff, callback);
+    generalsTab_ = ScreenToolkit::pictureItem(kGeneralsOn, kGeneralsOff, callback);
+    const s2d::Size barSize = bar->getContentSize();
+    const float tabWidth = generalsTab_->getContentSize().width;
+    const float firstX = 0.5f * (barSize.width - kTabs * tabWidth) + 0.5f * tabWidth;
+    barracksTab_->setPosition(firstX + kBarracksIndex * tabWidth, 0.5f * barSize.height);
+    generalsTab_->setPosition(firstX + kGeneralsIndex * tabWidth, 0.5f * barSize.height);
+    auto* menu = s2d::Menu::create({barracksTab_, generalsTab_});
+    menu->setPosition(0, 0);
+    bar->addChild(menu);
+    for (s2d::Sprite** dot : {&barracksDot_, &generalsDot_}) {
+        s2d::MenuItemSprite* tab = dot == &barracksDot_ ? barracksTab_ : generalsTab_;
+        *dot = ScreenToolkit::addRedDot(tab);
+        (*dot)->setPosition(kTabDotAt.x * tab->getContentSize().width, kTabDotAt.y * tab->getContentSize().height);
+    }
+
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
+    centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
+
+    const float bottom = barSize.height * barScale;
+    const s2d::Size area(window.width, window.height - kTopFrameHeight - bottom);
+    armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
+    generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
+    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
+        if (list == nullptr) continue;
+        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+        list->setPosition(0, bottom);
+        list->setVisible(false);
+        addChild(list);
+    }
+}
+
+void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
+    ScreenToolkit::playTap();
+    const bool generals = sender == generalsTab_;
+    const bool barracks = sender == barracksTab_;
+    if (generalList_ != nullptr) generalList_->setVisible(generals);
+    if (armyList_ != nullptr) armyList_->setVisible(barracks);
+    const int step = GameArchiveManager::getInstance()->getTutorialCount();
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    if (generals && (step == kGeneralsTutorialSteps[0] || step == kGeneralsTutorialSteps[1])) {
+        centre->postNotification("SHIELD_UPG_GENERAL");
+    }
+    if (barracks && step == kBarracksTutorialStep) centre->postNotification(SoldierUpgradeScroll::kTutorialNotification);
+}
+
+void MainGameLayer::showGeneralRedPoint(s2d::Ref* object) {
+    if (generalsDot_ != nullptr) generalsDot_->setVisible(ScreenToolkit::redDotShown(object));
+}
+
+void MainGameLayer::showSoldierRedPoint(s2d::Ref* object) {
+    if (barracksDot_ != nullptr) barracksDot_->setVisible(ScreenToolkit::redDotShown(object));
 }
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {

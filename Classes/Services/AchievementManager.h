@@ -19,6 +19,7 @@ public:
     void setCurrentKowTowNum(const BigInteger& n) { add(eAchievement_Kowtows, n); }
     void setCurrentGetCoinsNum(const BigInteger& n) { add(eAchievement_CoinsGot, n); }
     void setCurrentOccupyCityNum(const BigInteger& n) { add(eAchievement_CitiesOccupied, n); }
+    void setCurrentUpgradeSoldierNum(const BigInteger& n) { add(eAchievement_SoldierUpgrades, n); }
     // The counter of a kind 1 to 7; 0 for any other kind.
     BigInteger getCurrentCount(AchievementType kind) const;
     void save();

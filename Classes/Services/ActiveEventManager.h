@@ -18,6 +18,7 @@ public:
     bool isLoaded() const { return loaded_; }
     void setCurrentKowtowNum(const BigInteger& n) { add(eActiveEvent_Kowtow, n); }
     void setCurrentKowtowMoreNum(const BigInteger& n) { add(eActiveEvent_KowtowMore, n); }
+    void setCurrentUpgSoldierNum(const BigInteger& n) { add(eActiveEvent_UpgSoldier, n); }
     void setCurrentOccupyCityNum(const BigInteger& n) { add(eActiveEvent_OccupyCity, n); }
     void setCurrentGotNewGeneralNum(const BigInteger& n) { add(eActiveEvent_GotNewGeneral, n); }
     // The counter of a kind 1 to 12; 0 for any other kind.
