@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +11,18 @@ bool parseSeconds(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+bool parseSeed(const std::string& text, uint32_t& value) {
+    if (text.empty() || text.size() > 10) return false;
+    unsigned long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    if (n > UINT32_MAX) return false;
+    value = static_cast<uint32_t>(n);
+    return true;
 }
 
 }  // namespace
@@ -28,6 +41,8 @@ const char* hostUsage() {
            "                       background | foreground | dump | save\n"
            "  --dump             print the scene tree at the end\n"
            "  --log-level L      'info' (default) or 'off'\n"
+           "  --archive-set K=V  store V as archive key K before launch (repeatable)\n"
+           "  --seed N           seed of the game's random draws (0 .. 4294967295)\n"
            "  --help, --version\n";
 }
 
@@ -48,7 +63,7 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
         } else if (arg == "--dump") {
             o.dumpAtEnd = true;
         } else if (arg == "--data-dir" || arg == "--package-dir" || arg == "--script" || arg == "--seconds" ||
-                   arg == "--log-level") {
+                   arg == "--log-level" || arg == "--archive-set" || arg == "--seed") {
             if (!hasValue || args[i + 1].empty()) {
                 result.error = arg + " needs a value";
                 return result;
@@ -67,6 +82,20 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
                     return result;
                 }
                 o.seconds = seconds;
+            } else if (arg == "--archive-set") {
+                const size_t equals = v.find('=');
+                if (equals == std::string::npos || equals == 0) {
+                    result.error = "--archive-set needs KEY=VALUE, not '" + v + "'";
+                    return result;
+                }
+                o.archiveSets.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+            } else if (arg == "--seed") {
+                uint32_t seed = 0;
+                if (!parseSeed(v, seed)) {
+                    result.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                    return result;
+                }
+                o.seed = seed;
             } else if (v == "off" || v == "info") {
                 o.logEnabled = v == "info";
             } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct HostOptions {
     bool logEnabled = true;
     bool showHelp = false;
     bool showVersion = false;
+    // Archive keys stored before launch, in order ("--archive-set KEY=VALUE").
+    std::vector<std::pair<std::string, std::string>> archiveSets;
+    std::optional<uint32_t> seed;  // the random service's seed; the launch time's when absent
 };
 
 struct HostOptionsResult {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <thread>
 
+#include "ArchivePresets.h"
 #include "Common/GameApplication.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -99,6 +100,12 @@ int HostRunner::run(const HostScript& script) {
     // given a placeholder, as on a phone with missing art nothing would be drawn.
     s2d::SpriteFrameCache::getInstance()->setPlaceholderMode(true);
 
+    if (!writeArchivePresets(options_.archiveSets)) {
+        std::fprintf(stderr, "quindar: the archive values could not be stored in '%s'\n",
+                     s2d::FileUtils::getInstance()->getWritablePath().c_str());
+        return 1;
+    }
+
     harness_ = std::make_unique<s2d::testkit::Harness>(kWindow, kFrameMicros);
     const double seconds = options_.seconds.value_or(script.commands.empty() ? kDefaultSeconds
                                                                              : std::numeric_limits<double>::infinity());
@@ -106,6 +113,7 @@ int HostRunner::run(const HostScript& script) {
     startWallMs_ = s2d::wallClock().nowMilliseconds();
 
     application_ = std::make_unique<GameApplication>();
+    if (options_.seed) application_->setFixedSeed(*options_.seed);
     application_->initGLContextAttrs();
     if (!application_->applicationDidFinishLaunching()) return 1;
 

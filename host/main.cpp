@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchivePresets.h"
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "HostScript.h"
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::printf("quindar %s\n", QUINDAR_VERSION);
         return 0;
+    }
+
+    // Refused presets stop the run before anything is written.
+    const std::string presetError = checkArchivePresets(options.archiveSets);
+    if (!presetError.empty()) {
+        std::fprintf(stderr, "quindar: %s\n", presetError.c_str());
+        return 2;
     }
 
     HostScript script;

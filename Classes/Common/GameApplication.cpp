@@ -48,7 +48,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
     director->setDisplayStats(false);
     director->setAnimationInterval(kFrameInterval);
-    s2d::Random::getInstance()->seed(launchSeed(s2d::wallClock().nowMilliseconds()));
+    s2d::Random::getInstance()->seed(fixedSeed_.value_or(launchSeed(s2d::wallClock().nowMilliseconds())));
     g_FONT_SCALE = director->getWinSize().width / kFontDesignWidth;
     ResourceLoader::getInstance();
     director->runWithScene(LoadingScene::create());

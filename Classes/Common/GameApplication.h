@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "Common/GameScale.h"
 #include "s2d/Application.h"
@@ -18,4 +19,9 @@ public:
 
     // The launch seed: milliseconds since the epoch, wrapped to 32 bits.
     static uint32_t launchSeed(int64_t epochMilliseconds);
+    // A seed used in place of the launch seed, so a run can be replayed.
+    void setFixedSeed(uint32_t seed) { fixedSeed_ = seed; }
+
+private:
+    std::optional<uint32_t> fixedSeed_;
 };

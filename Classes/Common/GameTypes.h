@@ -77,6 +77,7 @@ enum ActiveEventType : int {
     eActiveEvent_UpgSoldier = 3,
     eActiveEvent_UpgGeneral = 4,
     eActiveEvent_OccupyCity = 5,
+    eActiveEvent_PayMoney = 9,
     eActiveEvent_UseAwakenDan = 10,
     eActiveEvent_GotNewGeneral = 11,
     eActiveEvent_Last = 12,
@@ -113,9 +114,29 @@ enum StoreDiamondType : int {
     eStoreDiamond_Last = 106,
 };
 
-// A store item number as the goods distributer grants it.
+// A store item number as the goods distributer grants it; the store table names them by value.
 enum PurchaseItem : int {
     ePurchaseItem_First = 0,
+    ePurchaseItem_DiamondPack102 = 0,
+    ePurchaseItem_DiamondPack103 = 1,
+    ePurchaseItem_DiamondPack104 = 2,
+    ePurchaseItem_DiamondPack105 = 3,
+    ePurchaseItem_AllCards = 4,
+    ePurchaseItem_NewbieGift = 5,
+    ePurchaseItem_EquipmentGift = 6,
+    ePurchaseItem_GeneralsGift204 = 7,
+    ePurchaseItem_SuperValueGift = 8,
+    ePurchaseItem_GeneralsGift206 = 9,
+    ePurchaseItem_GeneralsGift203 = 10,
+    ePurchaseItem_Preferential = 11,
+    ePurchaseItem_DiamondPack106 = 12,
+    ePurchaseItem_KingStyle = 13,
+    ePurchaseItem_None = -1,
+};
+
+// What a grant listener is told: the dispatcher only ever sends "granted".
+enum PurchaseState : int {
+    ePurchaseState_Granted = 2,
 };
 
 // The battle kind of a level, as its record gives it.

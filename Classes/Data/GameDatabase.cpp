@@ -13,6 +13,10 @@ std::unique_ptr<GameDatabase> GameDatabase::instance_;
 
 namespace {
 
+int s_busyTimeoutMs = GameDatabase::kArchiveBusyTimeoutMs;
+bool s_writesOneByOne = false;
+std::function<bool(const std::string&)> s_faultHook;
+
 // Runs one statement and releases SQLite's error text; the result code is the caller's to judge.
 int execute(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -62,6 +66,7 @@ void GameDatabase::loadDatabase() {
     int result = sqlite3_open(archivePath.c_str(), &gameA_);
     if (result != SQLITE_OK) s2d::log("Open GameA database failed, error code:%d", result);
     sqlite3_key(gameA_, key_.data(), static_cast<int>(key_.size()));
+    sqlite3_busy_timeout(gameA_, s_busyTimeoutMs);
     // A commit costs no flush, and power loss may drop the last commits but never corrupts the file.
     execute(gameA_, "PRAGMA journal_mode = WAL");
     execute(gameA_, "PRAGMA synchronous = NORMAL");
@@ -134,6 +139,8 @@ void GameDatabase::loadArchiveColumns() {
 
 std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string defaultValue) {
     if (key == nullptr || !isBareSqlName(key)) return defaultValue;
+    const auto pending = pendingWrites_.find(key);
+    if (pending != pendingWrites_.end()) return pending->second;
     const std::string sql = std::string("select ") + key + " from " + kGameSaveTable + " where id=1";
     Statement statement;
     if (sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK) return defaultValue;
@@ -143,18 +150,41 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
     return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement.handle, 0));
 }
 
-void GameDatabase::setGameAValueForKey(std::string key, std::string value) {
+bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
     if (!isBareSqlName(key)) {
         s2d::log("Refused archive key: not a bare SQL name");
-        return;
+        return false;
     }
+    if (scopeDepth_ == 0) return writeNow(key, value);
+    if (scopeFailed_) return false;
+    if (!archiveWritesOneByOne()) {
+        pendingWrites_[key] = std::move(value);
+        return true;
+    }
+    if (!scopeBegun_) {
+        scopeBegun_ = executeOnArchive("BEGIN IMMEDIATE") == SQLITE_OK;
+        if (!scopeBegun_) {
+            scopeFailed_ = true;
+            return false;
+        }
+    }
+    if (!writeNow(key, value)) scopeFailed_ = true;
+    return !scopeFailed_;
+}
+
+bool GameDatabase::writeNow(const std::string& key, const std::string& value) {
     if (archiveColumns_.count(key) == 0) {
         // Fails when the column exists already; that failure is expected and silent.
         const std::string alter = std::string("alter table ") + kGameSaveTable + " add column " + key + " text";
-        if (execute(gameA_, alter.c_str()) == SQLITE_OK ||
-            std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0) {
-            archiveColumns_.insert(key);
+        const int result = executeOnArchive(alter);
+        const bool exists = result == SQLITE_ERROR &&
+                            std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0;
+        if (result != SQLITE_OK && !exists) {
+            s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+            s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
+            return false;
         }
+        archiveColumns_.insert(key);
     }
 
     // Only whether row 1 exists matters; "SELECT *" would decode every key's column each write.
@@ -165,41 +195,102 @@ void GameDatabase::setGameAValueForKey(std::string key, std::string value) {
         const int result = sqlite3_prepare_v2(gameA_, check.c_str(), -1, &statement.handle, nullptr);
         if (result != SQLITE_OK) {
             logStatementError("setGameAValueForKey", __LINE__, check, result);
+            return false;
         }
-        while (statement.handle && sqlite3_step(statement.handle) == SQLITE_ROW) rowExists = true;
+        while (sqlite3_step(statement.handle) == SQLITE_ROW) rowExists = true;
     }
 
     const std::string sql = rowExists
         ? std::string("update ") + kGameSaveTable + " set " + key + " = ? where id = 1"
         : std::string("insert into ") + kGameSaveTable + "(id, " + key + ") values(1, ?)";
-    Statement statement;
-    int result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr);
-    if (result == SQLITE_OK) {
-        sqlite3_bind_text(statement.handle, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        result = sqlite3_step(statement.handle);
+    int result = SQLITE_IOERR;
+    if (!(s_faultHook && s_faultHook(sql))) {
+        Statement statement;
+        result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr);
+        if (result == SQLITE_OK) {
+            sqlite3_bind_text(statement.handle, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            result = sqlite3_step(statement.handle);
+        }
     }
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
+    if (result != SQLITE_DONE) {
         s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
         s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
-    }
-}
-
-bool GameDatabase::executeOnArchive(const char* sql) {
-    const int result = execute(gameA_, sql);
-    if (result != SQLITE_OK) {
-        s2d::log("Error in %s, %d. SQL: %s", "executeOnArchive", __LINE__, sql);
-        s2d::log("res=%d", result);
         return false;
     }
     return true;
 }
 
-bool GameDatabase::beginArchiveTransaction() { return executeOnArchive("BEGIN"); }
+int GameDatabase::executeOnArchive(const std::string& sql) {
+    if (s_faultHook && s_faultHook(sql)) return SQLITE_IOERR;
+    return execute(gameA_, sql.c_str());
+}
 
-bool GameDatabase::commitArchiveTransaction() { return executeOnArchive("COMMIT"); }
+void GameDatabase::openArchiveScope() { ++scopeDepth_; }
 
-void GameDatabase::rollbackArchiveTransaction() {
-    if (gameA_ != nullptr && sqlite3_get_autocommit(gameA_) == 0) executeOnArchive("ROLLBACK");
+bool GameDatabase::closeArchiveScope(bool keep) {
+    if (scopeDepth_ == 0) {
+        s2d::log("Archive scope closed while none is open");
+        return false;
+    }
+    if (!keep) scopeFailed_ = true;
+    if (--scopeDepth_ > 0) return !scopeFailed_;
+
+    bool committed = !scopeFailed_ && flushPendingWrites();
+    if (committed && scopeBegun_) {
+        const int result = executeOnArchive("COMMIT");
+        if (result != SQLITE_OK) {
+            s2d::log("Archive commit failed, error code:%d", result);
+            committed = false;
+        }
+    }
+    if (!committed) {
+        rollbackArchiveScope();
+        return false;
+    }
+    scopeBegun_ = false;
+    return true;
+}
+
+bool GameDatabase::flushPendingWrites() {
+    if (pendingWrites_.empty()) return true;
+    if (!scopeBegun_) {
+        const int result = executeOnArchive("BEGIN IMMEDIATE");
+        if (result != SQLITE_OK) {
+            s2d::log("Archive transaction not begun, error code:%d", result);
+            return false;
+        }
+        scopeBegun_ = true;
+    }
+    for (const auto& [key, value] : pendingWrites_) {
+        if (!writeNow(key, value)) return false;
+    }
+    pendingWrites_.clear();
+    return true;
+}
+
+void GameDatabase::rollbackArchiveScope() {
+    // SQLite may have ended the transaction itself (disk full, I/O error).
+    if (gameA_ != nullptr && sqlite3_get_autocommit(gameA_) == 0) execute(gameA_, "ROLLBACK");
+    pendingWrites_.clear();
+    scopeFailed_ = false;
+    scopeBegun_ = false;
+    ++rollbackCount_;
+    // Columns added inside the scope are gone again.
+    loadArchiveColumns();
+    s2d::log("Archive scope rolled back: none of its writes is stored");
+}
+
+void GameDatabase::setArchiveBusyTimeoutMs(int milliseconds) {
+    s_busyTimeoutMs = milliseconds;
+    if (instance_ && instance_->gameA_ != nullptr) sqlite3_busy_timeout(instance_->gameA_, milliseconds);
+}
+
+void GameDatabase::setArchiveWritesOneByOne(bool oneByOne) { s_writesOneByOne = oneByOne; }
+
+bool GameDatabase::archiveWritesOneByOne() { return s_writesOneByOne; }
+
+void GameDatabase::setArchiveFaultHook(std::function<bool(const std::string& sql)> failsStatement) {
+    s_faultHook = std::move(failsStatement);
 }
 
 std::string GameDatabase::getValueForKeyFromGamePlay(std::string column, std::string table, int id) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,14 +52,32 @@ public:
     // The stored text of the key, or the default when it was never written, is NULL, or the key
     // is not a bare SQL name. An empty stored text is returned as it is.
     std::string getValueForKeyFromGameA(const char* key, std::string defaultValue);
-    // Writes at once; adds the key's column on first use. A key that is not a bare SQL name is
-    // logged and nothing is stored.
-    void setGameAValueForKey(std::string key, std::string value);
-    // The full save wraps its writes in one transaction: one commit instead of one per key.
-    bool beginArchiveTransaction();
-    bool commitArchiveTransaction();
-    // Ends a transaction that failed to commit; nothing when none is open.
-    void rollbackArchiveTransaction();
+    // Adds the key's column on first use. Outside an archive scope the write is its own commit;
+    // inside one it joins the scope (see ArchiveTransaction). False when the key is refused, the
+    // statement failed or the open scope has already failed; a refused key is logged.
+    bool setGameAValueForKey(std::string key, std::string value);
+
+    // The archive scope behind ArchiveTransaction. open joins a scope already open (depth + 1);
+    // close(keep) of the outermost flushes the coalesced writes and commits them in one
+    // transaction, or rolls everything back when `keep` is false, a write failed or the commit
+    // failed. Inner closes only record a failure. Returns whether the scope can still commit
+    // (outermost: whether it did).
+    void openArchiveScope();
+    bool closeArchiveScope(bool keep);
+    int archiveScopeDepth() const { return scopeDepth_; }
+    // Counts the rolled-back scopes, so caches of archive values know to read again.
+    int archiveRollbackCount() const { return rollbackCount_; }
+
+    // How long a statement waits for another connection's lock before it fails.
+    static constexpr int kArchiveBusyTimeoutMs = 2000;
+    // Test switches: the busy time-out of connections opened afterwards (and the open one);
+    // writes inside a scope executed one by one at once instead of coalesced (same result,
+    // more statements); a hook that makes any archive statement it returns true for fail with
+    // an I/O error, as a failing disk would.
+    static void setArchiveBusyTimeoutMs(int milliseconds);
+    static void setArchiveWritesOneByOne(bool oneByOne);
+    static bool archiveWritesOneByOne();
+    static void setArchiveFaultHook(std::function<bool(const std::string& sql)> failsStatement);
 
     // One value of the game data: `column` of the row of `table` whose id is `id`; empty when
     // there is none. Column and table must be bare SQL names.
@@ -147,7 +166,13 @@ private:
     std::vector<Record> loadDefTable(const char* operation, int line, const char* table);
 
     void loadArchiveColumns();
-    bool executeOnArchive(const char* sql);
+    // One archive statement with the fault hook applied; SQLite's result code.
+    int executeOnArchive(const std::string& sql);
+    // Adds the column when needed and stores the value in row 1 now; false when it failed.
+    bool writeNow(const std::string& key, const std::string& value);
+    bool flushPendingWrites();
+    // Ends the open SQL transaction, if any, and forgets what the scope held.
+    void rollbackArchiveScope();
 
     sqlite3* gamePlay_ = nullptr;
     sqlite3* gameA_ = nullptr;
@@ -155,6 +180,13 @@ private:
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
+    // The open scope: its depth, its coalesced writes (key order), whether a write in it failed,
+    // whether its SQL transaction has begun.
+    int scopeDepth_ = 0;
+    std::map<std::string, std::string> pendingWrites_;
+    bool scopeFailed_ = false;
+    bool scopeBegun_ = false;
+    int rollbackCount_ = 0;
     std::vector<MinisterData> ministerDatas_;
 
     static std::unique_ptr<GameDatabase> instance_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "GameArchiveManager/ArchiveKeyTable.h"
@@ -18,8 +19,16 @@ public:
     bool isRead(int slot) const { return !(values_[static_cast<size_t>(slot)] == ArchiveCodec<T>::notReadMark()); }
     T at(int slot) const { return values_[static_cast<size_t>(slot)]; }
     void set(int slot, const T& value) { values_[static_cast<size_t>(slot)] = value; }
+    // Forgets every slot when the archive has rolled a scope back since the last call, so what
+    // a rolled-back write left here is read again from the archive.
+    void followRollbacks(int rollbackCount) {
+        if (rollbackCount == seenRollbacks_) return;
+        seenRollbacks_ = rollbackCount;
+        std::fill(values_.begin(), values_.end(), ArchiveCodec<T>::notReadMark());
+    }
 
 private:
     ArchiveKey key_;
     std::vector<T> values_;
+    int seenRollbacks_ = 0;
 };

@@ -175,6 +175,36 @@ constexpr bool cachedKeysBounded() {
 }
 static_assert(cachedKeysBounded(), "cached keys have bounded id ranges");
 
+// Reads the id a "%d" of the pattern stands for at `at`: plain decimal digits, no sign, no
+// leading zero, as snprintf writes a non-negative id.
+std::optional<int> readId(const std::string& name, size_t& at) {
+    const size_t begin = at;
+    long long value = 0;
+    while (at < name.size() && name[at] >= '0' && name[at] <= '9' && at - begin < 10) {
+        value = value * 10 + (name[at] - '0');
+        ++at;
+    }
+    if (at == begin || (name[begin] == '0' && at - begin > 1) || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Matches the name against one pattern, collecting the ids of its "%d"s.
+bool matchPattern(const char* pattern, const std::string& name, int ids[2]) {
+    size_t at = 0;
+    int found = 0;
+    for (const char* p = pattern; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            const std::optional<int> id = readId(name, at);
+            if (!id || found == 2) return false;
+            ids[found++] = *id;
+            ++p;
+        } else if (at >= name.size() || name[at++] != *p) {
+            return false;
+        }
+    }
+    return at == name.size();
+}
+
 }  // namespace
 
 const ArchiveKeyDef& ArchiveKeyTable::get(ArchiveKey key) { return kKeys[static_cast<int>(key)]; }
@@ -206,4 +236,15 @@ int ArchiveKeyTable::slotOf(ArchiveKey key, int id, int subId) {
     const int row = def.ids.isUsed() ? id - def.ids.first : 0;
     const int column = def.subIds.isUsed() ? subId - def.subIds.first : 0;
     return row * def.subIds.size() + column;
+}
+
+std::optional<ArchiveKeyRef> ArchiveKeyTable::findName(const std::string& name) {
+    for (const ArchiveKeyDef& def : kKeys) {
+        int ids[2] = {0, 0};
+        if (!matchPattern(def.pattern, name, ids)) continue;
+        if (def.ids.isUsed() && !def.ids.contains(ids[0])) continue;
+        if (def.subIds.isUsed() && !def.subIds.contains(ids[1])) continue;
+        return ArchiveKeyRef{def.key, ids[0], ids[1]};
+    }
+    return std::nullopt;
 }

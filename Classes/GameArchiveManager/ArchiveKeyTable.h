@@ -155,6 +155,13 @@ struct ArchiveKeyDef {
     constexpr int slotCount() const { return ids.size() * subIds.size(); }
 };
 
+// A column of the archive row: its key and ids.
+struct ArchiveKeyRef {
+    ArchiveKey key;
+    int id = 0;
+    int subId = 0;
+};
+
 class ArchiveKeyTable {
 public:
     static const ArchiveKeyDef& get(ArchiveKey key);
@@ -164,4 +171,6 @@ public:
     static std::optional<std::string> keyName(ArchiveKey key, int id = 0, int subId = 0);
     // The cache slot of the ids of a cached key, -1 when outside the ranges or not cached.
     static int slotOf(ArchiveKey key, int id = 0, int subId = 0);
+    // The key and ids a column name stands for; nothing for a name outside the table.
+    static std::optional<ArchiveKeyRef> findName(const std::string& name);
 };

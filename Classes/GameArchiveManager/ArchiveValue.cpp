@@ -1,6 +1,8 @@
 #include "GameArchiveManager/ArchiveValue.h"
 
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,29 @@ std::vector<std::string> piecesOf(const std::vector<T>& values, std::string (*fo
     pieces.reserve(values.size());
     for (const T& value : values) pieces.push_back(format(value));
     return pieces;
+}
+
+// A whole decimal integer within [low, high]: an optional minus and digits, nothing else.
+bool isIntegerIn(const std::string& text, long long low, long long high) {
+    if (text.empty() || text.size() > 20) return false;
+    const size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size()) return false;
+    for (size_t i = digits; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return errno == 0 && value >= low && value <= high;
+}
+
+bool isListOf(const std::string& text, long long low, long long high) {
+    size_t begin = 0;
+    while (true) {
+        const size_t end = text.find(kListSeparator, begin);
+        if (!isIntegerIn(text.substr(begin, end - begin), low, high)) return false;
+        if (end == std::string::npos) return true;
+        begin = end + 1;
+    }
 }
 
 }  // namespace
@@ -75,4 +100,36 @@ std::vector<long long> ArchiveValue::toInt64List(const std::string& text) {
     std::vector<long long> values;
     for (const std::string& piece : split_by_subchar(text, kListSeparator)) values.push_back(toInt64(piece));
     return values;
+}
+
+bool ArchiveValue::isWellFormed(ArchiveEncoding encoding, const std::string& text) {
+    switch (encoding) {
+        case ArchiveEncoding::Int:
+            return isIntegerIn(text, INT_MIN, INT_MAX);
+        case ArchiveEncoding::Flag:
+            return text == "0" || text == "1";
+        case ArchiveEncoding::Int64:
+            return isIntegerIn(text, LLONG_MIN, LLONG_MAX);
+        case ArchiveEncoding::Real: {
+            if (text.empty()) return false;
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            return end == text.c_str() + text.size() && std::isfinite(value);
+        }
+        case ArchiveEncoding::Big: {
+            const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+            if (digits == text.size()) return false;
+            for (size_t i = digits; i < text.size(); ++i) {
+                if (text[i] < '0' || text[i] > '9') return false;
+            }
+            return true;
+        }
+        case ArchiveEncoding::Text:
+            return true;
+        case ArchiveEncoding::IntList:
+            return isListOf(text, 0, INT_MAX);
+        case ArchiveEncoding::Int64List:
+            return isListOf(text, 0, LLONG_MAX);
+    }
+    return false;
 }

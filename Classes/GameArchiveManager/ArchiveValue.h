@@ -37,6 +37,10 @@ public:
     // Split at "-" with empty pieces dropped; the empty text gives one piece, so [0].
     static std::vector<int> toIntList(const std::string& text);
     static std::vector<long long> toInt64List(const std::string& text);
+
+    // Whether the text is exactly what the encoding writes (a number in range, a list of
+    // numbers), for values that come from outside the game.
+    static bool isWellFormed(ArchiveEncoding encoding, const std::string& text);
 };
 
 // The encoding of each value type, and the mark a cache of that type holds until it is read.

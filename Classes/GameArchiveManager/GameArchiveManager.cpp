@@ -11,6 +11,7 @@
 #include "Common/MessageLayer.h"
 #include "Common/ShieldingLayer.h"
 #include "Data/GameDatabase.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -168,6 +169,7 @@ void GameArchiveManager::write(ArchiveKey key, const T& value, int id, int subId
 
 template <class T>
 T GameArchiveManager::readCached(ArchiveCache<T>& cache, int id, int subId) {
+    cache.followRollbacks(m_database->archiveRollbackCount());
     const int slot = ArchiveKeyTable::slotOf(cache.key(), id, subId);
     if (slot < 0) return read<T>(cache.key(), id, subId);  // logs, answers the default
     if (!cache.isRead(slot)) cache.set(slot, read<T>(cache.key(), id, subId));
@@ -176,6 +178,7 @@ T GameArchiveManager::readCached(ArchiveCache<T>& cache, int id, int subId) {
 
 template <class T>
 void GameArchiveManager::writeCached(ArchiveCache<T>& cache, const T& value, int id, int subId) {
+    cache.followRollbacks(m_database->archiveRollbackCount());
     const int slot = ArchiveKeyTable::slotOf(cache.key(), id, subId);
     if (slot >= 0) cache.set(slot, value);
     write<T>(cache.key(), value, id, subId);  // refuses (and logs) an id outside the ranges
@@ -184,15 +187,20 @@ void GameArchiveManager::writeCached(ArchiveCache<T>& cache, const T& value, int
 // ---------------------------------------------------------------------------------------------
 // Full save
 
-void GameArchiveManager::save() {
-    // One transaction: one commit instead of one per key. When SQLite gives the transaction up
-    // on its own (disk full, I/O error, busy), the commit fails and the keys go one by one.
-    const bool inTransaction = m_database->beginArchiveTransaction();
-    writeFigures();
-    if (!inTransaction || m_database->commitArchiveTransaction()) return;
-    m_database->rollbackArchiveTransaction();
-    s2d::log("GameArchiveManager: the full save was not committed; writing its keys one by one");
-    writeFigures();
+bool GameArchiveManager::save() {
+    // All or nothing; a failure (busy, disk full, I/O error) is tried once more, after which the
+    // next save tries again.
+    constexpr int kAttempts = 2;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        ArchiveTransaction scope;
+        writeFigures();
+        const bool outermost = scope.isOutermost();
+        if (scope.commit()) return true;
+        // Inside a failed enclosing scope another attempt cannot commit either.
+        if (!outermost) break;
+    }
+    s2d::log("GameArchiveManager: the full save was not committed; the next save tries again");
+    return false;
 }
 
 void GameArchiveManager::writeFigures() {

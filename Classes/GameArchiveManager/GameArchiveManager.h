@@ -29,8 +29,9 @@ public:
 
     void loadGameDatabase();
     std::string getValueForKeyFromGameA(const std::string& key, const std::string& defaultValue);
-    // Writes every in-memory figure of the ledgers and managers, in one transaction.
-    void save();
+    // Writes every in-memory figure of the ledgers and managers in one archive scope (see
+    // ArchiveTransaction), tried twice; true only when it was committed.
+    bool save();
 
     // Ledger figures, times and the clock flag
     BigInteger getCurrentCoins();

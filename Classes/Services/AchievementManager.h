@@ -20,6 +20,7 @@ public:
     void setCurrentGetCoinsNum(const BigInteger& n) { add(eAchievement_CoinsGot, n); }
     void setCurrentOccupyCityNum(const BigInteger& n) { add(eAchievement_CitiesOccupied, n); }
     void setCurrentUpgradeSoldierNum(const BigInteger& n) { add(eAchievement_SoldierUpgrades, n); }
+    void setCurrentConsumeNum(const BigInteger& n) { add(eAchievement_ItemsBought, n); }
     // The counter of a kind 1 to 7; 0 for any other kind.
     BigInteger getCurrentCount(AchievementType kind) const;
     void save();

@@ -20,6 +20,7 @@ public:
     void setCurrentKowtowMoreNum(const BigInteger& n) { add(eActiveEvent_KowtowMore, n); }
     void setCurrentUpgSoldierNum(const BigInteger& n) { add(eActiveEvent_UpgSoldier, n); }
     void setCurrentOccupyCityNum(const BigInteger& n) { add(eActiveEvent_OccupyCity, n); }
+    void setCurrentPayMoneyNum(const BigInteger& n) { add(eActiveEvent_PayMoney, n); }
     void setCurrentGotNewGeneralNum(const BigInteger& n) { add(eActiveEvent_GotNewGeneral, n); }
     // The counter of a kind 1 to 12; 0 for any other kind.
     BigInteger getCurrentCount(ActiveEventType kind) const;

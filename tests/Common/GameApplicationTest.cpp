@@ -98,6 +98,13 @@ TEST_F(GameApplicationTest, LaunchSeedWrapsTheMillisecondsTo32Bits) {
     EXPECT_EQ(GameApplication::launchSeed(4294967296), 0u);
 }
 
+TEST_F(GameApplicationTest, AFixedSeedTakesThePlaceOfTheLaunchSeed) {
+    application.setFixedSeed(7);
+    launch();
+    s2d::SeededRandomSource expected(7);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s2d::Random::getInstance()->unit(), expected.nextUnit());
+}
+
 TEST_F(GameApplicationTest, PlatformViewIsKeptAndSetsTheFontScale) {
     s2d::GLView* view = s2d::GLView::createWithRect("phone", s2d::Rect(0, 0, 1080, 1920));
     s2d::Director::getInstance()->setOpenGLView(view);

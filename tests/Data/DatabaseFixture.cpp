@@ -50,6 +50,15 @@ void DatabaseFixture::start() const {
 
 std::string DatabaseFixture::testKey() { return DatabaseKey::key(); }
 
+sqlite3* DatabaseFixture::openSecondArchiveConnection() const {
+    sqlite3* db = nullptr;
+    const std::string path = writablePath() + GameDatabase::kArchiveFileName;
+    sqlite3_open(path.c_str(), &db);
+    const std::string key = testKey();
+    sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    return db;
+}
+
 bool DatabaseFixture::writeEncryptedDatabase(const fs::path& path, const std::string& sql, const std::string& key) {
     fs::remove(path);
     sqlite3* db = nullptr;

@@ -5,6 +5,8 @@
 
 // A throw-away package folder and writable folder for GameDatabase: writes the packaged files
 // from SQL text, points the file utilities at the folders and restores them afterwards.
+struct sqlite3;
+
 class DatabaseFixture {
 public:
     DatabaseFixture();
@@ -28,6 +30,10 @@ public:
     static bool writeEncryptedDatabase(const std::filesystem::path& path, const std::string& sql,
                                        const std::string& key);
     static std::string testKey();
+
+    // A second, keyed connection to the writable archive, as another process would hold it;
+    // close it with sqlite3_close.
+    sqlite3* openSecondArchiveConnection() const;
 
 private:
     std::filesystem::path root_;

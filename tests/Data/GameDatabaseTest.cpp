@@ -173,9 +173,9 @@ TEST_F(ArchiveTableTest, WriteAfterRowsWereEmptiedInsertsRowOne) {
 }
 
 TEST_F(ArchiveTableTest, TransactionCommitsEveryWriteInside) {
-    ASSERT_TRUE(db()->beginArchiveTransaction());
+    db()->openArchiveScope();
     for (int i = 0; i < 5; ++i) db()->setGameAValueForKey("kSave" + std::to_string(i), std::to_string(i * 10));
-    ASSERT_TRUE(db()->commitArchiveTransaction());
+    ASSERT_TRUE(db()->closeArchiveScope(true));
     fixture_->start();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(db()->getValueForKeyFromGameA(("kSave" + std::to_string(i)).c_str(), ""), std::to_string(i * 10));

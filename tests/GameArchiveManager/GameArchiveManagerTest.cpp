@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include "phone/SdkJournal.h"
 #include "Data/GameDatabase.h"
@@ -502,10 +503,12 @@ TEST_F(ArchiveSaveTest, FullSaveWritesEveryLedgerFigure) {
 }
 
 TEST_F(ArchiveSaveTest, FullSaveLeavesNoTransactionOpen) {
-    archive_->save();
-    // A transaction left open would make this BEGIN fail.
-    EXPECT_TRUE(GameDatabase::getInstance()->beginArchiveTransaction());
-    EXPECT_TRUE(GameDatabase::getInstance()->commitArchiveTransaction());
+    EXPECT_TRUE(archive_->save());
+    EXPECT_EQ(GameDatabase::getInstance()->archiveScopeDepth(), 0);
+    // A transaction left open would hold the write lock against this second connection.
+    sqlite3* other = files_.openSecondArchiveConnection();
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
 }
 
 }  // namespace

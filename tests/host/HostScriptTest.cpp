@@ -67,6 +67,19 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(o.logEnabled);
 }
 
+TEST(HostOptionsTest, KeepsArchivePresetsInOrderAndTheSeed) {
+    const auto result = parseHostOptions(
+        {"--archive-set", "kTutorialCount=26", "--seed", "4294967295", "--archive-set", "GrandData_0_type={\"a\":\"x=y\"}"},
+        "/d");
+    ASSERT_EQ(result.error, "");
+    const auto& sets = result.options.archiveSets;
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0], std::make_pair(std::string("kTutorialCount"), std::string("26")));
+    // Only the first "=" separates: values may hold more.
+    EXPECT_EQ(sets[1], std::make_pair(std::string("GrandData_0_type"), std::string("{\"a\":\"x=y\"}")));
+    EXPECT_EQ(result.options.seed, 4294967295u);
+}
+
 TEST(HostOptionsTest, DefaultsAndErrors) {
     const auto plain = parseHostOptions({}, "/default");
     EXPECT_EQ(plain.options.packageDir, "/default");
@@ -82,6 +95,11 @@ TEST(HostOptionsTest, DefaultsAndErrors) {
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--log-level", "loud"}, "--log-level is 'info' or 'off', not 'loud'"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--archive-set", "kCurrentCoins"}, "--archive-set needs KEY=VALUE, not 'kCurrentCoins'"},
+        {{"--archive-set", "=5"}, "--archive-set needs KEY=VALUE, not '=5'"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", "7x"}, "--seed needs a whole number from 0 to 4294967295, not '7x'"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseHostOptions(c.args, "/d").error, c.error);
 }

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Runs the built host (`quindar --fast`) in a child process on a throw-away data folder, and
+// reads the archive it leaves there. Each object keeps one folder for all its runs.
+class HostRun {
+public:
+    struct Result {
+        int exitCode = -1;
+        std::string output;  // standard output and error together
+    };
+
+    HostRun();
+    ~HostRun();
+    HostRun(const HostRun&) = delete;
+    HostRun& operator=(const HostRun&) = delete;
+
+    // `args` come after "--fast --data-dir DIR"; a non-empty script is passed as a file.
+    Result run(const std::vector<std::string>& args, const std::string& script = "") const;
+
+    // The archive's text of the key; nothing when the archive, the row or the column is missing.
+    std::optional<std::string> archiveValue(const std::string& key) const;
+    std::filesystem::path dataDir() const { return root_ / "data"; }
+
+private:
+    std::filesystem::path root_;
+};
