@@ -12,8 +12,9 @@ public:
 
     // Whether the balance covers the price (a negative price never does).
     static bool canAfford(Currency currency, const BigInteger& price);
-    // Records the goods, then lowers the balance (its observers see the goods already); false,
-    // changing nothing, when the balance is short.
+    // Records the goods and the lowered balance in one archive scope, then lowers the ledger's
+    // balance (its observers see the goods already); false, changing nothing, when the balance
+    // is short or the archive did not store the step.
     static bool pay(Currency currency, const BigInteger& price, const std::function<void()>& goods);
 
 private:
