@@ -539,7 +539,7 @@ HaremDialogData GamePlayData::getHaremDialogData(HaremType lady) const {
     const size_t group = static_cast<size_t>(lady);
     if (!hasRow(group, m_haremDialogDatas.size(), "harem dialogues")) return {};
     const std::vector<HaremDialogData>& dialogs = m_haremDialogDatas[group];
-    const size_t star = static_cast<size_t>(HaremManager::getInstance()->getHaremRunningData(lady).star - 1);
+    const size_t star = static_cast<size_t>(HaremManager::getInstance()->getHaremRunningData(lady).starNum - 1);
 
     double r = s2d::Random::getInstance()->unitClosed();
     const HaremDialogData* lastDrawable = nullptr;

@@ -5,32 +5,60 @@
 #include "Common/HaremDataProtocol.h"
 #include "Common/ListenerList.h"
 #include "MainScreen/HaremRunningData.h"
+#include "s2d/Node.h"
 
-// Owns the harem ladies' running state. Stand-in until the harem screens are built: it keeps
-// ownership and intimacy in memory and tells its listeners; the intimacy rules, the one-second
-// tick and the archive keys come with the harem.
-class HaremManager {
+// The twelve harem ladies: ownership follows the player's cities; taps raise a lady's intimacy,
+// which decays every second and sets her star; the star sets her morale a second. A full bar at
+// five stars brings a four-hour climax of doubled morale without decay. A node only for the
+// engine scheduler: it is in no scene and ticks for the whole run.
+class HaremManager : public s2d::Node {
 public:
     static HaremManager* getInstance();
+    // Tests: forgets the instance, so the next getInstance() loads again from the archive.
+    static void destroyInstance();
 
-    // The lady held in the city; -1 when it holds none.
-    int getHaremTypeInCity(int city) const;
-    void setHaremHaveEnable(HaremType lady, bool owned);
-    HaremRunningData getHaremRunningData(HaremType lady) const;
-    bool checkIsHaveAnyHarem() const;
+    void updatePerSecond(float dt);
+    // Settles the seconds spent away in stretches (one per star passed), never second by second.
     void onUpdateBackgroundTimes(long long seconds);
     // The seconds of the last offline catch-up (0 before any).
     long long getLastBackgroundSeconds() const { return lastBackgroundSeconds_; }
+
+    void onHaremIntimacyTouch(HaremType lady);
+    // Fills her intimacy; the caller has taken the price.
+    void onHaremChargeIntimacyAllStar(HaremType lady);
+    void setHaremHaveEnable(HaremType lady, bool owned);
+    bool getHaremClimaxEnable(HaremType lady) const;
+    void setHaremClimaxEnable(HaremType lady, bool on);
+    void updateRunningData(HaremType lady);
+    void updateFullIntimacySecond(HaremType lady, long long seconds);
     void save();
 
-    void addHaremDataObserver(HaremDataProtocol* listener) { listeners_.add(listener); }
+    HaremRunningData getHaremRunningData(HaremType lady) const;
+    bool checkIsHaveHarem(HaremType lady) const;
+    bool checkIsHaveAnyHarem() const;
+    BigInteger getHaremTotalReproductionSpeed() const;
+    // The lady of the city; -1 when it has none.
+    int getHaremTypeInCity(int city) const;
+    s2d::Vec2 getHaremNormalizePos(HaremType lady) const;
+
+    // A set of distinct listeners: adding one already present changes nothing.
+    void addHaremDataObserver(HaremDataProtocol* listener);
     void removeHaremDataObserver(HaremDataProtocol* listener) { listeners_.remove(listener); }
+    void messageObserversHaremDataUpdate();
+    void messageObserversHaremHave(HaremType lady, bool owned);
+    void messageObserversHaremClimaxEnable(HaremType lady, bool on);
+
+    static constexpr long long kClimaxSeconds = 14400;
 
 private:
-    HaremManager() = default;
-    static bool isLady(int lady) { return lady >= 0 && lady < kHaremCount; }
+    HaremManager();
+    void load();
+    static bool isLady(int lady);
+    // The morale of `seconds` seconds away, undoubled, while she decays from star to star.
+    void settleDecay(HaremType lady, long long seconds);
 
     std::array<HaremRunningData, kHaremCount> ladies_{};
+    std::array<long long, kHaremCount> climaxRemaining_{};
     ListenerList<HaremDataProtocol> listeners_;
     long long lastBackgroundSeconds_ = 0;
 };

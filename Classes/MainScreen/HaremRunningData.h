@@ -1,10 +1,11 @@
 #pragma once
+#include "GamePlayData/BigInteger.h"
 
-// The running state of one harem lady.
+// The running state of one harem lady, copied by value.
 struct HaremRunningData {
-    bool owned = false;
+    bool isHave = false;
     double intimacy = 0.0;
-    int star = 1;                // 1 to 5
-    double output = 0.0;         // morale per second
-    double lossPerSecond = 0.0;  // intimacy lost per second
+    int starNum = 1;               // 1 to 5
+    BigInteger reproductionSpeed;  // morale a second at her star, doubled in a climax
+    double reduceSpeed = 0.0;      // intimacy lost a second at her star
 };

@@ -12,6 +12,7 @@
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "MainScreen/HaremManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
@@ -124,6 +125,7 @@ void TemporaryPackage::usePackage() const {
 
 void StartupFixture::forgetSingletons() {
     ResourceLoader::destroyInstance();
+    HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
     GameArchiveManager::destroyInstance();
     GamePlayData::resetInstance();

@@ -321,7 +321,7 @@ TEST_F(CityOccupationTest, CityLostToAComputerForceOnlyReleasesItsLadyAndTellsTh
     const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
 
     archive_->messageAllOccupyCityObservers(1, 2, false);
-    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
+    EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).isHave);
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills);
     EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily);
     ASSERT_EQ(occupied.calls.size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(CityOccupationTest, CityLostToAComputerForceOnlyReleasesItsLadyAndTellsTh
 
 TEST_F(CityOccupationTest, TakingALadysCityMakesHerOwned) {
     archive_->messageAllOccupyCityObservers(1, 2, true);
-    EXPECT_TRUE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).owned);
+    EXPECT_TRUE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).isHave);
 }
 
 TEST_F(TerritoryTest, DuringTheTutorialForcesHoldTheirStartingCitiesWithoutAWrite) {

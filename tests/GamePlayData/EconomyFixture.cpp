@@ -16,6 +16,7 @@
 #include "GamePlayData/AssetsPeople.h"
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "MainScreen/HaremManager.h"
 #include "GamePlayData/AssetsToken.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -144,6 +145,7 @@ void EconomyTest::TearDownTestSuite() {
 }
 
 void EconomyTest::resetSingletons() {
+    HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
     AssetsCoin::destroyInstance();
     AssetsDiamond::destroyInstance();
