@@ -77,9 +77,13 @@ enum ActiveEventType : int {
     eActiveEvent_UpgSoldier = 3,
     eActiveEvent_UpgGeneral = 4,
     eActiveEvent_OccupyCity = 5,
+    eActiveEvent_WinBattle = 6,
+    eActiveEvent_UpgMinister = 7,
+    eActiveEvent_KillFly = 8,
     eActiveEvent_PayMoney = 9,
     eActiveEvent_UseAwakenDan = 10,
     eActiveEvent_GotNewGeneral = 11,
+    eActiveEvent_GotNewMinister = 12,
     eActiveEvent_Last = 12,
 };
 

@@ -8,8 +8,8 @@
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GamePlayData.h"
 #include "MainScreen/HaremManager.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Services/ShareManager.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
@@ -90,7 +90,7 @@ void LoadingLayer::runStartupStep(int step) {
             GameArchiveManager::getInstance()->getGameCalendarTimes();
             break;
         case 1:
-            ShareManager::getInstance()->startShareKit();
+            ShareManager::getInstance()->setUpShareKit();
             break;
         case 2:
             GamePlayData::getInstance()->loadDataFromGamePlay();

@@ -33,7 +33,7 @@
 #include "Map/ReportLayer.h"
 #include "Services/ExchangeLayer.h"
 #include "Services/MoreGameLayer.h"
-#include "Services/TaskLayer.h"
+#include "Task/TaskLayer/TaskLayer.h"
 #include "Store/AwakenExchangeLayer.h"
 #include "Store/CardRewardLayer.h"
 #include "Store/CoinsExchangeLayer.h"

@@ -138,6 +138,7 @@ void GameDatabase::loadArchiveColumns() {
 }
 
 std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string defaultValue) {
+    ++archiveKeyAccesses_;
     if (key == nullptr || !isBareSqlName(key)) return defaultValue;
     const auto pending = pendingWrites_.find(key);
     if (pending != pendingWrites_.end()) return pending->second;
@@ -151,6 +152,7 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
 }
 
 bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
+    ++archiveKeyAccesses_;
     if (!isBareSqlName(key)) {
         s2d::log("Refused archive key: not a bare SQL name");
         return false;

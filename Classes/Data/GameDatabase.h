@@ -56,6 +56,9 @@ public:
     // inside one it joins the scope (see ArchiveTransaction). False when the key is refused, the
     // statement failed or the open scope has already failed; a refused key is logged.
     bool setGameAValueForKey(std::string key, std::string value);
+    // How many reads and writes of archive keys were asked for since the files were opened; lets
+    // tests hold the paths that must stay off the archive to it.
+    long long getArchiveKeyAccessCount() const { return archiveKeyAccesses_; }
 
     // The archive scope behind ArchiveTransaction. open joins a scope already open (depth + 1);
     // close(keep) of the outermost flushes the coalesced writes and commits them in one
@@ -180,6 +183,7 @@ private:
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
+    long long archiveKeyAccesses_ = 0;
     // The open scope: its depth, its coalesced writes (key order), whether a write in it failed,
     // whether its SQL transaction has begun.
     int scopeDepth_ = 0;

@@ -85,7 +85,7 @@ constexpr ArchiveKeyDef kKeys[] = {
     def(K::AchievementLevel,              "kAchievement_%d_type",           E::Int,   "1", kRead,   kAchievementKinds),
     def(K::AchievementData,               "kAchieveComplete_%d_type",       E::Big,   "0", kRead,   kAchievementKinds),
     def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAnyId),
-    def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Flag,  "0", kRead,   kRewardMarks),
+    def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Int,   "0", kCached, kRewardMarks),
     def(K::ActiveEventData,               "kActiveComplete_%d_type",        E::Big,   "0", kCached, kDailyTasks),
     def(K::GotActiveEventReward,          "kGotActiveEvent_%d_type",        E::Int,   "0", kCached, kDailyTasks),
     def(K::CurrentHasActiveValue,         "CurrentHasActiveValue",          E::Int,   "0", kCached),

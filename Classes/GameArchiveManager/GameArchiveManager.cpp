@@ -26,8 +26,8 @@
 #include "GeneralData/GeneralDataHelper.h"
 #include "MainScreen/HaremManager.h"
 #include "Map/ForcesWarManager.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Services/BackEndDataHelper.h"
 #include "Store/SpecialNoteLayer.h"
 #include "s2d/Assert.h"
@@ -364,9 +364,12 @@ void GameArchiveManager::setIsGotAchievementReward(AchievementType kind, bool cl
     write(ArchiveKey::GotAchievementReward, claimed, kind, getCurrentAchievementLevel(kind));
 }
 
-bool GameArchiveManager::getIsHaveAchieveOrActiveToGet(int index) { return read<bool>(ArchiveKey::HaveAchieveOrActiveToGet, index); }
+// The task managers raise these on the tap road: served from memory, written only on a change.
+bool GameArchiveManager::getIsHaveAchieveOrActiveToGet(int index) { return readCached(m_rewardsWaiting, index) != 0; }
 void GameArchiveManager::setIsHaveAchieveOrActiveToGet(int index, bool waiting) {
-    write(ArchiveKey::HaveAchieveOrActiveToGet, waiting, index);
+    const int value = waiting ? 1 : 0;
+    if (readCached(m_rewardsWaiting, index) == value) return;
+    writeCached(m_rewardsWaiting, value, index);
 }
 BigInteger GameArchiveManager::getCurrentActiveEventData(ActiveEventType task) { return readCached(m_activeEventProgress, task); }
 void GameArchiveManager::setCurrentActiveEventData(ActiveEventType task, const BigInteger& progress) {

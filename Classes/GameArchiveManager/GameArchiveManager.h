@@ -298,6 +298,7 @@ private:
     ArchiveCache<BigInteger> m_activeEventProgress{ArchiveKey::ActiveEventData};
     ArchiveCache<int> m_activeEventRewards{ArchiveKey::GotActiveEventReward};
     ArchiveCache<int> m_activeEventBoxes{ArchiveKey::GotActiveEventBox};
+    ArchiveCache<int> m_rewardsWaiting{ArchiveKey::HaveAchieveOrActiveToGet};
     ArchiveCache<int> m_diamondPackFirstPurchase{ArchiveKey::IsBuyDiamond};
     ArchiveCache<int> m_diamondPackPurchases{ArchiveKey::CurrentBuyDiamond};
     ArchiveCache<int> m_purchaseItemGrants{ArchiveKey::BuyPurchaseItem};

@@ -8,8 +8,8 @@
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/MinisterDataHelper.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Random.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsTimer.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "MainScreen/HaremManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -127,6 +129,8 @@ void StartupFixture::forgetSingletons() {
     ResourceLoader::destroyInstance();
     HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
+    AchievementManager::destroyInstance();
+    ActiveEventManager::destroyInstance();
     GameArchiveManager::destroyInstance();
     GamePlayData::resetInstance();
     GameDatabase::resetInstance();

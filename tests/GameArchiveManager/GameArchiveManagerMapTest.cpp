@@ -16,8 +16,8 @@
 #include "GamePlayData/GamePlayData.h"
 #include "MainScreen/HaremManager.h"
 #include "Map/ForcesWarManager.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Store/SpecialNoteLayer.h"
 #include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
@@ -185,7 +185,7 @@ TEST_F(GeneralProgressionTest, LanesAndFirstClearFlagsRoundTrip) {
 TEST_F(MapProgressionTest, PassingTheSixthLevelOfACityCompletesItAndStoresTheIndexLast) {
     OccupyRecorder occupied;
     archive_->addOccupyACityObserver(&occupied);
-    const BigInteger achieved = AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied);
+    const BigInteger achieved = AchievementManager::getInstance()->getCurrentOccupyCityNum();
 
     for (int index = 1; index <= 5; ++index) archive_->setCurrentUnlockedLevelIndex(1, index);
     EXPECT_TRUE(occupied.calls.empty());
@@ -202,7 +202,7 @@ TEST_F(MapProgressionTest, PassingTheSixthLevelOfACityCompletesItAndStoresTheInd
     EXPECT_EQ(archive_->getCurrentUnlockedCityID(1), 2);
     EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), V{1});
     EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_ZhangJiao), (V{2, 3, 4, 5, 6}));
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CitiesOccupied), achieved + 1);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentOccupyCityNum(), achieved + 1);
     EXPECT_EQ(archive_->getCurrentStageID(), 7);
     archive_->removeOccupyACityObserver(&occupied);
 }
@@ -267,12 +267,12 @@ TEST_F(CityOccupationTest, PlainCityTakenAddsItsPillsCountsItAndTellsTheObserver
     OccupyRecorder occupied;
     archive_->addOccupyACityObserver(&occupied);
     const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
+    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentOccupyCityNum();
     const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
 
     archive_->messageAllOccupyCityObservers(1, 4, true);
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 5);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily + 1);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentOccupyCityNum(), daily + 1);
     EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports);
     ASSERT_EQ(occupied.calls.size(), 1u);
     EXPECT_TRUE(occupied.calls[0].taken);
@@ -318,12 +318,12 @@ TEST_F(CityOccupationTest, CityLostToAComputerForceOnlyReleasesItsLadyAndTellsTh
     OccupyRecorder occupied;
     archive_->addOccupyACityObserver(&occupied);
     const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity);
+    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentOccupyCityNum();
 
     archive_->messageAllOccupyCityObservers(1, 2, false);
     EXPECT_FALSE(HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).isHave);
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_OccupyCity), daily);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentOccupyCityNum(), daily);
     ASSERT_EQ(occupied.calls.size(), 1u);
     EXPECT_FALSE(occupied.calls[0].taken);
     archive_->removeOccupyACityObserver(&occupied);

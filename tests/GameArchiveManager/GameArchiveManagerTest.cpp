@@ -18,7 +18,7 @@
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/MinisterDataHelper.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Services/BackEndDataHelper.h"
 #include "s2d/Assert.h"
 #include "s2d/Log.h"
@@ -398,9 +398,9 @@ TEST_F(ArchiveRecordTest, AchievementClaimFlagBelongsToTheKindsCurrentLevel) {
 
 TEST_F(ArchiveRecordTest, BuyingAGeneralCountsOneNewGeneralForTheDayThenStores) {
     ActiveEventManager* daily = ActiveEventManager::getInstance();
-    const BigInteger before = daily->getCurrentCount(eActiveEvent_GotNewGeneral);
+    const BigInteger before = daily->getCurrentGotNewGeneralNum();
     archive_->setGeneralBuy(static_cast<GENERAL_TYPES>(9), 14);
-    EXPECT_EQ(daily->getCurrentCount(eActiveEvent_GotNewGeneral), before + 1);
+    EXPECT_EQ(daily->getCurrentGotNewGeneralNum(), before + 1);
     EXPECT_EQ(stored("isGeneral_9_Buy"), "14");
     EXPECT_EQ(archive_->isGeneralBuy(static_cast<GENERAL_TYPES>(9)), 14);
 }

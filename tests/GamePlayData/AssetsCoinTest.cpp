@@ -8,8 +8,8 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/EconomyFixture.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Random.h"
 
 namespace {
@@ -103,10 +103,10 @@ TEST_F(AssetsCoinTest, TenFoldSkillReplacesEveryTapBonusAndBeatsTheMinuteSkill) 
 }
 
 TEST_F(AssetsCoinTest, TapCreditsBalanceAndLifetimeAndReportsToTheCounters) {
-    const BigInteger kowtows = AchievementManager::getInstance()->getCurrentCount(eAchievement_Kowtows);
-    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot);
-    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_Kowtow);
-    const BigInteger dailyMore = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_KowtowMore);
+    const BigInteger kowtows = AchievementManager::getInstance()->getCurrentKowTowNum();
+    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentGetCoinsNum();
+    const BigInteger daily = ActiveEventManager::getInstance()->getCurrentKowtowNum();
+    const BigInteger dailyMore = ActiveEventManager::getInstance()->getCurrentKowtowMoreNum();
     const BigInteger lifetime = coin_->getAllCoinNumber();
     std::vector<std::string> log;
     CoinRecorder recorder("a", log);
@@ -116,10 +116,10 @@ TEST_F(AssetsCoinTest, TapCreditsBalanceAndLifetimeAndReportsToTheCounters) {
 
     EXPECT_EQ(coin_->getCurrentCoinNumber(), 100 + kBase);
     EXPECT_EQ(coin_->getAllCoinNumber(), lifetime + kBase);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_Kowtows), kowtows + 1);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot), coinsGot + kBase);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_Kowtow), daily + 1);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_KowtowMore), dailyMore + 1);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentKowTowNum(), kowtows + 1);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentGetCoinsNum(), coinsGot + kBase);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentKowtowNum(), daily + 1);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentKowtowMoreNum(), dailyMore + 1);
     EXPECT_EQ(log, (std::vector<std::string>{"a balance 105", "a yield 0"}));
     coin_->removeCoinNumberObserver(&recorder);
 }
@@ -138,26 +138,26 @@ TEST_F(AssetsCoinTest, EachListenerHearsBalanceThenYieldBeforeTheNext) {
 
 TEST_F(AssetsCoinTest, SpendingLeavesTheLifetimeTotalAndTheCoinsGotCounter) {
     const BigInteger lifetime = coin_->getAllCoinNumber();
-    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot);
+    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentGetCoinsNum();
     coin_->setCurrentCoinNumber(40);
     EXPECT_EQ(coin_->getCurrentCoinNumber(), 40);
     EXPECT_EQ(coin_->getAllCoinNumber(), lifetime);
     coin_->addTotalCoinNumbers(-30);
     EXPECT_EQ(coin_->getCurrentCoinNumber(), 10);
     EXPECT_EQ(coin_->getAllCoinNumber(), lifetime);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot), coinsGot);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentGetCoinsNum(), coinsGot);
 }
 
 TEST_F(AssetsCoinTest, RaisingTheBalanceCountsTheRiseAsCoinsGot) {
     coin_->setCurrentCoinNumber(100);
     const BigInteger lifetime = coin_->getAllCoinNumber();
-    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot);
+    const BigInteger coinsGot = AchievementManager::getInstance()->getCurrentGetCoinsNum();
     coin_->setCurrentCoinNumber(700);
     EXPECT_EQ(coin_->getAllCoinNumber(), lifetime + 600);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot), coinsGot + 600);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentGetCoinsNum(), coinsGot + 600);
     coin_->addTotalCoinNumbers(50);
     EXPECT_EQ(coin_->getAllCoinNumber(), lifetime + 650);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_CoinsGot), coinsGot + 650);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentGetCoinsNum(), coinsGot + 650);
 }
 
 TEST_F(AssetsCoinTest, IdleYieldCreditsNSecondsAndTellsOnceEvenForNone) {

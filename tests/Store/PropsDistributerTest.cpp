@@ -6,8 +6,8 @@
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
-#include "Services/AchievementManager.h"
-#include "Services/ActiveEventManager.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Store/PurchaseManager.h"
 #include "Store/StoreFixture.h"
 
@@ -51,27 +51,27 @@ TEST_F(PropsDistributerTest, APackLeavesTheOtherPacksDoublingAlone) {
 }
 
 TEST_F(PropsDistributerTest, EveryGrantCountsOnePurchaseAndTheCardItemNothingMore) {
-    const BigInteger bought = AchievementManager::getInstance()->getCurrentCount(eAchievement_ItemsBought);
-    const BigInteger paid = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_PayMoney);
+    const BigInteger bought = AchievementManager::getInstance()->getCurrentConsumeNum();
+    const BigInteger paid = ActiveEventManager::getInstance()->getCurrentPayMoneyNum();
     const BigInteger d = diamonds(), p = pills(), c = coins();
     grant(4);
     grant(99);
     grant(-1);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_ItemsBought) - bought, 3);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_PayMoney) - paid, 3);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentConsumeNum() - bought, 3);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentPayMoneyNum() - paid, 3);
     EXPECT_EQ(diamonds(), d);
     EXPECT_EQ(pills(), p);
     EXPECT_EQ(coins(), c);
 }
 
 TEST_F(PropsDistributerTest, ADispatchOtherThanGrantedChangesNothing) {
-    const BigInteger bought = AchievementManager::getInstance()->getCurrentCount(eAchievement_ItemsBought);
+    const BigInteger bought = AchievementManager::getInstance()->getCurrentConsumeNum();
     const BigInteger d = diamonds();
     PurchaseManager::getInstance()->messageAllDelegatesPurchaseStateChanged(ePurchaseItem_DiamondPack102,
                                                                             static_cast<PurchaseState>(1));
     EXPECT_EQ(diamonds(), d);
     EXPECT_EQ(archive_->isBuyDiamond(static_cast<StoreDiamondType>(102)), 0);
-    EXPECT_EQ(AchievementManager::getInstance()->getCurrentCount(eAchievement_ItemsBought), bought);
+    EXPECT_EQ(AchievementManager::getInstance()->getCurrentConsumeNum(), bought);
 }
 
 TEST_F(PropsDistributerTest, SuperValueGiftCanBeGrantedAgainAndMarksNoBag) {
@@ -133,13 +133,13 @@ TEST_F(PropsDistributerTest, ARecruitedGeneralKeepsHisMarkAndNeverLosesLevels) {
                      {"kGeneral_18_Level", "80"},
                      {"isGeneral_7_Buy", "1"},
                      {"kGeneral_7_Level", "3"}});
-    const BigInteger newGenerals = ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_GotNewGeneral);
+    const BigInteger newGenerals = ActiveEventManager::getInstance()->getCurrentGotNewGeneralNum();
     grant(10);
     EXPECT_EQ(archive_->isGeneralBuy(general(18)), 2);
     EXPECT_EQ(archive_->getGeneralLevel(general(18)), 80);
     EXPECT_EQ(archive_->isGeneralBuy(general(7)), 1);
     EXPECT_EQ(archive_->getGeneralLevel(general(7)), 14);
-    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentCount(eActiveEvent_GotNewGeneral), newGenerals);
+    EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentGotNewGeneralNum(), newGenerals);
 }
 
 TEST_F(PropsDistributerTest, OfferAndRulerStyleSetTheirFlags) {

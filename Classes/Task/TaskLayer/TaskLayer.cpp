@@ -1,3 +1,3 @@
-#include "Services/TaskLayer.h"
+#include "Task/TaskLayer/TaskLayer.h"
 
 TaskLayer* TaskLayer::create() { return s2d::create<TaskLayer>(); }
