@@ -119,4 +119,18 @@ TEST_F(GeneralUpgradeScrollTest, RowsIgnoreTouchesWhileTheListIsHidden) {
     EXPECT_TRUE(requested().empty());
 }
 
+TEST_F(GeneralUpgradeScrollTest, ADragTallerThanAThirdOfTheRowOpensNoDetails) {
+    archive_->setTutorialCount(25);  // the list itself does not scroll
+    GeneralUpgradeScroll* scroll = list();
+    harness_->advance(0.5);
+    GeneralUpgradeItem* first = scroll->getRows().front();
+    const float height = first->getContentSize().height;
+    const s2d::Vec2 start = first->convertToWorldSpace(s2d::Vec2(40, 0.6f * height));
+    clearRequested();
+    harness_->drag({start, start + s2d::Vec2(0, 0.2f * height), start + s2d::Vec2(0, 0.35f * height)});
+    EXPECT_TRUE(requested().empty());
+    harness_->drag({start, start + s2d::Vec2(0, 0.2f * height)});
+    EXPECT_EQ(requested(), std::vector<int>{eDisplayLayer_GeneralDetails});
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/SceneManager.h"
+#include "Common/ShieldLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -200,6 +201,20 @@ TEST_F(SoldierUpgItemTest, ADiamondChangeJudgesTheLevelUpByTheCoins) {
     AssetsDiamond::getInstance()->setCurrentDiamondNumber(1000000);
     EXPECT_FALSE(item->isLevelUpAllowed());
     EXPECT_TRUE(item->isAdvanceAllowed());
+}
+
+TEST_F(SoldierUpgItemTest, TheArcherRowSpotlightsItsButtonEachTimeItEntersAtStep10) {
+    archive_->setTutorialCount(10);
+    SoldierUpgItem* item = row(eSoldierType_Archer);
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+    item->retain();
+    item->removeFromParent();
+    show(item);
+    item->release();
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 2u);
+    archive_->setTutorialCount(11);
+    row(eSoldierType_Archer);
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 2u);
 }
 
 }  // namespace
