@@ -1,5 +1,6 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GeneralData/GeneralDataHelper.h"
@@ -9,23 +10,25 @@
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
-#include "s2d/Menu.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
 
-constexpr const char* kBar = "ui_zhugongneng_di.png";
-constexpr const char* kBarracksOn = "ui_panel_barrack2.png";
-constexpr const char* kBarracksOff = "ui_panel_barrack.png";
-constexpr const char* kGeneralsOn = "ui_panel_general2.png";
-constexpr const char* kGeneralsOff = "ui_panel_general.png";
-constexpr int kTabs = 6;
-constexpr int kBarracksIndex = 2;
-constexpr int kGeneralsIndex = 3;
+constexpr const char* kBottomBarPicture = "ui_zhugongneng_di.png";
+constexpr const char* kMoreTabPicture = "ui_panel_more2.png";
+constexpr const char* kMoreTabPressedPicture = "ui_panel_more.png";
+constexpr const char* kBarracksTabPicture = "ui_panel_barrack2.png";
+constexpr const char* kBarracksTabPressedPicture = "ui_panel_barrack.png";
+constexpr const char* kGeneralsTabPicture = "ui_panel_general2.png";
+constexpr const char* kGeneralsTabPressedPicture = "ui_panel_general.png";
+constexpr int kBottomBarZOrder = 2;
+constexpr int kTabCount = 6;
+constexpr int kBarracksTabIndex = 2;
+constexpr int kGeneralsTabIndex = 3;
+constexpr int kMoreTabIndex = 5;
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 // Room above the lists for the top frame, as the full main screen keeps it.
 constexpr float kTopFrameHeight = 72.0f;
-constexpr int kBarZOrder = 2;
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
 
@@ -46,32 +49,45 @@ bool MainGameLayer::init() {
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
-    if (!layoutBuilt_) initTabs();
+    if (layoutBuilt_) return;
     layoutBuilt_ = true;
+    initLayout();
 }
 
-void MainGameLayer::initTabs() {
+// The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
+// tab last.
+void MainGameLayer::initLayout() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    s2d::Sprite* bar = ScreenToolkit::frameSprite(kBottomBarPicture);
+    const s2d::Size barSize = bar->getContentSize();
+    if (barSize.width > 0) bar->setScale(window.width / barSize.width);
+    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    bar->setPosition(window.width / 2, 0);
+    addChild(bar, kBottomBarZOrder);
+
+    s2d::MenuItemSprite* more = ScreenToolkit::pictureItem(kMoreTabPicture, kMoreTabPressedPicture,
+                                                           [this](s2d::Ref* sender) { toggleMoreMenuItem(sender); });
+    const float tabWidth = more->getContentSize().width;
+    const float firstX = (barSize.width - kTabCount * tabWidth) / 2 + tabWidth / 2;
+    more->setPosition(firstX + kMoreTabIndex * tabWidth, barSize.height / 2);
+    auto* tabs = s2d::Menu::create({more});
+    tabs->setPosition(0, 0);
+    bar->addChild(tabs);
+    initTabs(bar, tabs, firstX, tabWidth);
+}
+
+void MainGameLayer::initTabs(s2d::Sprite* bar, s2d::Menu* tabs, float firstX, float tabWidth) {
     // Without game data (a bare screen) there is nothing to list.
     if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    s2d::Sprite* bar = ScreenToolkit::frameSprite(kBar);
-    const float barScale = bar->getContentSize().width > 0 ? window.width / bar->getContentSize().width : 1.0f;
-    bar->setScale(barScale);
-    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    bar->setPosition(0.5f * window.width, 0);
-    addChild(bar, kBarZOrder);
-
-    auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
-    barracksTab_ = ScreenToolkit::pictureItem(kBarracksOn, kBarracksOff, callback);
-    generalsTab_ = ScreenToolkit::pictureItem(kGeneralsOn, kGeneralsOff, callback);
     const s2d::Size barSize = bar->getContentSize();
-    const float tabWidth = generalsTab_->getContentSize().width;
-    const float firstX = 0.5f * (barSize.width - kTabs * tabWidth) + 0.5f * tabWidth;
-    barracksTab_->setPosition(firstX + kBarracksIndex * tabWidth, 0.5f * barSize.height);
-    generalsTab_->setPosition(firstX + kGeneralsIndex * tabWidth, 0.5f * barSize.height);
-    auto* menu = s2d::Menu::create({barracksTab_, generalsTab_});
-    menu->setPosition(0, 0);
-    bar->addChild(menu);
+    auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
+    barracksTab_ = ScreenToolkit::pictureItem(kBarracksTabPicture, kBarracksTabPressedPicture, callback);
+    generalsTab_ = ScreenToolkit::pictureItem(kGeneralsTabPicture, kGeneralsTabPressedPicture, callback);
+    barracksTab_->setPosition(firstX + kBarracksTabIndex * tabWidth, barSize.height / 2);
+    generalsTab_->setPosition(firstX + kGeneralsTabIndex * tabWidth, barSize.height / 2);
+    tabs->addChild(barracksTab_);
+    tabs->addChild(generalsTab_);
     for (s2d::Sprite** dot : {&barracksDot_, &generalsDot_}) {
         s2d::MenuItemSprite* tab = dot == &barracksDot_ ? barracksTab_ : generalsTab_;
         *dot = ScreenToolkit::addRedDot(tab);
@@ -82,7 +98,7 @@ void MainGameLayer::initTabs() {
     centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
     centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
 
-    const float bottom = barSize.height * barScale;
+    const float bottom = barSize.height * bar->getScaleY();
     const s2d::Size area(window.width, window.height - kTopFrameHeight - bottom);
     armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
     generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
@@ -93,6 +109,11 @@ void MainGameLayer::initTabs() {
         list->setVisible(false);
         addChild(list);
     }
+}
+
+void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
 }
 
 void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {

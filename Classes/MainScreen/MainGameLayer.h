@@ -3,6 +3,7 @@
 
 #include "s2d/Event.h"
 #include "s2d/Layer.h"
+#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 
@@ -10,9 +11,9 @@ class GeneralUpgradeScroll;
 class SoldierUpgradeScroll;
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
-// it is created, remembers whether its content was built on its first entry, sends the back key
-// to the activity's exit dialog, and holds the bottom bar's barracks and generals tabs with
-// their lists and red dots.
+// it is created, remembers whether its content was built on its first entry, shows the bottom
+// menu bar with its more tab (the settings popup) and its barracks and generals tabs with their
+// lists and red dots, and sends the back key to the activity's exit dialog.
 class MainGameLayer : public s2d::Layer {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
@@ -24,7 +25,8 @@ public:
     void onEnter() override;
     std::string getTypeName() const override { return "MainGameLayer"; }
 
-    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
+    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event) override;
+    void toggleMoreMenuItem(s2d::Ref* sender);
     void toggleMianMenuItem(s2d::Ref* sender);
     void showGeneralRedPoint(s2d::Ref* object);
     void showSoldierRedPoint(s2d::Ref* object);
@@ -39,7 +41,8 @@ public:
     s2d::Sprite* getBarracksDot() const { return barracksDot_; }
 
 private:
-    void initTabs();
+    void initLayout();
+    void initTabs(s2d::Sprite* bar, s2d::Menu* tabs, float firstX, float tabWidth);
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
