@@ -3,9 +3,11 @@
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/GameStatics.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "Generals/GeneralUpgradeScroll.h"
 #include "Generals/SoldierUpgradeScroll.h"
+#include "MainScreen/KowtowStage.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
@@ -26,9 +28,8 @@ constexpr int kTabCount = 6;
 constexpr int kBarracksTabIndex = 2;
 constexpr int kGeneralsTabIndex = 3;
 constexpr int kMoreTabIndex = 5;
+constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
-// Room above the lists for the top frame, as the full main screen keeps it.
-constexpr float kTopFrameHeight = 72.0f;
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
 
@@ -36,14 +37,18 @@ constexpr int kBarracksTutorialStep = 6;
 
 MainGameLayer* MainGameLayer::create() { return s2d::create<MainGameLayer>(); }
 
-MainGameLayer::~MainGameLayer() { s2d::NotificationCenter::getInstance()->removeAllObservers(this); }
-
 bool MainGameLayer::init() {
     if (!s2d::Layer::init()) return false;
     auto* keys = s2d::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    GameStatics::getInstance()->setMainGameLayer(this);
     return true;
+}
+
+MainGameLayer::~MainGameLayer() {
+    s2d::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
 }
 
 void MainGameLayer::onEnter() {
@@ -54,40 +59,66 @@ void MainGameLayer::onEnter() {
     initLayout();
 }
 
+void MainGameLayer::initLayout() {
+    initBottomMenu();
+    initTopFrameAndStage();
+    initTabs();
+}
+
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
 // tab last.
-void MainGameLayer::initLayout() {
+void MainGameLayer::initBottomMenu() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    s2d::Sprite* bar = ScreenToolkit::frameSprite(kBottomBarPicture);
-    const s2d::Size barSize = bar->getContentSize();
-    if (barSize.width > 0) bar->setScale(window.width / barSize.width);
-    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    bar->setPosition(window.width / 2, 0);
-    addChild(bar, kBottomBarZOrder);
+    bottomBar_ = ScreenToolkit::frameSprite(kBottomBarPicture);
+    const s2d::Size barSize = bottomBar_->getContentSize();
+    if (barSize.width > 0) bottomBar_->setScale(window.width / barSize.width);
+    bottomBar_->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    bottomBar_->setPosition(window.width / 2, 0);
+    addChild(bottomBar_, kBottomBarZOrder);
 
     s2d::MenuItemSprite* more = ScreenToolkit::pictureItem(kMoreTabPicture, kMoreTabPressedPicture,
                                                            [this](s2d::Ref* sender) { toggleMoreMenuItem(sender); });
-    const float tabWidth = more->getContentSize().width;
-    const float firstX = (barSize.width - kTabCount * tabWidth) / 2 + tabWidth / 2;
-    more->setPosition(firstX + kMoreTabIndex * tabWidth, barSize.height / 2);
-    auto* tabs = s2d::Menu::create({more});
-    tabs->setPosition(0, 0);
-    bar->addChild(tabs);
-    initTabs(bar, tabs, firstX, tabWidth);
+    tabWidth_ = more->getContentSize().width;
+    firstTabX_ = (barSize.width - kTabCount * tabWidth_) / 2 + tabWidth_ / 2;
+    more->setPosition(firstTabX_ + kMoreTabIndex * tabWidth_, barSize.height / 2);
+    tabs_ = s2d::Menu::create({more});
+    tabs_->setPosition(0, 0);
+    bottomBar_->addChild(tabs_);
 }
 
-void MainGameLayer::initTabs(s2d::Sprite* bar, s2d::Menu* tabs, float firstX, float tabWidth) {
+// The top frame spans the window at its top edge; the tapping stage hangs below it.
+void MainGameLayer::initTopFrameAndStage() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    topFrame_ = s2d::Sprite::createWithSpriteFrameName(kTopFramePicture);
+    float stageTop = window.height;
+    if (topFrame_ != nullptr) {
+        topFrame_->setScale(window.width / topFrame_->getContentSize().width);
+        topFrame_->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
+        topFrame_->setPosition(window.width / 2, window.height);
+        addChild(topFrame_, kTopFrameZOrder);
+        GameStatics::getInstance()->setCoinIconPoint(topFrame_->convertToWorldSpace(s2d::Vec2(kCoinIconX, kCoinIconY)));
+        stageTop -= topFrame_->getContentSize().height * topFrame_->getScale();
+    }
+    kowtowStage_ = KowtowStage::createWithContentWidth(window.width);
+    if (kowtowStage_ == nullptr) return;
+    kowtowStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    kowtowStage_->setPosition(0.0f, stageTop);
+    addChild(kowtowStage_, kStageZOrder);
+}
+
+// The barracks and generals tabs, and their lists between the tapping stage and the bar.
+void MainGameLayer::initTabs() {
     // Without game data (a bare screen) there is nothing to list.
     if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    const s2d::Size barSize = bar->getContentSize();
+    const s2d::Size barSize = bottomBar_->getContentSize();
     auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
     barracksTab_ = ScreenToolkit::pictureItem(kBarracksTabPicture, kBarracksTabPressedPicture, callback);
     generalsTab_ = ScreenToolkit::pictureItem(kGeneralsTabPicture, kGeneralsTabPressedPicture, callback);
-    barracksTab_->setPosition(firstX + kBarracksTabIndex * tabWidth, barSize.height / 2);
-    generalsTab_->setPosition(firstX + kGeneralsTabIndex * tabWidth, barSize.height / 2);
-    tabs->addChild(barracksTab_);
-    tabs->addChild(generalsTab_);
+    barracksTab_->setPosition(firstTabX_ + kBarracksTabIndex * tabWidth_, barSize.height / 2);
+    generalsTab_->setPosition(firstTabX_ + kGeneralsTabIndex * tabWidth_, barSize.height / 2);
+    tabs_->addChild(barracksTab_);
+    tabs_->addChild(generalsTab_);
     for (s2d::Sprite** dot : {&barracksDot_, &generalsDot_}) {
         s2d::MenuItemSprite* tab = dot == &barracksDot_ ? barracksTab_ : generalsTab_;
         *dot = ScreenToolkit::addRedDot(tab);
@@ -98,8 +129,14 @@ void MainGameLayer::initTabs(s2d::Sprite* bar, s2d::Menu* tabs, float firstX, fl
     centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
     centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
 
-    const float bottom = barSize.height * bar->getScaleY();
-    const s2d::Size area(window.width, window.height - kTopFrameHeight - bottom);
+    const float bottom = barSize.height * bottomBar_->getScaleY();
+    float top = window.height;
+    if (kowtowStage_ != nullptr) {
+        top = kowtowStage_->getPositionY() - kowtowStage_->getContentSize().height * kowtowStage_->getScaleY();
+    } else if (topFrame_ != nullptr) {
+        top -= topFrame_->getContentSize().height * topFrame_->getScaleY();
+    }
+    const s2d::Size area(window.width, top - bottom);
     armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
     generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
     for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
