@@ -5,7 +5,8 @@
 namespace {
 
 // The generals tab from the main screen, a locked general's fragment popup, then the army tab's
-// infantry level-up, on a fresh folder; window points from the least main screen's layout.
+// infantry level-up, on a fresh folder; window points from the least main screen's layout (the
+// lists between the tapping stage and the bottom bar).
 TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMainScreen) {
     HostRun host;
     const HostRun::Result result = host.run(
@@ -16,14 +17,16 @@ TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMain
         "tap 281.6 48\n"  // generals tab
         "wait 1\n"
         "dump\n"
-        "tap 431.6 247.7\n"  // general 3's lock
+        "drag 256 200 256 420 0.5\n"  // general 3's row, the last, scrolled into view
+        "wait 2\n"
+        "tap 431.6 172\n"  // general 3's lock
         "wait 1\n"
         "dump\n"
         "tap 452 743\n"  // close
         "wait 1\n"
         "tap 230.4 48\n"  // army tab
         "wait 1\n"
-        "tap 431.6 647.5\n"  // infantry level-up
+        "tap 431.6 391.6\n"  // infantry level-up
         "wait 1\n"
         "save\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
