@@ -1,10 +1,45 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include "Common/DateHelper.h"
+#include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
+#include "Task/TaskLayer/TaskLayer.h"
 #include "phone/JavaBridge.h"
+#include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
+#include "s2d/Log.h"
+#include "s2d/Menu.h"
+#include "s2d/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kTopFrame = "ui_panel_top_frame.png";
+constexpr const char* kAchieveNormal = "ui_panel_chengjiuN.png";
+constexpr const char* kAchievePressed = "ui_panel_chengjiuP.png";
+// In top-frame units: x, and y as a share of the frame's height.
+constexpr float kAchieveButtonX = 591.0f;
+constexpr float kAchieveButtonHeightShare = 0.55f;
+constexpr float kRedDotShare = 0.8f;
+constexpr int kTopFrameZOrder = 1;
+constexpr const char* kBackgroundBackNotification = "NC_BACKGROUND_BACK";
+constexpr int kAchievementFlag = 0;
+constexpr int kDailyFlag = 1;
+
+}  // namespace
 
 MainGameLayer* MainGameLayer::create() { return s2d::create<MainGameLayer>(); }
+
+MainGameLayer::~MainGameLayer() {
+    s2d::NotificationCenter::getInstance()->removeAllObservers(this);
+    AchievementManager::getInstance()->removeAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->removeActiveProgressObserver(this);
+}
 
 bool MainGameLayer::init() {
     if (!s2d::Layer::init()) return false;
@@ -17,10 +52,79 @@ bool MainGameLayer::init() {
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
+    if (!layoutBuilt_) initTaskButton();
     layoutBuilt_ = true;
+    refreshDayActivity();
 }
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
     if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
     phone::callActivityVoidMethod("exitGame");
+}
+
+void MainGameLayer::initTaskButton() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    s2d::Sprite* frame = ScreenToolkit::frameSprite(kTopFrame);
+    const s2d::Size frameSize = frame->getContentSize();
+    frame->setScale(frameSize.width > 0 ? window.width / frameSize.width : 1.0f);
+    frame->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
+    frame->setPosition(0.5f * window.width, window.height);
+    addChild(frame, kTopFrameZOrder);
+
+    achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
+                                                [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });
+    achieveButton_->setPosition(kAchieveButtonX, kAchieveButtonHeightShare * frameSize.height);
+    achieveRedDot_ = ScreenToolkit::addRedDot(achieveButton_);
+    const s2d::Size buttonSize = achieveButton_->getContentSize();
+    achieveRedDot_->setPosition(kRedDotShare * buttonSize.width, kRedDotShare * buttonSize.height);
+    auto* menu = s2d::Menu::create({achieveButton_});
+    menu->setPosition(0, 0);
+    frame->addChild(menu);
+
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    centre->addObserver(this, &MainGameLayer::onExitAchievement, TaskLayer::kExitNotification);
+    centre->addObserver(this, &MainGameLayer::onBackgroundBack, kBackgroundBackNotification);
+    AchievementManager::getInstance()->addAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->addActiveProgressObserver(this);
+}
+
+void MainGameLayer::toggleAchieveMenuItem(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Tasks);
+}
+
+void MainGameLayer::onAchieveSuccess(AchievementType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onActiveSuccess(ActiveEventType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onExitAchievement(s2d::Ref*) { showAchieveRedDotIfWaiting(); }
+
+void MainGameLayer::onBackgroundBack(s2d::Ref*) { refreshDayActivity(); }
+
+void MainGameLayer::refreshDayActivity() {
+    ActiveEventManager* daily = ActiveEventManager::getInstance();
+    // A bare screen (no daily tasks loaded) has no day to keep.
+    if (daily->getAllActiveEventData().empty()) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    const std::string today = DateHelper::GetDateNow();
+    if (ActiveEventManager::needsDailyReset(today, archive->getActiveDays())) {
+        ArchiveTransaction scope;
+        archive->setActiveDays(today);
+        daily->reset();
+        archive->setEnableShareWeiXin(1);
+        AssetsTimer::getInstance()->doPreferentialCooldown();
+        if (!scope.commit()) s2d::log("MainGameLayer: the new day was not stored; the next entry tries again");
+    }
+    showAchieveRedDotIfWaiting();
+}
+
+void MainGameLayer::showAchieveRedDotIfWaiting() {
+    if (achieveRedDot_ == nullptr) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    achieveRedDot_->setVisible(archive->getIsHaveAchieveOrActiveToGet(kAchievementFlag) ||
+                               archive->getIsHaveAchieveOrActiveToGet(kDailyFlag));
 }
