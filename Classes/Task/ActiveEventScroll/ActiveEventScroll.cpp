@@ -9,6 +9,8 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "Task/ActiveEventItem/ActiveEventItem.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
+#include "s2d/EventDispatcher.h"
+#include "s2d/EventListener.h"
 #include "s2d/Label.h"
 #include "s2d/Layer.h"
 #include "s2d/Menu.h"
@@ -31,6 +33,7 @@ constexpr float kBoxLift = 0.05f;
 constexpr float kThresholdLabelY = 12.0f;
 constexpr float kFullBarPoints = 90.0f;
 constexpr int kDailyFlag = 1;
+constexpr int kHeaderZOrder = ScreenToolkit::kListTouchGuardZOrder + 1;
 constexpr const char* kBoxMessage = " 恭喜获得了%d元宝";
 constexpr const char* kMessageTitle = "提示";
 
@@ -97,11 +100,25 @@ void ActiveEventScroll::initLayout() {
     scrollView_->setDelegate(this);
     scrollView_->getContainer()->setPosition(0, 0);
     addChild(scrollView_);
-    ScreenToolkit::addListTouchGuard(this);
+    addRowTouchGuard();
+    // The header and its boxes take their touches before the guard; the rows never see them.
+    header->setLocalZOrder(kHeaderZOrder);
 
     updateActiveProgress();
     reloadUpgradeItems();
     updateInfo();
+}
+
+// The rows scroll under the header: every touch that begins outside the rows' window is kept
+// from them, so a tap on the header or a box never claims a row scrolled beneath it.
+void ActiveEventScroll::addRowTouchGuard() {
+    s2d::Node* guard = s2d::Node::create();
+    addChild(guard, ScreenToolkit::kListTouchGuardZOrder);
+    auto* listener = s2d::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    s2d::ScrollView* rows = scrollView_;
+    listener->onTouchBegan = [rows](s2d::Touch* touch, s2d::Event*) { return ScreenToolkit::isTouchOutsideList(rows, touch); };
+    guard->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, guard);
 }
 
 void ActiveEventScroll::updateInfo() {

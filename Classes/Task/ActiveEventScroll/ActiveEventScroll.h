@@ -47,6 +47,8 @@ public:
     std::string getTypeName() const override { return "ActiveEventScroll"; }
 
 private:
+    void addRowTouchGuard();
+
     s2d::ScrollView* scrollView_ = nullptr;
     s2d::Size listSize_;
     s2d::ProgressTimer* activityBar_ = nullptr;
