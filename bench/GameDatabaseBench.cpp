@@ -6,6 +6,7 @@
 
 #include "BenchGameData.h"
 #include "Data/GameDatabase.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ void BM_ArchiveFullSaveOfHundredKeys(benchmark::State& state) {
     for (int k = 0; k < 100; ++k) keys.push_back("kBenchSave" + std::to_string(k));
     int i = 0;
     for (auto _ : state) {
-        db->beginArchiveTransaction();
+        ArchiveTransaction scope;
         for (const std::string& key : keys) db->setGameAValueForKey(key, std::to_string(++i));
-        db->commitArchiveTransaction();
+        scope.commit();
     }
 }
 BENCHMARK(BM_ArchiveFullSaveOfHundredKeys)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     void setHttpReadTimeout(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
     const std::string& getCaFile() const { return caFile_; }
     void setCaFile(const std::string& path) { caFile_ = path; }
+    // The largest reply the game's own requests take (the client's default is 1 MiB).
+    static constexpr size_t kGameReplyMaxBytes = 64 * 1024;
     // Hands the limits and the authorities to the engine's client; run at launch.
     void configureHttpClient(s2d::HttpClient& client) const;
 

@@ -136,6 +136,24 @@ enum PurchaseState : int {
     ePurchaseState_Granted = 2,
 };
 
+// The kind of fight handed to the fighting screen and its grid; the ordinary city fight is the only one.
+enum FightingType : int {
+    eFightingType_Normal = 0,
+};
+
+// A battle unit's animation state.
+enum SoldierState : int {
+    eSoldierState_Idle = 0,
+    eSoldierState_Attack1 = 1,
+    eSoldierState_Attack2 = 2,
+    eSoldierState_Charge = 3,
+    eSoldierState_Dead = 4,
+    eSoldierState_Hurt = 5,
+    eSoldierState_Pose = 6,
+    eSoldierState_SkillHurt = 7,         // infantry and archers
+    eSoldierState_CavalrySkillHurt = 8,
+};
+
 // The battle kind of a level, as its record gives it.
 enum BattleType : int {
     eBattleType_Normal = 0,

@@ -2,10 +2,12 @@
 
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsUserId.h"
+#include "Services/AdsManager.h"
+#include "Services/RedemptionCodesManager.h"
+#include "Services/ShareManager.h"
 #include "phone/JavaCallReceivers.h"
 #include "s2d/Director.h"
 
-// The ads, gift-code and share managers are not wired yet: their calls are only logged.
 void installJavaCallRouting() {
     phone::JavaCallReceivers receivers;
     receivers.userInfoAddress = [](const std::string& address) {
@@ -15,5 +17,9 @@ void installJavaCallRouting() {
         GameArchiveManager::getInstance()->save();
         s2d::Director::getInstance()->end();
     };
+    receivers.videoWillStart = [] { AdsManager::getInstance()->onVideoWillShow(); };
+    receivers.videoCompleted = [](bool completed) { AdsManager::getInstance()->onVideoCompleted(completed); };
+    receivers.deviceId = [](const std::string& id) { RedemptionCodesManager::setDeviceId(id); };
+    receivers.shareResult = [](bool succeeded) { onShareSucceed(succeeded); };
     phone::setJavaCallReceivers(std::move(receivers));
 }

@@ -90,7 +90,7 @@ void LoadingLayer::runStartupStep(int step) {
             GameArchiveManager::getInstance()->getGameCalendarTimes();
             break;
         case 1:
-            ShareManager::getInstance()->startShareKit();
+            ShareManager::getInstance()->setUpShareKit();
             break;
         case 2:
             GamePlayData::getInstance()->loadDataFromGamePlay();

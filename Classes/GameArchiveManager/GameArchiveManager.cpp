@@ -8,6 +8,7 @@
 
 
 #include "Common/DateHelper.h"
+#include "Common/JsonText.h"
 #include "Common/MessageLayer.h"
 #include "Common/ShieldingLayer.h"
 #include "Data/GameDatabase.h"
@@ -879,8 +880,7 @@ void GameArchiveManager::setCurrentTeamFightingCooldownTimes(const std::vector<l
 std::string GameArchiveManager::getGrandData(int slot) {
     const std::string text = read<std::string>(ArchiveKey::GrandData, slot);
     rapidjson::Document report;
-    report.Parse(text.c_str(), text.size());
-    if (!report.HasParseError() && report.IsObject()) return text;
+    if (JsonText::parse(report, text) && report.IsObject()) return text;
     s2d::log("GameArchiveManager: war report slot %d is unreadable; reading it as empty", slot);
     return ArchiveKeyTable::get(ArchiveKey::GrandData).defaultText;
 }

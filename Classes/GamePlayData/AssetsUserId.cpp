@@ -6,6 +6,7 @@
 
 #include "Common/GameSettings.h"
 #include "Common/HttpReplyLog.h"
+#include "Common/JsonText.h"
 #include "phone/JavaBridge.h"
 #include "s2d/HttpClient.h"
 #include "s2d/Log.h"
@@ -31,6 +32,7 @@ void AssetsUserId::getCurrentUserId(const std::string& address) {
     request->setUrl(address);
     request->setRequestType(s2d::HttpRequest::Type::GET);
     request->setTag(kRequestTag);
+    request->setMaxResponseBytes(GameSettings::kGameReplyMaxBytes);
     request->setResponseCallback(
         [this](s2d::HttpClient* client, s2d::HttpResponse* response) { onHttpRequestCompleted(client, response); });
     s2d::log("AssetsUserId::getCurrentUserId = (%zu bytes)", address.size());
@@ -44,8 +46,7 @@ void AssetsUserId::onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResp
     if (body.empty()) return;
 
     rapidjson::Document document;
-    document.Parse(body.c_str(), body.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!JsonText::parse(document, body) || !document.IsObject()) {
         s2d::log("AssetsUserId: the reply is not a JSON object");
         return;
     }

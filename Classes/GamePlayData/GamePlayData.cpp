@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
+#include "Common/JsonText.h"
 #include "Data/GameDatabase.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -209,8 +210,7 @@ void GamePlayData::unlockNextCityWhenCurrentIsDone() {
 
 void GamePlayData::loadStoryline() {
     const std::string text = s2d::FileUtils::getInstance()->getStringFromFile(kStorylineFile);
-    m_storyline.Parse(text.c_str(), text.size());
-    if (m_storyline.HasParseError() || !m_storyline.IsObject()) {
+    if (!JsonText::parse(m_storyline, text) || !m_storyline.IsObject()) {
         // No story rather than a document the story lookups would have to second-guess.
         s2d::log("Storyline.json is not a JSON object: no story lines");
         m_storyline.SetObject();

@@ -10,6 +10,7 @@
 #include "Common/DateHelper.h"
 #include "Common/GameSettings.h"
 #include "Common/HttpReplyLog.h"
+#include "Common/JsonText.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -67,6 +68,7 @@ void OfflineSettlement::sendRequest() {
     request->setUrl(url);
     request->setRequestType(s2d::HttpRequest::Type::GET);
     request->setTag(kRequestTag);
+    request->setMaxResponseBytes(GameSettings::kGameReplyMaxBytes);
     request->setResponseCallback(&OfflineSettlement::onHttpRequestCompleted);
     s2d::HttpClient::getInstance()->send(std::move(request));
 }
@@ -78,12 +80,12 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
         return;
     }
     const std::string body = response->getResponseDataString();
-    s2d::log("AssetsTimer::onHttpRequestCompleted\n%s", body.c_str());
+    // The body is outside input: its size is logged, never the text.
+    s2d::log("AssetsTimer::onHttpRequestCompleted: %zu bytes", body.size());
     if (body.empty()) return;
 
     rapidjson::Document document;
-    document.Parse(body.c_str(), body.size());
-    if (document.HasParseError()) {
+    if (!JsonText::parse(document, body)) {
         s2d::log("解析网络时间失败: %s", "HasParseError");
         return;
     }

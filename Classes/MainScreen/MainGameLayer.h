@@ -9,9 +9,10 @@
 #include "s2d/Sprite.h"
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
-// it is created, remembers whether its content was built on its first entry, sends the back key
-// to the activity's exit dialog, and holds the top frame's task button with its red dot and the
-// daily refresh of the task screen's day.
+// it is created, remembers whether its content was built on its first entry, shows the bottom
+// menu bar with its more tab (the settings popup) and the top frame's task button with its red
+// dot, runs the daily refresh of the task screen's day, and sends the back key to the activity's
+// exit dialog.
 class MainGameLayer : public s2d::Layer, public AchieveProgressProtocol, public ActiveProgressProtocol {
 public:
     static MainGameLayer* create();
@@ -20,7 +21,8 @@ public:
     void onEnter() override;
     std::string getTypeName() const override { return "MainGameLayer"; }
 
-    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event);
+    void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event) override;
+    void toggleMoreMenuItem(s2d::Ref* sender);
 
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }
@@ -38,6 +40,7 @@ public:
     s2d::Sprite* getAchieveRedDot() const { return achieveRedDot_; }
 
 private:
+    void initLayout();
     void initTaskButton();
     void showAchieveRedDotIfWaiting();
 

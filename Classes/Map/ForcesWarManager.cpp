@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "Common/JsonText.h"
 #include "s2d/Log.h"
 
 namespace {
@@ -33,8 +34,7 @@ void ForcesWarManager::save() {}
 
 void ForcesWarManager::addNewDebrisData(const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!JsonText::parse(doc, json) || !doc.IsObject()) {
         s2d::log("ForcesWarManager: unreadable war report (%zu bytes)", json.size());
         return;
     }

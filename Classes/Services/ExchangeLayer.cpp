@@ -1,3 +1,374 @@
 #include "Services/ExchangeLayer.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "Common/GameScale.h"
+#include "Common/JsonText.h"
+#include "Common/PopInPanel.h"
+#include "Common/SceneManager.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsAwakenDan.h"
+#include "GamePlayData/AssetsDiamond.h"
+#include "s2d/ActionEase.h"
+#include "s2d/ActionInstant.h"
+#include "s2d/ActionInterval.h"
+#include "s2d/Director.h"
+#include "s2d/Label.h"
+#include "s2d/Log.h"
+#include "s2d/Menu.h"
+#include "s2d/MenuItem.h"
+#include "s2d/NotificationCenter.h"
+#include "s2d/Scale9Sprite.h"
+#include "s2d/Sprite.h"
+
+namespace {
+
+constexpr const char* kPanelPicture = "ui_lipingma_bj.png";
+const s2d::Rect kPanelInsets(265, 70, 1, 40);
+constexpr float kPanelHeight = 425;
+constexpr const char* kTitlePicture = "ui_lipingma_biaotizi.png";
+constexpr float kTitleBelowTop = 44;
+constexpr const char* kFramePicture = "ui_lipingma_zi.png";
+constexpr const char* kTextBoxPicture = "ui_lipingma_kuang.png";
+constexpr float kTextBoxY = 127;
+constexpr const char* kPlaceholder = "在此输入兑换码(区分大小写)...";
+constexpr const char* kFont = "Arial";
+constexpr float kFieldFontSize = 24;
+constexpr float kLabelFontSize = 35;
+constexpr const char* kClosePicture = "ui_czc_guanbi.png";
+constexpr const char* kConfirmPicture = "ui_briefing_confirm.png";
+constexpr const char* kSuccessPicture = "dialog_btn_ok.png";
+const s2d::Vec2 kResultAt(0.5f, 0.6f);   // panel fractions
+const s2d::Vec2 kWaitingAt(0.5f, 0.15f);
+const s2d::Vec2 kCloseAt(0.98f, 0.95f);
+const s2d::Vec2 kOKAt(0.5f, 0.15f);
+constexpr uint8_t kBackdropOpacity = 125;
+constexpr float kBackdropFade = 1.0f;
+constexpr float kPanelMove = 0.2f;
+constexpr float kPanelShrink = 0.3f;
+constexpr int kTimeoutStatus = 504;
+constexpr const char* kRefreshGeneralsNotice = "NC_REFRESH_GENERALINFO";
+
+enum RewardItem { kDiamonds = 1, kNewbiePack = 2, kPeachGardenPack = 3, kZhaoYunWeaponPack = 4, kSagesPack = 5,
+                  kValkyriePack = 6 };
+
+s2d::MenuItemSprite* pictureItem(const char* picture, const s2d::MenuCallback& callback) {
+    return s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(picture),
+                                       s2d::Sprite::createWithSpriteFrameName(picture), callback);
+}
+
+// The item in a menu of its own placed at `at`, as the popup's buttons are.
+s2d::Menu* menuAt(s2d::MenuItem* item, const s2d::Vec2& at) {
+    auto* menu = s2d::Menu::create({item});
+    menu->setPosition(at);
+    return menu;
+}
+
+struct Reply {
+    bool valid = false;
+    long long code = 0;
+    std::string message;
+    std::vector<RedemptionReward> rewards;
+};
+
+bool intMember(const rapidjson::Value& object, const char* name, int& out) {
+    const auto member = object.FindMember(name);
+    if (member == object.MemberEnd() || !member->value.IsInt()) return false;
+    out = member->value.GetInt();
+    return true;
+}
+
+// An object with an integer "code"; when it is non-zero, "data" if present is an array of
+// objects with integer "item" and "num", diamonds (item 1) between 1 and the cap. Anything
+// else is refused whole.
+Reply readReply(const std::string& body) {
+    Reply reply;
+    rapidjson::Document document;
+    if (!JsonText::parse(document, body) || !document.IsObject()) {
+        s2d::log("Failed to read the json content, %s", "onRedemptionCodeCheckResult");
+        return reply;
+    }
+    const auto code = document.FindMember("code");
+    if (code == document.MemberEnd() || !code->value.IsInt64()) return reply;
+    reply.code = code->value.GetInt64();
+    const auto message = document.FindMember("message");
+    if (message != document.MemberEnd() && message->value.IsString()) {
+        reply.message.assign(message->value.GetString(), message->value.GetStringLength());
+    }
+    if (reply.code != 0) {
+        const auto data = document.FindMember("data");
+        if (data != document.MemberEnd()) {
+            if (!data->value.IsArray()) return reply;
+            for (const auto& entry : data->value.GetArray()) {
+                RedemptionReward reward;
+                if (!entry.IsObject() || !intMember(entry, "item", reward.item) || !intMember(entry, "num", reward.num))
+                    return reply;
+                if (reward.item == kDiamonds && (reward.num < 1 || reward.num > ExchangeLayer::kMaxDiamondsPerReward))
+                    return reply;
+                reply.rewards.push_back(reward);
+            }
+        }
+    }
+    reply.valid = true;
+    return reply;
+}
+
+void addDiamonds(int amount) {
+    AssetsDiamond* diamonds = AssetsDiamond::getInstance();
+    diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() + BigInteger(amount));
+}
+
+// A general already recruited keeps his mark and is not counted again; either way his level
+// becomes at least the stage's.
+void recruit(GENERAL_TYPES general) {
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    const int stage = std::max(1, archive->getCurrentStageID());
+    if (archive->isGeneralBuy(general) == 0) archive->setGeneralBuy(general, stage);
+    archive->setGeneralLevel(general, std::max(archive->getGeneralLevel(general), stage));
+}
+
+void refreshGenerals() { s2d::NotificationCenter::getInstance()->postNotification(kRefreshGeneralsNotice); }
+
+}  // namespace
+
 ExchangeLayer* ExchangeLayer::create() { return s2d::create<ExchangeLayer>(); }
+
+ExchangeLayer::ExchangeLayer() { RedemptionCodesManager::sharedManager()->setDelegate(this); }
+
+ExchangeLayer::~ExchangeLayer() {
+    RedemptionCodesManager* manager = RedemptionCodesManager::sharedManager();
+    if (manager->getDelegate() == this) manager->setDelegate(nullptr);
+    if (textField_) textField_->setDelegate(nullptr);
+}
+
+bool ExchangeLayer::init() {
+    if (!s2d::Layer::init()) return false;
+    // Keys are heard but none is handled here: the back key stays the main screen's.
+    setKeyboardEnabled(true);
+    initInterface();
+    return true;
+}
+
+void ExchangeLayer::initInterface() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    backdrop_ = s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 0));
+    addChild(backdrop_);
+
+    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
+    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
+    panel_->setScale(0);
+    panel_->setPosition(window.width / 2, window.height / 2);
+    addChild(panel_);
+    const s2d::Size panel = panel_->getContentSize();
+
+    auto* title = s2d::Sprite::createWithSpriteFrameName(kTitlePicture);
+    title->setPosition(panel.width / 2, panel.height - kTitleBelowTop);
+    panel_->addChild(title);
+    auto* frame = s2d::Sprite::createWithSpriteFrameName(kFramePicture);
+    frame->setPosition(panel.width / 2, panel.height * 0.5f);
+    frame->setCascadeOpacityEnabled(false);
+    panel_->addChild(frame);
+
+    textBoxButton_ = pictureItem(kTextBoxPicture, [this](s2d::Ref* sender) { toggleTextInputButton(sender); });
+    frame->addChild(menuAt(textBoxButton_, s2d::Vec2(frame->getContentSize().width * 0.5f, kTextBoxY)));
+    textField_ = s2d::TextFieldTTF::textFieldWithPlaceHolder(kPlaceholder, kFont, kFieldFontSize);
+    textField_->setColorSpaceHolder(s2d::Color3B(255, 255, 255));
+    const s2d::Size box = textBoxButton_->getContentSize();
+    textField_->setPosition(box.width / 2, box.height / 2);
+    textField_->setDelegate(this);
+    textBoxButton_->addChild(textField_);
+
+    resultLabel_ = s2d::Label::createWithSystemFont(kSuccessTitle, kFont, kLabelFontSize, s2d::Size::ZERO,
+                                                     s2d::TextHAlignment::CENTER);
+    resultLabel_->setTextColor(s2d::Color4B(0, 0, 0, 255));
+    resultLabel_->setPosition(panel.width * kResultAt.x, panel.height * kResultAt.y);
+    resultLabel_->setVisible(false);
+    panel_->addChild(resultLabel_);
+
+    waitingLabel_ = s2d::Label::createWithSystemFont(kWaitingText, kFont, kLabelFontSize);
+    waitingLabel_->setScale(1.0f / g_IMAGE_SCALE);
+    waitingLabel_->setPosition(panel.width * kWaitingAt.x, panel.height * kWaitingAt.y);
+    waitingLabel_->setVisible(false);
+    panel_->addChild(waitingLabel_);
+
+    closeButton_ = pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
+    panel_->addChild(menuAt(closeButton_, s2d::Vec2(panel.width * kCloseAt.x, panel.height * kCloseAt.y)));
+    okButton_ = pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleOKButton(sender); });
+    panel_->addChild(menuAt(okButton_, s2d::Vec2(panel.width * kOKAt.x, panel.height * kOKAt.y)));
+    retryButton_ = pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleRetryButton(sender); });
+    retryButton_->setVisible(false);
+    panel_->addChild(menuAt(retryButton_, s2d::Vec2(panel.width * kOKAt.x, panel.height * kOKAt.y)));
+}
+
+void ExchangeLayer::onEnter() {
+    s2d::Layer::onEnter();
+    if (!popInPending_) return;
+    popInPending_ = false;
+    PopInPanel::run(panel_);
+    backdrop_->runAction(s2d::EaseSineInOut::create(s2d::FadeTo::create(kBackdropFade, kBackdropOpacity)));
+}
+
+void ExchangeLayer::toggleTextInputButton(s2d::Ref*) {
+    const float windowHeight = s2d::Director::getInstance()->getWinSize().height;
+    textBoxButton_->setEnabled(false);
+    const float top = windowHeight - panel_->getContentSize().height * panel_->getScale() / 2;
+    panel_->runAction(s2d::MoveTo::create(kPanelMove, s2d::Vec2(panel_->getPositionX(), top)));
+    textField_->attachWithIME();
+}
+
+void ExchangeLayer::toggleOKButton(s2d::Ref*) {
+    const std::string code = textField_->getString();
+    if (!RedemptionCodesManager::isWellFormedCode(code)) {
+        showFailedLayout(kMalformedCodeText);
+        showResultState(State::Failure);
+        return;
+    }
+    state_ = State::Waiting;
+    okButton_->setVisible(false);
+    waitingLabel_->setVisible(true);
+    RedemptionCodesManager::sharedManager()->checkCode(code.c_str());
+}
+
+void ExchangeLayer::toggleRetryButton(s2d::Ref*) {
+    state_ = State::Entry;
+    resultLabel_->setVisible(false);
+    textBoxButton_->setVisible(true);
+    textField_->setString("");
+    retryButton_->setVisible(false);
+    okButton_->setVisible(true);
+}
+
+void ExchangeLayer::toggleCancleButton(s2d::Ref* sender) {
+    if (auto* item = dynamic_cast<s2d::MenuItem*>(sender)) item->setEnabled(false);
+    panel_->runAction(s2d::Sequence::create(s2d::EaseBackIn::create(s2d::ScaleTo::create(kPanelShrink, 0)),
+                                            s2d::CallFunc::create([this] { removeCurrentScene(); })));
+    backdrop_->runAction(s2d::EaseSineInOut::create(s2d::FadeTo::create(kBackdropFade, 0)));
+    textField_->detachWithIME();
+}
+
+void ExchangeLayer::removeCurrentScene() { SceneManager::getInstance()->popLayer(this); }
+
+bool ExchangeLayer::onTextFieldAttachWithIME(s2d::TextFieldTTF*) { return false; }
+
+// The OK button comes back only in the entry state: while a check waits a second tap would
+// send a second check.
+bool ExchangeLayer::onTextFieldDetachWithIME(s2d::TextFieldTTF*) {
+    const float windowHeight = s2d::Director::getInstance()->getWinSize().height;
+    textBoxButton_->setEnabled(true);
+    panel_->runAction(s2d::MoveTo::create(kPanelMove, s2d::Vec2(panel_->getPositionX(), windowHeight / 2)));
+    if (state_ == State::Entry) okButton_->setVisible(true);
+    return false;
+}
+
+bool ExchangeLayer::onTextFieldInsertText(s2d::TextFieldTTF*, const char*, size_t) { return false; }
+
+bool ExchangeLayer::onTextFieldDeleteBackward(s2d::TextFieldTTF*, const char*, size_t) { return false; }
+
+void ExchangeLayer::onRedemptionCodeCheckFailed(int status) {
+    resultLabel_->setString(status == kTimeoutStatus ? kTimeoutText : kReceiveFailedText);
+    retryButton_->setVisible(true);
+    showResultState(State::Failure);
+}
+
+void ExchangeLayer::onRedemptionCodeCheckResult(const char* body) {
+    rewards_.clear();
+    const Reply reply = readReply(body ? body : "");
+    if (reply.valid && reply.code != 0) {
+        rewards_ = reply.rewards;
+        showSuccessLayout();
+    } else {
+        showFailedLayout(reply.valid ? reply.message : "");
+    }
+    showResultState(state_);
+}
+
+void ExchangeLayer::showSuccessLayout() {
+    state_ = State::Success;
+    resultLabel_->setString(kSuccessTitle);
+    okButton_->setVisible(false);
+    retryButton_->setVisible(false);
+    waitingLabel_->setVisible(false);
+
+    // The goods and a full save are stored together or not at all.
+    const BigInteger diamondsBefore = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    const BigInteger pillsBefore = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    std::string text;
+    ArchiveTransaction scope;
+    for (const RedemptionReward& reward : rewards_) {
+        const std::string line = grant(reward);
+        if (line.empty()) continue;
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
+    GameArchiveManager::getInstance()->save();
+    if (!scope.commit()) {
+        s2d::log("ExchangeLayer: the rewards could not be stored");
+        AssetsDiamond::getInstance()->setCurrentDiamondNumber(diamondsBefore);
+        AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(pillsBefore);
+        rewards_.clear();
+        showFailedLayout("");
+        return;
+    }
+    resultLabel_->setString(text);
+
+    const s2d::Vec2 at = okButton_->getParent()->getPosition();
+    successButton_ = pictureItem(kSuccessPicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
+    panel_->addChild(menuAt(successButton_, at));
+}
+
+void ExchangeLayer::showFailedLayout(const std::string& message) {
+    state_ = State::Failure;
+    resultLabel_->setString(message.empty() ? kErrorText : message);
+    resultLabel_->setVisible(true);
+    okButton_->setVisible(false);
+    retryButton_->setVisible(true);
+    waitingLabel_->setVisible(false);
+}
+
+void ExchangeLayer::showResultState(State state) {
+    state_ = state;
+    resultLabel_->setVisible(true);
+    textBoxButton_->setVisible(false);
+    okButton_->setVisible(false);
+    waitingLabel_->setVisible(false);
+}
+
+std::string ExchangeLayer::grant(const RedemptionReward& reward) {
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    switch (reward.item) {
+        case kDiamonds:
+            addDiamonds(reward.num);
+            s2d::log("Get exchange gold1:%d", reward.num);
+            return "获得：元宝 X " + std::to_string(reward.num);
+        case kNewbiePack:
+            recruit(static_cast<GENERAL_TYPES>(16));
+            AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(BigInteger(2));
+            addDiamonds(80);
+            archive->setBoughtPackage(static_cast<GiftBagType>(201), 1);
+            refreshGenerals();
+            return "获得：新手礼包";
+        case kPeachGardenPack:
+            for (int general : {20, 17, 15}) recruit(static_cast<GENERAL_TYPES>(general));
+            archive->setBoughtPackage(static_cast<GiftBagType>(204), 1);
+            refreshGenerals();
+            return "获得：桃园结义礼包";
+        case kZhaoYunWeaponPack:
+            for (int slot = 0; slot < 3; ++slot) archive->setGeneralWeaponHave(static_cast<GENERAL_TYPES>(16), slot, 1);
+            archive->setBoughtPackage(static_cast<GiftBagType>(202), 1);
+            refreshGenerals();
+            return "获得：赵云装备礼包";
+        case kSagesPack:
+            for (int general : {18, 7}) recruit(static_cast<GENERAL_TYPES>(general));
+            addDiamonds(100);
+            refreshGenerals();
+            return "获得：卧龙凤雏礼包";
+        case kValkyriePack:
+            for (int general : {9, 8}) recruit(static_cast<GENERAL_TYPES>(general));
+            refreshGenerals();
+            return "获得：女武神礼包";
+        default:
+            return "";
+    }
+}

@@ -11,16 +11,25 @@ struct HttpClient::Transfer {
     Options options;
     CURL* easy = nullptr;
     std::vector<char> body;
+    size_t maxBody = HttpRequest::kDefaultMaxResponseBytes;
+    bool bodyTooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
-namespace {
-
-size_t appendBody(char* data, size_t size, size_t count, void* userdata) {
-    auto* body = static_cast<std::vector<char>*>(userdata);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+size_t HttpClient::appendBody(char* data, size_t size, size_t count, void* userdata) {
+    auto* transfer = static_cast<Transfer*>(userdata);
+    const size_t bytes = size * count;
+    if (bytes > transfer->maxBody - transfer->body.size()) {
+        // Returning less than offered aborts the transfer.
+        transfer->bodyTooLarge = true;
+        transfer->body.clear();
+        return 0;
+    }
+    transfer->body.insert(transfer->body.end(), data, data + bytes);
+    return bytes;
 }
+
+namespace {
 
 long asCurlMilliseconds(std::chrono::milliseconds value) {
     return value.count() > 0 ? static_cast<long>(value.count()) : 1L;
@@ -122,7 +131,7 @@ namespace {
 
 CURL* makeEasy(const std::string& url, const std::chrono::milliseconds connectTimeout,
                const std::chrono::milliseconds readTimeout, const std::string& caFile,
-               std::vector<char>* body, char* errorText) {
+               void* transfer, curl_off_t maxBody, curl_write_callback append, char* errorText) {
     CURL* easy = curl_easy_init();
     if (!easy) return nullptr;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -135,8 +144,10 @@ CURL* makeEasy(const std::string& url, const std::chrono::milliseconds connectTi
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, asCurlMilliseconds(connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, asCurlMilliseconds(readTimeout));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, body);
+    // A declared length over the cap is refused before any body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     return easy;
 }
@@ -156,8 +167,10 @@ void HttpClient::run() {
         }
         for (auto& transfer : arrived) {
             const Options& o = transfer->options;
+            transfer->maxBody = transfer->request->getMaxResponseBytes();
             transfer->easy = makeEasy(transfer->request->getUrl(), o.connectTimeout, o.readTimeout, o.caFile,
-                                      &transfer->body, transfer->errorText);
+                                      transfer.get(), static_cast<curl_off_t>(transfer->maxBody), &appendBody,
+                                      transfer->errorText);
             if (!transfer->easy) {
                 auto response = std::make_shared<HttpResponse>(transfer->request);
                 response->setErrorBuffer("cannot create a transfer");
@@ -183,8 +196,11 @@ void HttpClient::run() {
 
             auto response = std::make_shared<HttpResponse>(done->request);
             response->setResponseCode(code);
-            response->setResponseData(std::move(done->body));
-            if (result != CURLE_OK) {
+            const bool tooLarge = done->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED;
+            if (!tooLarge) response->setResponseData(std::move(done->body));
+            if (tooLarge) {
+                response->setErrorBuffer("reply larger than " + std::to_string(done->maxBody) + " bytes");
+            } else if (result != CURLE_OK) {
                 response->setErrorBuffer(done->errorText[0] ? done->errorText : curl_easy_strerror(result));
             } else if (code < 200 || code > 299) {
                 response->setErrorBuffer("HTTP status " + std::to_string(code));

@@ -61,6 +61,8 @@ private:
     void ensureWorker();
     void run();
     void deliver(const std::shared_ptr<HttpResponse>& response);
+    // libcurl's body sink: keeps at most the request's cap.
+    static size_t appendBody(char* data, size_t size, size_t count, void* userdata);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -28,11 +29,17 @@ public:
     void setResponseCallback(HttpResponseCallback callback) { callback_ = std::move(callback); }
     const HttpResponseCallback& getResponseCallback() const { return callback_; }
 
+    // The largest reply body taken; a longer one fails the transfer with no data.
+    static constexpr size_t kDefaultMaxResponseBytes = size_t{1} << 20;
+    void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+    size_t getMaxResponseBytes() const { return maxResponseBytes_; }
+
 private:
     std::string url_;
     Type type_ = Type::GET;
     std::string tag_;
     HttpResponseCallback callback_;
+    size_t maxResponseBytes_ = kDefaultMaxResponseBytes;
 };
 
 }  // namespace s2d

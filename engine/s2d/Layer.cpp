@@ -1,6 +1,8 @@
 #include "s2d/Layer.h"
 
 #include "s2d/Director.h"
+#include "s2d/EventDispatcher.h"
+#include "s2d/EventListener.h"
 
 namespace s2d {
 
@@ -10,6 +12,20 @@ bool Layer::init() {
     if (!Node::init()) return false;
     setContentSize(Director::getInstance()->getWinSize());
     return true;
+}
+
+void Layer::setKeyboardEnabled(bool enabled) {
+    if (enabled == isKeyboardEnabled()) return;
+    if (!enabled) {
+        getEventDispatcher()->removeEventListener(keyboardListener_);
+        keyboardListener_ = nullptr;
+        return;
+    }
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this](EventKeyboard::KeyCode key, Event* event) { onKeyPressed(key, event); };
+    listener->onKeyReleased = [this](EventKeyboard::KeyCode key, Event* event) { onKeyReleased(key, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    keyboardListener_ = listener;
 }
 
 LayerColor* LayerColor::create() { return s2d::create<LayerColor>(); }

@@ -1,7 +1,10 @@
 #pragma once
+#include "s2d/Event.h"
 #include "s2d/Node.h"
 
 namespace s2d {
+
+class EventListener;
 
 // A full-window node, anchored at its lower-left corner (at (0, 0) it covers the window). An
 // anchor set on it is honoured like any node's.
@@ -10,6 +13,15 @@ public:
     static Layer* create();
     bool init() override;
     std::string getTypeName() const override { return "Layer"; }
+
+    // Key input: while on, the layer's key handlers hear every key press and release.
+    void setKeyboardEnabled(bool enabled);
+    bool isKeyboardEnabled() const { return keyboardListener_ != nullptr; }
+    virtual void onKeyPressed(EventKeyboard::KeyCode key, Event* event) { (void)key, (void)event; }
+    virtual void onKeyReleased(EventKeyboard::KeyCode key, Event* event) { (void)key, (void)event; }
+
+private:
+    EventListener* keyboardListener_ = nullptr;
 };
 
 // A layer filled with one colour; its alpha is the node's opacity.

@@ -17,18 +17,22 @@ float& defaultDuration() {
     return seconds;
 }
 
+// Deeper values of a damaged file are not searched: each level costs a stack frame.
+constexpr int kMaxSearchDepth = 64;
+
 // The latest "time" member anywhere below a value.
-double latestKeyTime(const rapidjson::Value& value) {
+double latestKeyTime(const rapidjson::Value& value, int depth = 0) {
     double latest = 0.0;
+    if (depth >= kMaxSearchDepth) return latest;
     if (value.IsObject()) {
         for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
             if (std::string(it->name.GetString()) == "time" && it->value.IsNumber())
                 latest = std::max(latest, it->value.GetDouble());
             else
-                latest = std::max(latest, latestKeyTime(it->value));
+                latest = std::max(latest, latestKeyTime(it->value, depth + 1));
         }
     } else if (value.IsArray()) {
-        for (const auto& item : value.GetArray()) latest = std::max(latest, latestKeyTime(item));
+        for (const auto& item : value.GetArray()) latest = std::max(latest, latestKeyTime(item, depth + 1));
     }
     return latest;
 }
@@ -55,7 +59,7 @@ bool SkeletonNode::initWithFile(const std::string& jsonFile, const std::string& 
     skeletonScale_ = scale;
     const std::string text = FileUtils::getInstance()->getStringFromFile(jsonFile);
     rapidjson::Document document;
-    if (!text.empty() && !document.Parse(text.c_str()).HasParseError() && document.IsObject() &&
+    if (!text.empty() && !document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size()).HasParseError() && document.IsObject() &&
         document.HasMember("animations") && document["animations"].IsObject()) {
         for (auto it = document["animations"].MemberBegin(); it != document["animations"].MemberEnd(); ++it)
             durations_[it->name.GetString()] = static_cast<float>(latestKeyTime(it->value));

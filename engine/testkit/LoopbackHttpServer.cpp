@@ -8,6 +8,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace s2d::testkit {
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler)
@@ -42,7 +44,20 @@ void LoopbackHttpServer::start() {
             changed_.wait(lock, [this] { return released_; });
         }
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
+        if (!reply.chunked) {
+            response.set_content(reply.body, reply.contentType.c_str());
+            return;
+        }
+        constexpr size_t kChunkBytes = 4096;
+        response.set_chunked_content_provider(
+            reply.contentType, [body = reply.body, kChunkBytes](size_t offset, httplib::DataSink& sink) {
+                if (offset < body.size()) {
+                    sink.write(body.data() + offset, std::min(kChunkBytes, body.size() - offset));
+                } else {
+                    sink.done();
+                }
+                return true;
+            });
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -23,6 +23,8 @@ struct HttpReply {
     // The reply waits until the test calls releaseHeldReplies() (or the server stops), so a
     // client time-out can be shown without a timed wait.
     bool hold = false;
+    // Sent in chunks without a length, so the client learns the size only as the body arrives.
+    bool chunked = false;
 };
 
 // One request the server received: the path with its query, as sent.

@@ -104,6 +104,10 @@ TEST_F(TerritoryTest, AnUnreadableReportSlotReadsAsEmpty) {
     EXPECT_TRUE(log.sink().containsSubstring("war report slot 2 is unreadable"));
     archive_->setGrandData(20, "{}");
     EXPECT_EQ(stored("GrandData_20_type"), "<none>");
+
+    // A stored text nested deeper than any stack reads as empty too, without a crash.
+    storeRaw("GrandData_3_type", std::string(130000, '['));
+    EXPECT_EQ(archive_->getGrandData(3), R"({"atkTime":"2016","atkTeamID":0,"atkCityID":0,"isWin":0,"isRead":0})");
 }
 
 using DefenceTest = MapTest;

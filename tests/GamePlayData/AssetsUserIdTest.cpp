@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, AssetsUserIdBadReplyTest,
                                            R"({"id":7,"name":"Tester","avatar":"a.png","sex":"1","area":"CN","nick":"T"})",
                                            R"({"id":"7","name":null,"avatar":"a.png","sex":"1","area":"CN","nick":"T"})"));
 
+TEST_F(AssetsUserIdTest, DeeplyNestedReplyCallsNothingAndDoesNotCrash) {
+    reply(true, std::string(130000, '['));
+    EXPECT_TRUE(userInfoTexts().empty());
+    EXPECT_TRUE(capture.sink().contains("AssetsUserId: the reply is not a JSON object"));
+}
+
 TEST_F(AssetsUserIdTest, MissingActivityMethodMeansNothingIsCalled) {
     java->removeMethod(phone::kActivityClass, "getUserInfo");
     reply(true, kUserReply);

@@ -90,4 +90,12 @@ TEST_F(StorylineTest, LevelsOrMomentsWithoutLinesGiveNone) {
     EXPECT_TRUE(lines(7, static_cast<StorylineTiming>(5)).empty());
 }
 
+TEST_F(StorylineTest, DeeplyNestedStoryFileGivesNoStoryWithoutCrashing) {
+    std::ofstream(files_->packageDir() / "Storyline.json") << std::string(130000, '[');
+    s2d::ScopedLogCapture log;
+    restart();
+    EXPECT_TRUE(lines(7, eStorylineTiming_BeforeBattle).empty());
+    EXPECT_TRUE(log.sink().contains("Storyline.json is not a JSON object: no story lines"));
+}
+
 }  // namespace

@@ -172,6 +172,16 @@ TEST_F(ServerTimeTest, ReplyWithoutAnUnsignedServerTimeSettlesNothingAndKeepsThe
     EXPECT_EQ(capture_.sink().count("AssetsTimer: the reply has no usable server_time"), 7u);
 }
 
+TEST_F(ServerTimeTest, DeeplyNestedReplyIsRefusedWithoutCrashingAndBodiesAreLoggedBySizeOnly) {
+    reply(std::string(130000, '['));
+    EXPECT_TRUE(capture_.sink().contains("解析网络时间失败: HasParseError"));
+    EXPECT_TRUE(capture_.sink().contains("AssetsTimer::onHttpRequestCompleted: 130000 bytes"));
+    serverSays(kNoon + 50);
+    EXPECT_EQ(archive_->getNetworkAndLocalDifftime(), "50");
+    EXPECT_FALSE(capture_.sink().containsSubstring("server_time\":"));
+    EXPECT_FALSE(capture_.sink().containsSubstring("[[["));
+}
+
 TEST_F(ServerTimeTest, FailedRequestClearsTheConnectedFlagAndLogsTheError) {
     timer_->setIsConnected(true);
     reply("", false);
@@ -228,6 +238,23 @@ TEST_F(ServerTimeRequestTest, ForegroundStepSendsOneRequestToTheBackendWhoseRepl
     EXPECT_EQ(journal.entries()[0].tag, "AssetsTimer::getCurrentNetworkTime");
     EXPECT_EQ(server.received().at(0).target, "/?cmd=login.login&game_id=1");
     EXPECT_EQ(offlineTotal(), 102 * 600);
+}
+
+TEST_F(ServerTimeRequestTest, ReplyOverTheGamesCapFailsTheRequestAndSettlesNothing) {
+    const std::string padded =
+        "{\"server_time\":" + std::to_string(kNoon) + ",\"pad\":\"" + std::string(GameSettings::kGameReplyMaxBytes, 'x') + "\"}";
+    s2d::testkit::LoopbackHttpServer server(
+        [&](const s2d::testkit::ReceivedRequest&) { return s2d::testkit::HttpReply{200, padded}; });
+    GameSettings::getInstance()->setBackendHost(server.baseUrl());
+    GameSettings::getInstance()->setAllowsLoopbackHttp(true);
+    leftAt(kNoon - 600);
+    timer_->setIsConnected(true);
+
+    timer_->onEnterForeground();
+    ASSERT_TRUE(s2d::testkit::pumpMainThreadUntil([&] { return capture_.sink().contains("response failed"); }));
+    EXPECT_TRUE(capture_.sink().contains("error buffer: reply larger than 65536 bytes"));
+    EXPECT_FALSE(timer_->isNetworkConnected());
+    EXPECT_EQ(offlineTotal(), 0);
 }
 
 TEST_F(ServerTimeRequestTest, PlainHttpBackendOutsideTheLoopbackSwitchIsNotAsked) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Battle/BattleFixture.h"
+#include "Battle/BattleStage/FightingStage/Soldier/BaseSoldier.h"
 #include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
+#include "Battle/SquadBattleManager/Squad.h"
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -31,16 +34,30 @@ public:
     std::vector<Report> reports;
 };
 
-class GeneralSkillHelperTest : public EconomyTest {
+// Skills strike real squads: a battle with an enemy general of 100000 hit points in every lane
+// and general 7 leading the player's lane 0.
+class GeneralSkillHelperTest : public BattleTest {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
+        BattleTest::SetUp();
         skills_ = GeneralSkillHelper::getInstance();
         skills_->addGeneralSkillObserver(&recorder_);
+        SquadFormationManager::getInstance()->setSquadGeneral(eSquadType_0, general(7));
+        makeGrid(level(1005, 2001, 2002));
+        startFight();
     }
     void TearDown() override {
         skills_->removeGeneralSkillObserver(&recorder_);
-        EconomyTest::TearDown();
+        BattleTest::TearDown();
+    }
+    // What each enemy lane's general has lost.
+    static std::vector<BigInteger> enemyLosses() {
+        std::vector<BigInteger> losses;
+        for (int lane = 0; lane < 3; ++lane) {
+            const BaseSoldier* enemy = SquadBattleManager::getInstance()->getEnemySquad(static_cast<SquadType>(lane))->getGenerals().at(0);
+            losses.push_back(enemy->getInitialHP() - enemy->getHP());
+        }
+        return losses;
     }
     static GENERAL_TYPES general(int id) { return static_cast<GENERAL_TYPES>(id); }
     void atSkillLevel(int id, int level) { archive_->setCurrentGeneralArtifactLevel(general(id), level); }
@@ -77,10 +94,7 @@ TEST_F(GeneralSkillHelperTest, OneSquadSkillDealsAttackTimesBoostedFactorPlusBas
     skills_->generalSkill(eSquadType_1, general(0), 1);
     const Report expected{eSquadType_1, general(0), "2700", eSkillType_HitOneSquad};
     EXPECT_EQ(recorder_.reports, std::vector<Report>{expected});
-    const auto& dealt = SquadBattleManager::getInstance()->getDamageToOneSquad();
-    ASSERT_EQ(dealt.size(), 1u);
-    EXPECT_EQ(dealt[0].first, eSquadType_1);
-    EXPECT_EQ(dealt[0].second, 2700);
+    EXPECT_EQ(enemyLosses(), (std::vector<BigInteger>{0, 2700, 0}));
 }
 
 TEST_F(GeneralSkillHelperTest, FromSkillLevelFiveTheSecondBaseApplies) {
@@ -116,9 +130,11 @@ TEST_F(GeneralSkillHelperTest, SkillLevelFiveTakesTheSecondDuration) {
 
 TEST_F(GeneralSkillHelperTest, HealAddsBasePlusAttackTimesFactorToTheOwnGenerals) {
     atSkillLevel(2, 1);
+    BaseSoldier* own = SquadBattleManager::getInstance()->isSquadHave(eSquadType_0)->getGenerals().at(0);
+    own->beAttackedByAtk(5000);
     skills_->generalSkill(eSquadType_0, general(2), 2);  // attack 1100
     // 500 + 1100 x 0.5
-    EXPECT_EQ(SoldierManager::getInstance()->getHitPointsAdded(), std::vector<BigInteger>{BigInteger(1050)});
+    EXPECT_EQ(own->getInitialHP() - own->getHP(), 5000 - 1050);
     EXPECT_EQ(recorder_.reports, (std::vector<Report>{{eSquadType_0, general(2), "1050", eSkillType_HealGenerals}}));
 }
 
@@ -127,14 +143,14 @@ TEST_F(GeneralSkillHelperTest, AllSquadsSkillAddsWeaponAndTechnologyRates) {
     for (int slot = 0; slot < 3; ++slot) archive_->setGeneralWeaponHave(general(5), slot, 1);
     skills_->generalSkill(eSquadType_0, general(5), 1);
     // 1000 x (1.5 x (1 + 0.3)) + 500
-    EXPECT_EQ(SquadBattleManager::getInstance()->getDamageToAllSquads(), std::vector<BigInteger>{BigInteger(2450)});
+    EXPECT_EQ(enemyLosses(), (std::vector<BigInteger>{2450, 2450, 2450}));
     EXPECT_EQ(recorder_.reports.back().kind, eSkillType_HitAllSquads);
 }
 
 TEST_F(GeneralSkillHelperTest, StrikeThenWeakenHitsAllReportsThenStartsTheAttackDebuff) {
     atSkillLevel(4, 2);
     skills_->generalSkill(eSquadType_0, general(4), 1);
-    EXPECT_EQ(SquadBattleManager::getInstance()->getDamageToAllSquads(), std::vector<BigInteger>{BigInteger(1500)});
+    EXPECT_EQ(enemyLosses(), (std::vector<BigInteger>{1500, 1500, 1500}));
     EXPECT_EQ(recorder_.reports, (std::vector<Report>{{eSquadType_0, general(4), "1500", eSkillType_HitAllSquads}}));
     EXPECT_EQ(skills_->getReduceEnemyAtkValue(), 0.2f);
     EXPECT_EQ(*AssetsTimer::getInstance()->getReduceEnemyAtkCDRemainTimes(), 12);
@@ -155,7 +171,7 @@ TEST_F(GeneralSkillHelperTest, InertSkillOnlyPostsItsEffectAndTheReceiverOwnsThe
     s2d::NotificationCenter::getInstance()->removeAllObservers(target);
     EXPECT_EQ(tag, 3);
     EXPECT_TRUE(recorder_.reports.empty());
-    EXPECT_TRUE(SquadBattleManager::getInstance()->getDamageToAllSquads().empty());
+    EXPECT_EQ(enemyLosses(), (std::vector<BigInteger>{0, 0, 0}));
 }
 
 TEST_F(GeneralSkillHelperTest, EffectNodeWithoutReceiverIsFreedByThePool) {

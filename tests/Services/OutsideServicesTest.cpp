@@ -37,8 +37,8 @@ TEST(OutsideServicesTest, LevelResultsAndShareKitStartReachTheKits) {
     journal->clear();
     BackEndDataHelper::getInstance()->LvComplete("Level007");
     BackEndDataHelper::getInstance()->LvFail("Level042");
-    GameSettings::getInstance()->setShareAppKey("key-from-settings");
-    ShareManager::getInstance()->startShareKit();
+    GameSettings::getInstance()->setShareAppKey("0a1b2c3d4e5f");
+    ShareManager::getInstance()->setUpShareKit();
 
     const auto calls = journal->entries();
     ASSERT_EQ(calls.size(), 4u);

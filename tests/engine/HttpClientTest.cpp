@@ -108,6 +108,49 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
                          ::testing::Values(StatusCase{200, "{}", true}, StatusCase{200, "", true},
                                            StatusCase{404, "missing", false}, StatusCase{504, "", false}));
 
+struct ReplyCapCase {
+    size_t cap;  // 0: the request's default
+    size_t bodyBytes;
+    bool chunked;
+    bool succeed;
+};
+
+void PrintTo(const ReplyCapCase& c, std::ostream* os) {
+    *os << "cap " << c.cap << ", " << c.bodyBytes << " bytes" << (c.chunked ? " chunked" : "");
+}
+
+class HttpReplyCapTest : public HttpClientTest, public ::testing::WithParamInterface<ReplyCapCase> {};
+
+TEST_P(HttpReplyCapTest, ReplyOverTheRequestsCapFailsWithNoData) {
+    const ReplyCapCase c = GetParam();
+    LoopbackHttpServer server([&](const ReceivedRequest&) {
+        HttpReply reply{200, std::string(c.bodyBytes, 'x')};
+        reply.chunked = c.chunked;
+        return reply;
+    });
+    auto outcome = std::make_shared<Outcome>();
+    auto request = makeRequest(server.baseUrl() + "/", "capped", outcome);
+    if (c.cap > 0) request->setMaxResponseBytes(c.cap);
+    const size_t cap = request->getMaxResponseBytes();
+    HttpClient::getInstance()->send(request);
+    ASSERT_TRUE(testkit::pumpMainThreadUntil([&] { return outcome->called; }));
+
+    EXPECT_EQ(outcome->succeed, c.succeed);
+    if (c.succeed) {
+        EXPECT_EQ(outcome->body.size(), c.bodyBytes);
+    } else {
+        EXPECT_TRUE(outcome->body.empty());
+        EXPECT_EQ(outcome->error, "reply larger than " + std::to_string(cap) + " bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, HttpReplyCapTest,
+                         ::testing::Values(ReplyCapCase{1000, 1000, false, true}, ReplyCapCase{1000, 1001, false, false},
+                                           ReplyCapCase{1000, 1000, true, true}, ReplyCapCase{1000, 9000, true, false},
+                                           ReplyCapCase{0, size_t{1} << 20, true, true},
+                                           ReplyCapCase{0, (size_t{1} << 20) + 1, false, false},
+                                           ReplyCapCase{0, (size_t{1} << 20) + 1, true, false}));
+
 TEST_F(HttpClientTest, GarbageInsteadOfHttpFailsWithAnErrorText) {
     testkit::RawReplyServer server("this is not http\r\n\r\n");
     const auto outcome = fetch(server.baseUrl() + "/");

@@ -1,33 +1,65 @@
 #pragma once
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "Battle/BattleStage/FightingStage/SoldierPlacement.h"
 #include "Common/GameTypes.h"
 #include "Data/GameDataRecords.h"
 #include "GamePlayData/BigInteger.h"
 
-// The squads of a battle and the level being fought. Least form until the battle engine is
-// built: it keeps the level record and the skill damage it is asked to deal; there are no squads
-// yet to take it.
+class BaseSoldier;
+class FightingStageGrid;
+class Squad;
+
+// The battle-wide owner of the six squads and of the level records: builds the squads when the
+// line-up is confirmed, answers the enemy's levels, routes joining units and skill damage to the
+// right squad, picks a captured city's defenders and answers the buff-level rule.
 class SquadBattleManager {
 public:
     static SquadBattleManager* getInstance();
     static void destroyInstance();
+    virtual ~SquadBattleManager();
 
-    LevelInfo getCurrentLevelInfo() const { return levelInfo_; }
-    void setCurrentLevelInfo(LevelInfo level) { levelInfo_ = std::move(level); }
+    virtual LevelInfo getCurrentLevelInfo() const { return m_currentLevelInfo; }
+    virtual void setCurrentLevelInfo(LevelInfo level) { m_currentLevelInfo = std::move(level); }
+    int getCurrentBattleMode() const { return m_currentLevelInfo.battleMode; }
 
-    // Skill damage to every enemy squad, and to the enemy squad of one lane.
-    void attEnemyForAllSquad(const BigInteger& damage) { damageToAll_.push_back(damage); }
-    void attEnemyForOneSquad(SquadType lane, const BigInteger& damage) { damageToOne_.emplace_back(lane, damage); }
+    // The player's squads first, then the enemy's, each lane in order.
+    void prepareBattle(FightingStageGrid* grid, LevelInfo level);
+    int getEnemyGeneralLevel(SquadType lane) const;
+    int getEnemySoldierLevel(SquadType lane) const;
+    // The level of a reinforcement general by its id; 1 when the level lists none.
+    int getEnemyReinforcementsGeneralLevel(int id) const;
+    void addNormalSoldier(SquadType lane, int count);
+    void addOurGeneral(SquadType lane, GENERAL_TYPES general);
+    void addEnemyReinforcementsGeneral(SquadType lane);
+    // The player's squad of the lane, null for none.
+    Squad* isSquadHave(SquadType lane) const;
+    Squad* getEnemySquad(SquadType lane) const;
+    // 1 when the level's buff row names a bought general, 0 when it names none bought, -1 without
+    // a row; cached until clear() or the next chooseEnemyGeneral.
+    int isBuffLevelCanMoveBuff();
+    void chooseEnemyGeneral(LevelInfo& level);
+    bool isLevel2() const;
+    void attEnemyForOneSquad(SquadType lane, const BigInteger& damage);
+    void attEnemyForAllSquad(const BigInteger& damage);
+    void onSoldierDied(SOLDIER_SIDE side, SquadType lane, BaseSoldier* unit);
+    void stopBattle() { clear(); }
+    void clear();
 
-    const std::vector<BigInteger>& getDamageToAllSquads() const { return damageToAll_; }
-    const std::vector<std::pair<SquadType, BigInteger>>& getDamageToOneSquad() const { return damageToOne_; }
+    static constexpr int kLaneCount = 3;
 
-private:
+protected:
     SquadBattleManager() = default;
 
-    LevelInfo levelInfo_;
-    std::vector<BigInteger> damageToAll_;
-    std::vector<std::pair<SquadType, BigInteger>> damageToOne_;
+private:
+    Squad* squadOf(SOLDIER_SIDE side, SquadType lane) const;
+
+    std::array<Squad*, kLaneCount> m_ourSquads{};
+    std::array<Squad*, kLaneCount> m_enemySquads{};
+    LevelInfo m_battleLevelInfo;
+    int m_battleMode = 0;
+    int m_buffLevelCache = kBuffLevelUnknown;
+    LevelInfo m_currentLevelInfo;
+
+    static constexpr int kBuffLevelUnknown = -2;
 };

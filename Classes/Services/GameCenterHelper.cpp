@@ -1,0 +1,6 @@
+#include "Services/GameCenterHelper.h"
+
+GameCenterHelper* GameCenterHelper::getInstance() {
+    static GameCenterHelper* instance = new GameCenterHelper();
+    return instance;
+}

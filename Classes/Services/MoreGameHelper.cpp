@@ -1,0 +1,6 @@
+#include "Services/MoreGameHelper.h"
+
+MoreGameHelper* MoreGameHelper::getInstance() {
+    static MoreGameHelper* instance = new MoreGameHelper();
+    return instance;
+}
