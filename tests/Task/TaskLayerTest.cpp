@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/DateHelper.h"
 #include "Common/GameScale.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -28,6 +29,7 @@
 #include "s2d/NotificationCenter.h"
 #include "s2d/Random.h"
 #include "s2d/Scene.h"
+#include "s2d/WallClock.h"
 #include "testkit/Harness.h"
 #include "testkit/Visuals.h"
 
@@ -316,6 +318,30 @@ TEST_F(TaskLayerTest, ClosingSavesTheDailyCounters) {
     daily_->setCurrentkillFlyNum(2);
     tapOn(screen->getBackButton());
     EXPECT_EQ(stored("kActiveComplete_8_type"), "2");
+}
+
+TEST_F(TaskLayerTest, TheMainScreensFirstEntryOnAnotherDayStartsTheDayAfresh) {
+    auto clock = std::make_shared<s2d::ManualWallClock>(1798280100000LL);  // 2026-12-26 10:15 UTC
+    s2d::ScopedWallClock scoped(clock);
+    const struct {
+        const char* stored;
+        bool reset;
+    } cases[] = {{"20150120", true}, {"garbage", true}, {"20261227090000", true}, {"20261226000001", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storeRaw("ActiveDays", c.stored);
+        restart();
+        daily_->setCurrentKowtowNum(100);
+        daily_->save();
+        archive_->setCurrentHasActiveValue(40);
+        auto* main = MainGameLayer::create();
+        s2d::Director::getInstance()->getRunningScene()->addChild(main);
+        EXPECT_EQ(daily_->getCurrentKowtowNum(), c.reset ? 0 : 100);
+        EXPECT_EQ(archive_->getCurrentHasActiveValue(), c.reset ? 0 : 40);
+        EXPECT_EQ(stored("ActiveDays"), c.reset ? DateHelper::GetDateNow() : std::string(c.stored));
+        EXPECT_EQ(main->getAchieveRedDot()->isVisible(), !c.reset);
+        main->removeFromParent();
+    }
 }
 
 }  // namespace
