@@ -7,6 +7,8 @@
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "GamePlayData/GameStatics.h"
+#include "MainScreen/KowtowStage.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Task/TaskLayer/TaskLayer.h"
@@ -16,46 +18,47 @@
 #include "s2d/EventListener.h"
 #include "s2d/Log.h"
 #include "s2d/Menu.h"
+#include "s2d/NotificationCenter.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
-#include "s2d/NotificationCenter.h"
 
 namespace {
 
-constexpr const char* kTopFrame = "ui_panel_top_frame.png";
-constexpr const char* kAchieveNormal = "ui_panel_chengjiuN.png";
-constexpr const char* kAchievePressed = "ui_panel_chengjiuP.png";
-// In top-frame units: x, and y as a share of the frame's height.
-constexpr float kAchieveButtonX = 591.0f;
-constexpr float kAchieveButtonHeightShare = 0.55f;
-constexpr float kRedDotShare = 0.8f;
-constexpr int kTopFrameZOrder = 1;
-constexpr const char* kBackgroundBackNotification = "NC_BACKGROUND_BACK";
-constexpr int kAchievementFlag = 0;
-constexpr int kDailyFlag = 1;
 constexpr const char* kBottomBarPicture = "ui_zhugongneng_di.png";
 constexpr const char* kMoreTabPicture = "ui_panel_more2.png";
 constexpr const char* kMoreTabPressedPicture = "ui_panel_more.png";
 constexpr int kBottomBarZOrder = 2;
 constexpr int kTabCount = 6;
 constexpr int kMoreTabIndex = 5;
+constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
+constexpr const char* kAchieveNormal = "ui_panel_chengjiuN.png";
+constexpr const char* kAchievePressed = "ui_panel_chengjiuP.png";
+// In top-frame units: x, and y as a share of the frame's height.
+constexpr float kAchieveButtonX = 591.0f;
+constexpr float kAchieveButtonHeightShare = 0.55f;
+constexpr float kRedDotShare = 0.8f;
+constexpr const char* kBackgroundBackNotification = "NC_BACKGROUND_BACK";
+constexpr int kAchievementFlag = 0;
+constexpr int kDailyFlag = 1;
 
 }  // namespace
 
 MainGameLayer* MainGameLayer::create() { return s2d::create<MainGameLayer>(); }
-
-MainGameLayer::~MainGameLayer() {
-    s2d::NotificationCenter::getInstance()->removeAllObservers(this);
-    AchievementManager::getInstance()->removeAchieveProgressObserver(this);
-    ActiveEventManager::getInstance()->removeActiveProgressObserver(this);
-}
 
 bool MainGameLayer::init() {
     if (!s2d::Layer::init()) return false;
     auto* keys = s2d::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    GameStatics::getInstance()->setMainGameLayer(this);
     return true;
+}
+
+MainGameLayer::~MainGameLayer() {
+    if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
+    s2d::NotificationCenter::getInstance()->removeAllObservers(this);
+    AchievementManager::getInstance()->removeAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->removeActiveProgressObserver(this);
 }
 
 void MainGameLayer::onEnter() {
@@ -64,14 +67,19 @@ void MainGameLayer::onEnter() {
     if (!layoutBuilt_) {
         layoutBuilt_ = true;
         initLayout();
-        initTaskButton();
     }
     refreshDayActivity();
 }
 
+void MainGameLayer::initLayout() {
+    initBottomMenu();
+    initTopFrameAndStage();
+    initTaskButton();
+}
+
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
 // tab last.
-void MainGameLayer::initLayout() {
+void MainGameLayer::initBottomMenu() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     auto* bar = s2d::Sprite::createWithSpriteFrameName(kBottomBarPicture);
     const s2d::Size barSize = bar->getContentSize();
@@ -91,35 +99,38 @@ void MainGameLayer::initLayout() {
     bar->addChild(tabs);
 }
 
-void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
-    AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
-    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
-}
-
-void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
-    if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
-    phone::callActivityVoidMethod("exitGame");
+// The top frame spans the window at its top edge; the tapping stage hangs below it.
+void MainGameLayer::initTopFrameAndStage() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    topFrame_ = s2d::Sprite::createWithSpriteFrameName(kTopFramePicture);
+    float stageTop = window.height;
+    if (topFrame_ != nullptr) {
+        topFrame_->setScale(window.width / topFrame_->getContentSize().width);
+        topFrame_->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
+        topFrame_->setPosition(window.width / 2, window.height);
+        addChild(topFrame_, kTopFrameZOrder);
+        GameStatics::getInstance()->setCoinIconPoint(topFrame_->convertToWorldSpace(s2d::Vec2(kCoinIconX, kCoinIconY)));
+        stageTop -= topFrame_->getContentSize().height * topFrame_->getScale();
+    }
+    kowtowStage_ = KowtowStage::createWithContentWidth(window.width);
+    if (kowtowStage_ == nullptr) return;
+    kowtowStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    kowtowStage_->setPosition(0.0f, stageTop);
+    addChild(kowtowStage_, kStageZOrder);
 }
 
 void MainGameLayer::initTaskButton() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    s2d::Sprite* frame = ScreenToolkit::frameSprite(kTopFrame);
-    const s2d::Size frameSize = frame->getContentSize();
-    frame->setScale(frameSize.width > 0 ? window.width / frameSize.width : 1.0f);
-    frame->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
-    frame->setPosition(0.5f * window.width, window.height);
-    addChild(frame, kTopFrameZOrder);
-
-    achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
-                                                [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });
-    achieveButton_->setPosition(kAchieveButtonX, kAchieveButtonHeightShare * frameSize.height);
-    achieveRedDot_ = ScreenToolkit::addRedDot(achieveButton_);
-    const s2d::Size buttonSize = achieveButton_->getContentSize();
-    achieveRedDot_->setPosition(kRedDotShare * buttonSize.width, kRedDotShare * buttonSize.height);
-    auto* menu = s2d::Menu::create({achieveButton_});
-    menu->setPosition(0, 0);
-    frame->addChild(menu);
-
+    if (topFrame_ != nullptr) {
+        achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
+                                                    [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });
+        achieveButton_->setPosition(kAchieveButtonX, kAchieveButtonHeightShare * topFrame_->getContentSize().height);
+        achieveRedDot_ = ScreenToolkit::addRedDot(achieveButton_);
+        const s2d::Size buttonSize = achieveButton_->getContentSize();
+        achieveRedDot_->setPosition(kRedDotShare * buttonSize.width, kRedDotShare * buttonSize.height);
+        auto* menu = s2d::Menu::create({achieveButton_});
+        menu->setPosition(0, 0);
+        topFrame_->addChild(menu);
+    }
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     centre->addObserver(this, &MainGameLayer::onExitAchievement, TaskLayer::kExitNotification);
     centre->addObserver(this, &MainGameLayer::onBackgroundBack, kBackgroundBackNotification);
@@ -166,4 +177,14 @@ void MainGameLayer::showAchieveRedDotIfWaiting() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     achieveRedDot_->setVisible(archive->getIsHaveAchieveOrActiveToGet(kAchievementFlag) ||
                                archive->getIsHaveAchieveOrActiveToGet(kDailyFlag));
+}
+
+void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
+    AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+}
+
+void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
+    if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
+    phone::callActivityVoidMethod("exitGame");
 }

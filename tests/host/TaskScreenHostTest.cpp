@@ -15,6 +15,7 @@ constexpr const char* kDailyTab = "120 561.2";
 constexpr const char* kCloseButton = "444.8 639.6";
 constexpr const char* kSecondAchievementClaim = "413.4 390.9";
 constexpr const char* kFirstDailyClaim = "427 376.2";
+constexpr const char* kStageCentre = "256 568";
 
 std::string tap(const char* at) { return std::string("tap ") + at + "\nwait 0.5\n"; }
 
@@ -51,6 +52,18 @@ TEST(TaskScreenHostTest, ClaimsFromBothListsReachTheArchive) {
     EXPECT_EQ(host.archiveValue("kCurrentDiamond"), "60");
     EXPECT_EQ(host.archiveValue("kGotActiveEvent_1_type"), "1");
     EXPECT_EQ(host.archiveValue("CurrentHasActiveValue"), "10");
+}
+
+TEST(TaskScreenHostTest, AHundredKowtowsOnTheStageMakeTheFirstDailyTaskClaimable) {
+    HostRun host;
+    std::string script = "wait 4\n";
+    for (int tap = 0; tap < 100; ++tap) script += std::string("tap ") + kStageCentre + "\nwait 0.1\n";
+    script += "wait 3\n" + tap(kTaskButton) + tap(kFirstDailyClaim) + "save\n";
+    const HostRun::Result result = host.run({"--seed", "7", "--archive-set", "kTutorialCount=26"}, script);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(host.archiveValue("kGotActiveEvent_1_type"), "1");
+    EXPECT_EQ(host.archiveValue("CurrentHasActiveValue"), "10");
+    EXPECT_EQ(host.archiveValue("kActiveComplete_1_type"), "100");
 }
 
 }  // namespace
