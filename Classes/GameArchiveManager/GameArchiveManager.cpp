@@ -188,7 +188,7 @@ void GameArchiveManager::writeCached(ArchiveCache<T>& cache, const T& value, int
 // ---------------------------------------------------------------------------------------------
 // Full save
 
-bool GameArchiveManager::save() {
+bool GameArchiveManager::save(bool backUp) {
     // All or nothing; a failure (busy, disk full, I/O error) is tried once more, after which the
     // next save tries again.
     constexpr int kAttempts = 2;
@@ -196,12 +196,22 @@ bool GameArchiveManager::save() {
         ArchiveTransaction scope;
         writeFigures();
         const bool outermost = scope.isOutermost();
-        if (scope.commit()) return true;
+        if (scope.commit()) {
+            if (outermost) backUpAfterSave(backUp);
+            return true;
+        }
         // Inside a failed enclosing scope another attempt cannot commit either.
         if (!outermost) break;
     }
     s2d::log("GameArchiveManager: the full save was not committed; the next save tries again");
     return false;
+}
+
+void GameArchiveManager::backUpAfterSave(bool backUp) {
+    constexpr long long kBackupIntervalSeconds = 600;
+    const long long played = AssetsTimer::getInstance()->getGameTimes();
+    const bool due = m_lastBackupPlaySeconds < 0 || played - m_lastBackupPlaySeconds >= kBackupIntervalSeconds;
+    if ((backUp || due) && m_database->backupArchive()) m_lastBackupPlaySeconds = played;
 }
 
 void GameArchiveManager::writeFigures() {

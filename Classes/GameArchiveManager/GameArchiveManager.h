@@ -30,8 +30,10 @@ public:
     void loadGameDatabase();
     std::string getValueForKeyFromGameA(const std::string& key, const std::string& defaultValue);
     // Writes every in-memory figure of the ledgers and managers in one archive scope (see
-    // ArchiveTransaction), tried twice; true only when it was committed.
-    bool save();
+    // ArchiveTransaction), tried twice; true only when it was committed. A committed save also
+    // refreshes the backup "gameA.bak": with `backUp` (entering the background), and otherwise
+    // at most once every 10 minutes of play.
+    bool save(bool backUp = false);
 
     // Ledger figures, times and the clock flag
     BigInteger getCurrentCoins();
@@ -267,6 +269,7 @@ private:
     void writeCached(ArchiveCache<T>& cache, const T& value, int id = 0, int subId = 0);
 
     void writeFigures();
+    void backUpAfterSave(bool backUp);
     std::vector<long long> readMinisterRowTimes(ArchiveKey key, int minister, SODRUNSKILL_TYPES skill);
     std::vector<long long> readWarTimes(ArchiveKey key);
     void grantCityRewards(int city);
@@ -278,6 +281,7 @@ private:
     void showPillNotice(const BigInteger& pills, int zOrder);
 
     GameDatabase* m_database = nullptr;
+    long long m_lastBackupPlaySeconds = -1;
     std::string m_initialCoins;
     std::string m_initialDiamond;
     std::string m_initialPrestige;
