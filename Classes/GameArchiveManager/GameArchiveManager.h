@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +25,8 @@ struct CityInfo;
 class GameArchiveManager {
 public:
     static GameArchiveManager* getInstance();
-    // Drops the instance and its caches; the next getInstance() loads afresh. For tests and
-    // tools that switch archives.
+    // Drops the instance and its caches, and the territory war loaded from it; the next
+    // getInstance() loads afresh. For tests and tools that switch archives.
     static void destroyInstance();
 
     void loadGameDatabase();
@@ -279,6 +281,11 @@ private:
     void showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder);
     void showMessageNotice(const std::string& text, int zOrder);
     void showPillNotice(const BigInteger& pills, int zOrder);
+    // A list that was never stored derives from the tutorial counter and the unlocked state and
+    // city (and the player's list); a change of any of them drops the derived lists.
+    void dropDerivedHeldCities();
+    // A rolled-back scope may have held written lists: all are read again.
+    void followHeldCityRollbacks();
 
     GameDatabase* m_database = nullptr;
     long long m_lastBackupPlaySeconds = -1;
@@ -308,6 +315,13 @@ private:
     ArchiveCache<int> m_purchaseItemGrants{ArchiveKey::BuyPurchaseItem};
     ArchiveCache<int> m_generalFragments{ArchiveKey::GeneralHasDebris};
     std::set<GameDefUpgProtocol*> m_defUpgObservers;
+    // The held-city lists by force (index TeamType), written through; the war reads them often.
+    struct HeldCities {
+        std::vector<int> cities;
+        bool stored = false;
+    };
+    std::array<std::optional<HeldCities>, eTeamType_Last + 1> m_heldCities;
+    int m_heldCitiesRollbacks = 0;
 
     // Single cached values
     ArchiveCache<BigInteger> m_awakenDan{ArchiveKey::CurrentAwakenDan};
