@@ -1,5 +1,8 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include <algorithm>
+
+#include "Battle/BattleStage/BattleStage.h"
 #include "Common/AudioManager.h"
 #include "Common/SceneManager.h"
 #include "GamePlayData/GameStatics.h"
@@ -50,6 +53,7 @@ void MainGameLayer::onEnter() {
 void MainGameLayer::initLayout() {
     initBottomMenu();
     initTopFrameAndStage();
+    initBattleHost();
 }
 
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
@@ -59,6 +63,7 @@ void MainGameLayer::initBottomMenu() {
     auto* bar = s2d::Sprite::createWithSpriteFrameName(kBottomBarPicture);
     const s2d::Size barSize = bar->getContentSize();
     bar->setScale(window.width / barSize.width);
+    bottomBarHeight_ = barSize.height * bar->getScale();
     bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
     bar->setPosition(window.width / 2, 0);
     addChild(bar, kBottomBarZOrder);
@@ -92,6 +97,19 @@ void MainGameLayer::initTopFrameAndStage() {
     kowtowStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
     kowtowStage_->setPosition(0.0f, stageTop);
     addChild(kowtowStage_, kStageZOrder);
+}
+
+// The content area between the tapping stage and the bottom bar shows the battle host (the map
+// tab is the one selected at the start).
+void MainGameLayer::initBattleHost() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    const float top = kowtowStage_ != nullptr ? kowtowStage_->getPositionY() - kowtowStage_->getContentSize().height
+                                              : window.height;
+    battleStage_ = BattleStage::create(s2d::Size(window.width, std::max(0.0f, top - bottomBarHeight_)));
+    if (battleStage_ == nullptr) return;
+    battleStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    battleStage_->setPosition(0.0f, top);
+    addChild(battleStage_, kBattleStageZOrder);
 }
 
 void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {

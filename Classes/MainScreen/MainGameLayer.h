@@ -6,12 +6,13 @@
 #include "s2d/Layer.h"
 #include "s2d/Sprite.h"
 
+class BattleStage;
 class KowtowStage;
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup), the top
 // frame with the coin counter's window point (the target of every coin flight) and the tapping
-// stage below the frame; it keeps the tap output the stage reports and sends the back key to the
+// stage below the frame, and the battle host's least form in the content area; it keeps the tap output the stage reports and sends the back key to the
 // activity's exit dialog.
 class MainGameLayer : public s2d::Layer {
 public:
@@ -30,21 +31,26 @@ public:
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }
     KowtowStage* getKowtowStage() const { return kowtowStage_; }
+    BattleStage* getBattleStage() const { return battleStage_; }
 
     // The coin counter's point on the top frame, in the frame's unscaled units.
     static constexpr float kCoinIconX = 36.0f;
     static constexpr float kCoinIconY = 80.0f;
     static constexpr int kTopFrameZOrder = 1;
     static constexpr int kStageZOrder = 3;
+    static constexpr int kBattleStageZOrder = 2;
 
 private:
     void initLayout();
     void initBottomMenu();
     void initTopFrameAndStage();
+    void initBattleHost();
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
     s2d::Sprite* topFrame_ = nullptr;
     KowtowStage* kowtowStage_ = nullptr;
+    BattleStage* battleStage_ = nullptr;
+    float bottomBarHeight_ = 0.0f;
     BigInteger touchDps_;
 };
