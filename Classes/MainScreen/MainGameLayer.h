@@ -18,6 +18,9 @@ class SoldierUpgradeScroll;
 // every coin flight), the tapping stage below the frame and, between the stage and the bar, the
 // army and general lists with the tabs' red dots; it keeps the tap output the stage reports and
 // sends the back key to the activity's exit dialog.
+class HaremStageDown;
+class HaremStageUp;
+
 class MainGameLayer : public s2d::Layer {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
@@ -47,6 +50,10 @@ public:
     s2d::MenuItemSprite* getBarracksTab() const { return barracksTab_; }
     s2d::Sprite* getGeneralsDot() const { return generalsDot_; }
     s2d::Sprite* getBarracksDot() const { return barracksDot_; }
+    HaremStageUp* getHaremStageUp() const { return haremStageUp_; }
+    void setHaremStageUp(HaremStageUp* stage) { haremStageUp_ = stage; }
+    HaremStageDown* getHaremStageDown() const { return haremStageDown_; }
+    void setHaremStageDown(HaremStageDown* stage) { haremStageDown_ = stage; }
 
     // The coin counter's point on the top frame, in the frame's unscaled units.
     static constexpr float kCoinIconX = 36.0f;
@@ -75,4 +82,6 @@ private:
     s2d::MenuItemSprite* barracksTab_ = nullptr;
     s2d::Sprite* generalsDot_ = nullptr;
     s2d::Sprite* barracksDot_ = nullptr;
+    HaremStageUp* haremStageUp_ = nullptr;
+    HaremStageDown* haremStageDown_ = nullptr;
 };
