@@ -40,6 +40,7 @@
 #include "Services/StoreChannel.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
+#include "Task/TaskLayer/TaskLayer.h"
 #include "phone/JavaBridge.h"
 #include "s2d/ActionEase.h"
 #include "s2d/ActionInstant.h"
@@ -229,7 +230,7 @@ void MainGameLayer::initLayout() {
     centre->addObserver(this, &MainGameLayer::onCoinCollect, "NC_GUAJI_GETREWARD");
     centre->addObserver(this, &MainGameLayer::onBeStrong, "NC_BE_STRONG");
     centre->addObserver(this, &MainGameLayer::onBackgroundBack, kBackgroundBackNotification);
-    centre->addObserver(this, &MainGameLayer::onExitAchievement, "NC_EXIT_ACHIEVEMENT");
+    centre->addObserver(this, &MainGameLayer::onExitAchievement, TaskLayer::kExitNotification);
 
     CourtManager::getInstance()->addCourtLevelObserver(this);
     CourtManager::getInstance()->addCourtStepObserver(this);
