@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/BattleStage/BattleStage.h"
 #include "Common/AudioManager.h"
 #include "Common/DateHelper.h"
 #include "Common/DigitalDisplayNode/DigitalDisplayNode.h"
@@ -351,6 +352,12 @@ void MainGameLayer::initHaremStrip() {
 void MainGameLayer::initContent() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     const s2d::Size bar = scaledSize(bottomBar_);
+    battleStage_ = BattleStage::create(contentSize_);
+    if (battleStage_ != nullptr) {
+        battleStage_->setAnchorPoint(s2d::Vec2(0, 1));
+        battleStage_->setPosition(0, contentTop_);
+        addChild(battleStage_, kBattleStageZOrder);
+    }
     haremStageDown_ = HaremStageDown::create(s2d::Size(window.width, contentSize_.height + bar.height));
     if (haremStageDown_ != nullptr) {
         haremStageDown_->setAnchorPoint(s2d::Vec2(0, 1));
@@ -715,6 +722,7 @@ s2d::MenuItemSprite* MainGameLayer::getTab(MENUBUTTON_TYPES type) const {
 
 void MainGameLayer::changeMenuButton(MENUBUTTON_TYPES type) {
     selectTab(type);
+    if (battleStage_ != nullptr) battleStage_->setVisible(type == eMenuButton_Map);
     if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
     if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
     if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
@@ -728,6 +736,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     }
     if (type == eMenuButton_None) return;
     selectTab(type);
+    if (battleStage_ != nullptr) battleStage_->setVisible(type == eMenuButton_Map);
     if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
     if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
     if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);

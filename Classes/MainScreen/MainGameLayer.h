@@ -26,6 +26,7 @@
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 
+class BattleStage;
 class DigitalDisplayNode;
 class GeneralUpgradeScroll;
 class HaremStageDown;
@@ -133,6 +134,7 @@ public:
     int getEntryCount() const { return entries_; }
     bool isHaremMode() const;
     KowtowStage* getKowtowStage() const { return kowtowStage_; }
+    BattleStage* getBattleStage() const { return battleStage_; }
     OfficeUpgradeScroll* getCourtList() const { return courtList_; }
     GeneralUpgradeScroll* getGeneralList() const { return generalList_; }
     SoldierUpgradeScroll* getArmyList() const { return armyList_; }
@@ -168,6 +170,7 @@ public:
     static constexpr float kCoinIconY = 80.0f;
     static constexpr int kTopFrameZOrder = 1;
     static constexpr int kStageZOrder = 3;
+    static constexpr int kBattleStageZOrder = 2;
     static constexpr int kFloatingZOrder = 200;
     static constexpr int kSpotlightZOrder = 10;
 
@@ -243,6 +246,7 @@ private:
     s2d::Label* preferentialCountdown_ = nullptr;
     s2d::Sprite* haremMoraleIcon_ = nullptr;
     s2d::Sprite* haremOutputIcon_ = nullptr;
+    BattleStage* battleStage_ = nullptr;
     HaremStageUp* haremStageUp_ = nullptr;
     HaremStageDown* haremStageDown_ = nullptr;
     s2d::MenuItemSprite* haremSwitch_ = nullptr;
