@@ -5,8 +5,8 @@
 #include "s2d/Layer.h"
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
-// it is created, remembers whether its content was built on its first entry, and sends the back
-// key to the activity's exit dialog.
+// it is created, remembers whether its content was built on its first entry, holds the battle
+// host's least form and sends the back key to the activity's exit dialog.
 class MainGameLayer : public s2d::Layer {
 public:
     static MainGameLayer* create();
