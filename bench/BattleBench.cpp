@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Battle/BattleStage/FightingStage/FightingStageGrid/FightingStageGrid.h"
 #include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
 #include "Battle/HeadlessBattle.h"
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLastGeneral = 20;
+// Both line-ups, the 18 idle generals and the reinforcement.
+constexpr size_t kAllUnits = 97;
 
 // The largest line-ups of the packaged game data: every general bought, soldiers at level 201
 // (12 a lane), against the first city boss from level 321 (12 a lane and a reinforcement).
@@ -99,6 +102,16 @@ LargestBattle& largest() {
     return battle;
 }
 
+size_t unitsOnField() {
+    size_t units = 0;
+    for (SOLDIER_SIDE side : {eSoldierSide_Player, eSoldierSide_Enemy}) {
+        for (int lane = 0; lane < 3; ++lane) {
+            units += SoldierManager::getInstance()->getSoldiers(side, static_cast<SquadType>(lane)).size();
+        }
+    }
+    return units;
+}
+
 double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -131,22 +144,40 @@ void BM_LargestBattleToItsResult(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestBattleToItsResult)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Enemy soldiers at their slots until the field holds `count` units: the entrance strikes of
+// generals 13, 14, 16 and 18 (their skills come unlocked) kill 21 enemies as the idle generals
+// join, and the frame measured is one with every unit of the largest line-ups.
+void topUpEnemies(FightingStageGrid* grid, size_t count) {
+    for (size_t i = 0; unitsOnField() < count; ++i) {
+        const auto lane = static_cast<SquadType>(i % 3);
+        grid->addNewSoldier(eSoldierType_Infantry, lane, grid->getEnemySoldierPositions(lane)[i / 3 % 12], eSoldierSide_Enemy);
+    }
+}
+
 // One frame with all 97 units on the field (nobody is hurt, so the count stays), and the two
 // heavy frames: the placement of both sides and the arrival of the 18 idle generals.
 void BM_FrameWithAllUnits(benchmark::State& state) {
     LargestBattle& battle = largest();
+    {
+        // The first placement reads the level tables; the frames measured come after.
+        HeadlessBattle warmUp(battle.harness(), battle.level());
+        warmUp.start();
+        battle.harness().advanceFrames(1);
+    }
     s2d::Random::getInstance()->seed(7);
     HeadlessBattle fight(battle.harness(), battle.level());
     auto start = Clock::now();
-    fight.start();
+    FightingStageGrid* grid = fight.start();
     battle.harness().advanceFrames(1);
     const double placement = millisSince(start);
+    const size_t placed = unitsOnField();
     AssetsBattle::getInstance()->setIsAnyFighting(false);
     while (fight.seconds() < 3.0) battle.harness().advanceFrames(1);
     start = Clock::now();
     LargestBattle::sendEveryoneIn();
     battle.harness().advanceFrames(1);
     const double arrival = millisSince(start);
+    topUpEnemies(grid, kAllUnits);
     std::vector<double> frames;
     for (auto _ : state) {
         const auto before = Clock::now();
@@ -156,11 +187,8 @@ void BM_FrameWithAllUnits(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     double sum = 0;
     for (double f : frames) sum += f;
-    size_t units = 0;
-    for (SOLDIER_SIDE side : {eSoldierSide_Player, eSoldierSide_Enemy}) {
-        for (int lane = 0; lane < 3; ++lane) units += SoldierManager::getInstance()->getSoldiers(side, static_cast<SquadType>(lane)).size();
-    }
-    state.counters["units"] = static_cast<double>(units);
+    state.counters["placed"] = static_cast<double>(placed);
+    state.counters["units"] = static_cast<double>(unitsOnField());
     state.counters["frame_mean_ms"] = frames.empty() ? 0 : sum / static_cast<double>(frames.size());
     state.counters["frame_p99_ms"] = frames.empty() ? 0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["placement_ms"] = placement;
