@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -11,8 +12,16 @@
 #include "Common/GameApplication.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "phone/DataEye.h"
+#include "phone/InProcessJavaBridge.h"
+#include "phone/JavaBridge.h"
+#include "phone/JavaCallReceivers.h"
 #include "s2d/Director.h"
 #include "s2d/FileUtils.h"
+#include "s2d/HttpClient.h"
+#include "s2d/MainThreadQueue.h"
+#include "s2d/Random.h"
+#include "s2d/TextFieldTTF.h"
 #include "s2d/Log.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/WallClock.h"
@@ -23,6 +32,34 @@ constexpr int64_t kFrameMicros = 16667;
 constexpr double kDefaultSeconds = 30.0;
 constexpr int kDragFramesPerMove = 1;
 const s2d::Size kWindow(512, 768);
+constexpr const char* kDeviceIdFile = "device-id";
+constexpr int kDeviceIdHexDigits = 32;
+constexpr int kNetWaitPollMs = 5;
+
+// This install's device id, made once from the random service and kept in the data folder, as
+// a phone keeps its own.
+std::string installDeviceId() {
+    const std::string path = s2d::FileUtils::getInstance()->getWritablePath() + kDeviceIdFile;
+    std::string id;
+    if (std::ifstream in(path); in && std::getline(in, id) && id.size() == kDeviceIdHexDigits) return id;
+    id.clear();
+    static const char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < kDeviceIdHexDigits; ++i) id += kHex[s2d::Random::getInstance()->intInRange(0, 15)];
+    std::ofstream(path) << id << "\n";
+    return id;
+}
+
+// The Java side of the desktop: the activity answers the device-id question a frame later
+// through the same export a phone uses.
+void installJavaSide() {
+    auto java = std::make_shared<phone::InProcessJavaBridge>();
+    java->setVoidMethodHandler("checkAndroidDeviceID", [](const std::vector<phone::JavaValue>&) {
+        s2d::MainThreadQueue::getInstance()->post([] {
+            if (const auto receiver = phone::javaCallReceivers().deviceId) receiver(installDeviceId());
+        });
+    });
+    phone::setJavaBridge(java);
+}
 }  // namespace
 
 HostRunner::HostRunner(HostOptions options) : options_(std::move(options)) {}
@@ -49,6 +86,15 @@ bool HostRunner::runFor(double seconds) {
         }
     }
     return !mustStop();
+}
+
+bool HostRunner::netWait(double realSeconds) {
+    const int64_t deadline = s2d::wallClock().nowMilliseconds() + static_cast<int64_t>(realSeconds * 1000);
+    while (s2d::HttpClient::getInstance()->pendingCount() > 0 && s2d::wallClock().nowMilliseconds() < deadline) {
+        if (!runFor(kFrameMicros / 1e6)) return false;
+        if (options_.fast) s2d::MainThreadQueue::getInstance()->waitForTask(std::chrono::milliseconds(kNetWaitPollMs));
+    }
+    return runFor(kFrameMicros / 1e6);
 }
 
 void HostRunner::dump() const { std::fputs(harness_->dumpTree().c_str(), stdout); }
@@ -89,6 +135,14 @@ bool HostRunner::execute(const HostCommand& command) {
         case Kind::Save:
             GameArchiveManager::getInstance()->save();
             return true;
+        case Kind::Type:
+            s2d::IMEDispatcher::getInstance()->insertText(command.text);
+            return runFor(0);
+        case Kind::Enter:
+            s2d::IMEDispatcher::getInstance()->insertText("\n");
+            return runFor(0);
+        case Kind::NetWait:
+            return netWait(command.seconds);
     }
     return true;
 }
@@ -112,10 +166,13 @@ int HostRunner::run(const HostScript& script) {
     limitMicros_ = std::isinf(seconds) ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(seconds * 1e6);
     startWallMs_ = s2d::wallClock().nowMilliseconds();
 
+    installJavaSide();
     application_ = std::make_unique<GameApplication>();
     if (options_.seed) application_->setFixedSeed(*options_.seed);
     application_->initGLContextAttrs();
     if (!application_->applicationDidFinishLaunching()) return 1;
+    // The analytics kit's fresh online parameters arrive right after launch.
+    phone::OnlineConfigStandIn::completeUpdate();
 
     bool running = true;
     for (const auto& command : script.commands) {

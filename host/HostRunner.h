@@ -27,6 +27,8 @@ private:
     // once the run must stop: the time limit is reached or the game ended itself.
     bool runFor(double seconds);
     bool execute(const HostCommand& command);
+    // Frames until no network reply is pending, at most that many real seconds.
+    bool netWait(double realSeconds);
     void dump() const;
     bool mustStop() const;
 

@@ -16,7 +16,20 @@ constexpr Verb kVerbs[] = {
     {"drag", HostCommand::Kind::Drag, 5},           {"back", HostCommand::Kind::Back, 0},
     {"background", HostCommand::Kind::Background, 0}, {"foreground", HostCommand::Kind::Foreground, 0},
     {"dump", HostCommand::Kind::Dump, 0},           {"save", HostCommand::Kind::Save, 0},
+    {"enter", HostCommand::Kind::Enter, 0},         {"netwait", HostCommand::Kind::NetWait, 1},
 };
+
+constexpr size_t kMaxTypedBytes = 4096;
+
+// The text after "type" and one blank, as typed (inner and trailing blanks kept, a CR dropped).
+bool typedText(const std::string& line, std::string& text) {
+    const size_t verb = line.find("type");
+    size_t start = verb + 4;
+    if (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    text = start < line.size() ? line.substr(start) : "";
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return !text.empty() && text.size() <= kMaxTypedBytes;
+}
 
 }  // namespace
 
@@ -30,6 +43,18 @@ HostScript parseHostScript(const std::string& text) {
         std::istringstream words(line);
         std::string name;
         if (!(words >> name) || name[0] == '#') continue;
+        if (name == "type") {
+            HostCommand command;
+            command.kind = HostCommand::Kind::Type;
+            command.line = number;
+            if (!typedText(line, command.text)) {
+                script.error = "line " + std::to_string(number) + ": 'type' takes a text of 1 to " +
+                               std::to_string(kMaxTypedBytes) + " bytes";
+                return script;
+            }
+            script.commands.push_back(command);
+            continue;
+        }
         const Verb* verb = nullptr;
         for (const auto& v : kVerbs) {
             if (name == v.name) verb = &v;
@@ -50,7 +75,9 @@ HostScript parseHostScript(const std::string& text) {
         HostCommand command;
         command.kind = verb->kind;
         command.line = number;
-        if (verb->kind == HostCommand::Kind::Wait) command.seconds = values[0];
+        if (verb->kind == HostCommand::Kind::Wait || verb->kind == HostCommand::Kind::NetWait) {
+            command.seconds = values[0];
+        }
         if (verb->kind == HostCommand::Kind::Tap || verb->kind == HostCommand::Kind::Drag) {
             command.x1 = static_cast<float>(values[0]);
             command.y1 = static_cast<float>(values[1]);

@@ -4,11 +4,12 @@
 
 // One command of a host script.
 struct HostCommand {
-    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save };
+    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait };
     Kind kind = Kind::Wait;
-    double seconds = 0;       // wait, drag
+    double seconds = 0;       // wait, drag, netwait (real seconds at most)
     float x1 = 0, y1 = 0;     // tap, drag start
     float x2 = 0, y2 = 0;     // drag end
+    std::string text;         // type: the rest of the line after one space
     int line = 0;
 };
 
@@ -17,5 +18,7 @@ struct HostScript {
     std::string error;  // "line N: ..." for the first line not understood
 };
 
-// One command a line; blank lines and lines starting with '#' are skipped.
+// One command a line; blank lines and lines starting with '#' are skipped. `type TEXT` types
+// the rest of the line on the keyboard, `enter` presses its return key, `netwait S` runs frames
+// until no network reply is pending, at most S real seconds.
 HostScript parseHostScript(const std::string& text);

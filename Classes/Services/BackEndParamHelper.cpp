@@ -1,13 +1,12 @@
 #include "Services/BackEndParamHelper.h"
 
-#include <rapidjson/document.h>
-
 #include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
+#include "Common/JsonText.h"
 #include "phone/DataEye.h"
 #include "s2d/Log.h"
 #include "s2d/MainThreadQueue.h"
@@ -112,8 +111,7 @@ void BackEndParamHelper::updateWeChatContent() {
     const std::string text = DCConfigParams::getParameterString(kShareContentKey, "");
     if (text.empty() || text.size() > kMaxShareContentBytes) return;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return;
+    if (!JsonText::parse(document, text) || !document.IsObject()) return;
     const auto titles = document.FindMember("title");
     if (titles != document.MemberEnd() && titles->value.IsArray()) appendStrings(titles->value, shareTitles_);
     const auto images = document.FindMember("imgUrl");

@@ -1,11 +1,10 @@
 #include "Services/ExchangeLayer.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <climits>
 
 #include "Common/GameScale.h"
+#include "Common/JsonText.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
@@ -87,8 +86,7 @@ bool intMember(const rapidjson::Value& object, const char* name, int& out) {
 Reply readReply(const std::string& body) {
     Reply reply;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!JsonText::parse(document, body) || !document.IsObject()) {
         s2d::log("Failed to read the json content, %s", "onRedemptionCodeCheckResult");
         return reply;
     }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kCheckQuery = "/?act=gitbag.exchange&game_id=1002&login_id=";
 constexpr const char* kCodeMember = "&code=";
-// The game's own replies are small; a longer one is not read.
-constexpr size_t kMaxReplyBytes = 64 * 1024;
 
 bool isPrintableAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
@@ -103,6 +101,7 @@ void RedemptionCodesManager::checkCode(const char* code) {
     request->setUrl(url);
     request->setRequestType(s2d::HttpRequest::Type::GET);
     request->setTag(kRequestTag);
+    request->setMaxResponseBytes(GameSettings::kGameReplyMaxBytes);
     request->setResponseCallback(
         [this](s2d::HttpClient* client, s2d::HttpResponse* response) { onHttpRequestCompleted(client, response); });
     pending_ = request;
@@ -127,11 +126,6 @@ void RedemptionCodesManager::onHttpRequestCompleted(s2d::HttpClient* client, s2d
         return;
     }
     if (!succeeded) {
-        fail(status);
-        return;
-    }
-    if (size > kMaxReplyBytes) {
-        s2d::log("RedemptionCodesManager: the reply is over %zu bytes and is not read", kMaxReplyBytes);
         fail(status);
         return;
     }

@@ -31,9 +31,16 @@ JavaObject InProcessJavaBridge::callStaticObjectMethod(const std::string& classN
 bool InProcessJavaBridge::callVoidMethod(const JavaObject& object, const std::string& className,
                                          const std::string& method, const std::string& signature,
                                          const std::vector<JavaValue>& args) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!object || !exists(className, method, signature)) return false;
-    calls_.push_back({className, method, signature, args});
+    VoidMethodHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!object || !exists(className, method, signature)) return false;
+        calls_.push_back({className, method, signature, args});
+        const auto found = voidHandlers_.find(method);
+        if (found != voidHandlers_.end()) handler = found->second;
+    }
+    // Outside the lock: the handler may call back into the bridge.
+    if (handler) handler(args);
     return true;
 }
 
@@ -58,6 +65,15 @@ void InProcessJavaBridge::setObjectAvailable(const std::string& className, bool 
         unavailable_.erase(className);
     } else {
         unavailable_.insert(className);
+    }
+}
+
+void InProcessJavaBridge::setVoidMethodHandler(const std::string& method, VoidMethodHandler handler) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (handler) {
+        voidHandlers_[method] = std::move(handler);
+    } else {
+        voidHandlers_.erase(method);
     }
 }
 

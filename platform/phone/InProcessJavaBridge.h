@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -34,6 +35,10 @@ public:
     // Off: the static getter exists but answers null (no activity, no web view).
     void setObjectAvailable(const std::string& className, bool available);
     void setBooleanAnswer(const std::string& method, bool answer);
+    // What the Java side does when the void method is called (after the call is journaled),
+    // such as answering through one of the exported functions; null removes it.
+    using VoidMethodHandler = std::function<void(const std::vector<JavaValue>& args)>;
+    void setVoidMethodHandler(const std::string& method, VoidMethodHandler handler);
 
     std::vector<JavaCall> calls() const;
     // Calls of the named method, static ones included.
@@ -47,6 +52,7 @@ private:
     std::set<std::pair<std::string, std::string>> removed_;
     std::set<std::string> unavailable_;
     std::map<std::string, bool> answers_;
+    std::map<std::string, VoidMethodHandler> voidHandlers_;
     std::vector<JavaCall> calls_;
 };
 

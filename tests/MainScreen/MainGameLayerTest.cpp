@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "Common/GameTypes.h"
+#include "Common/SceneManager.h"
+#include "GameArchiveManager/ArchiveFixture.h"
 #include "MainScreen/MainGameLayer.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
+#include "s2d/MenuItem.h"
 #include "s2d/Scene.h"
 #include "testkit/Harness.h"
 
@@ -29,6 +34,33 @@ TEST(MainGameLayerTest, BackKeyAsksTheActivityForItsExitDialog) {
     harness.pressBack();
     ASSERT_EQ(bridge->calls().size(), 2u);
     EXPECT_EQ(bridge->calls()[1].method, "exitGame");
+    phone::setJavaBridge(nullptr);
+}
+
+using MainGameLayerArchiveTest = ArchiveTest;
+
+TEST_F(MainGameLayerArchiveTest, MoreTabAtTheEndOfTheBottomBarOpensTheSettings) {
+    auto bridge = std::make_shared<phone::InProcessJavaBridge>();
+    phone::setJavaBridge(bridge);
+    {
+        s2d::testkit::Harness harness(s2d::Size(512, 768));
+        auto* scene = s2d::Scene::create();
+        scene->addChild(MainGameLayer::create());
+        s2d::Director::getInstance()->runWithScene(scene);
+        harness.advanceFrames(2);
+        SceneManager::getInstance()->clearRequestedDisplayLayers();
+        auto* more = harness.findFirst<s2d::MenuItemSprite>();
+        ASSERT_NE(more, nullptr);
+        const s2d::Size size = more->getContentSize();
+        const s2d::Vec2 centre = more->convertToWorldSpace(s2d::Vec2(size.width / 2, size.height / 2));
+        EXPECT_GT(centre.x, 256);  // the last of six tabs, on the bar along the bottom
+        harness.tap(centre);
+        EXPECT_EQ(SceneManager::getInstance()->getRequestedDisplayLayers(), std::vector<int>{eDisplayLayer_Settings});
+        auto* top = SceneManager::getInstance()->getCurrentDisplayLayer();
+        ASSERT_NE(top, nullptr);
+        SceneManager::getInstance()->popLayer(top);
+        harness.advanceFrames(1);
+    }
     phone::setJavaBridge(nullptr);
 }
 

@@ -174,6 +174,33 @@ TEST(EventDispatcherTest, BackKeyReachesKeyboardListenersWithCodeSix) {
     EXPECT_EQ(released, (std::vector<int>{6, static_cast<int>(EventKeyboard::KeyCode::KEY_MENU)}));
 }
 
+class KeyLayer : public Layer {
+public:
+    static KeyLayer* create() { return s2d::create<KeyLayer>(); }
+    void onKeyPressed(EventKeyboard::KeyCode key, Event*) override { pressed.push_back(static_cast<int>(key)); }
+    void onKeyReleased(EventKeyboard::KeyCode key, Event*) override { released.push_back(static_cast<int>(key)); }
+    std::vector<int> pressed;
+    std::vector<int> released;
+};
+
+TEST(EventDispatcherTest, LayerWithKeyboardEnabledHearsKeysUntilSwitchedOff) {
+    Harness h;
+    Scene* s = h.runScene();
+    auto* layer = KeyLayer::create();
+    s->addChild(layer);
+    h.pressBack();
+    EXPECT_TRUE(layer->released.empty());
+    layer->setKeyboardEnabled(true);
+    layer->setKeyboardEnabled(true);  // one listener, not two
+    EXPECT_TRUE(layer->isKeyboardEnabled());
+    h.pressBack();
+    EXPECT_EQ(layer->pressed, std::vector<int>{6});
+    EXPECT_EQ(layer->released, std::vector<int>{6});
+    layer->setKeyboardEnabled(false);
+    h.pressBack();
+    EXPECT_EQ(layer->released.size(), 1u);
+}
+
 TEST(EventDispatcherTest, CustomEventsReachListenersOfTheirName) {
     Harness h;
     Scene* s = h.runScene();

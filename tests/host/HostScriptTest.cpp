@@ -32,6 +32,22 @@ TEST(HostScriptTest, ParsesEveryCommandWithItsNumbers) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(script.commands[3 + i].kind, rest[i]);
 }
 
+TEST(HostScriptTest, TypeKeepsTheRestOfTheLineAndNetWaitTakesItsLimit) {
+    const HostScript script = parseHostScript("type  a b&c=d \r\nenter\nnetwait 30\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Type);
+    EXPECT_EQ(script.commands[0].text, " a b&c=d ");
+    EXPECT_EQ(script.commands[1].kind, Kind::Enter);
+    EXPECT_EQ(script.commands[2].kind, Kind::NetWait);
+    EXPECT_DOUBLE_EQ(script.commands[2].seconds, 30);
+    EXPECT_EQ(parseHostScript("type\n").error, "line 1: 'type' takes a text of 1 to 4096 bytes");
+    EXPECT_EQ(parseHostScript("type " + std::string(4097, 'x') + "\n").error,
+              "line 1: 'type' takes a text of 1 to 4096 bytes");
+    EXPECT_EQ(parseHostScript("netwait\n").error, "line 1: 'netwait' takes 1 number(s)");
+    EXPECT_EQ(parseHostScript("enter now\n").error, "line 1: 'enter' takes 0 number(s)");
+}
+
 TEST(HostScriptTest, RejectsLinesItDoesNotUnderstandNamingTheLine) {
     const struct {
         const char* text;

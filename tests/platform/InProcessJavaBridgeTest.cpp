@@ -36,6 +36,20 @@ TEST_F(InProcessJavaBridgeTest, ActivityCallsAreJournaledWithTheirArguments) {
     EXPECT_EQ(std::get<std::string>(calls[3].args[0]), "7-Tester-a.png-1-CN-T");
 }
 
+TEST_F(InProcessJavaBridgeTest, VoidMethodHandlerRunsAfterTheCallIsJournaledAndMayCallBack) {
+    std::vector<std::string> seen;
+    bridge->setVoidMethodHandler("getUserInfo", [&](const std::vector<phone::JavaValue>& args) {
+        seen.push_back(std::get<std::string>(args.at(0)));
+        phone::callActivityVoidMethod("exitGame");  // the bridge is free again
+    });
+    EXPECT_TRUE(phone::callActivityStringMethod("getUserInfo", "a"));
+    EXPECT_EQ(seen, std::vector<std::string>{"a"});
+    EXPECT_EQ(bridge->count("exitGame"), 1u);
+    bridge->setVoidMethodHandler("getUserInfo", nullptr);
+    EXPECT_TRUE(phone::callActivityStringMethod("getUserInfo", "b"));
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST_F(InProcessJavaBridgeTest, BooleanQueriesAnswerTheSetValueAndAskEveryTime) {
     EXPECT_FALSE(phone::queryActivityBoolean("isCurrentPlatFormMI"));
     bridge->setBooleanAnswer("isCurrentPlatFormMI", true);
