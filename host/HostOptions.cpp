@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include "HostScript.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -80,6 +82,10 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
                 double seconds = 0;
                 if (!parseSeconds(v, seconds)) {
                     result.error = "--seconds needs a number of seconds, not '" + v + "'";
+                    return result;
+                }
+                if (seconds > kHostMaxSeconds) {
+                    result.error = "--seconds is at most 1000000000, not '" + v + "'";
                     return result;
                 }
                 o.seconds = seconds;

@@ -10,6 +10,7 @@
 
 #include "ArchivePresets.h"
 #include "Common/GameApplication.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "phone/DataEye.h"
@@ -30,7 +31,6 @@
 namespace {
 constexpr int64_t kFrameMicros = 16667;
 constexpr double kDefaultSeconds = 30.0;
-constexpr int kDragFramesPerMove = 1;
 const s2d::Size kWindow(512, 768);
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr int kDeviceIdHexDigits = 32;
@@ -88,6 +88,24 @@ bool HostRunner::runFor(double seconds) {
     return !mustStop();
 }
 
+bool HostRunner::drag(const HostCommand& command) {
+    // One move a frame, made as the frames run, so a long drag ends with the run's seconds.
+    const int64_t moves = std::max<int64_t>(1, static_cast<int64_t>(command.seconds * 1e6 / kFrameMicros));
+    const auto at = [&](int64_t move) {
+        const double t = static_cast<double>(move) / static_cast<double>(moves);
+        return s2d::Vec2(static_cast<float>(command.x1 + (command.x2 - command.x1) * t),
+                         static_cast<float>(command.y1 + (command.y2 - command.y1) * t));
+    };
+    harness_->touchDown(at(0));
+    int64_t move = 0;
+    while (move < moves && !mustStop()) {
+        runFor(static_cast<double>(kFrameMicros) / 1e6);
+        harness_->touchMove(at(++move));
+    }
+    harness_->touchUp(at(move));
+    return !mustStop();
+}
+
 bool HostRunner::netWait(double realSeconds) {
     const int64_t deadline = s2d::wallClock().nowMilliseconds() + static_cast<int64_t>(realSeconds * 1000);
     while (s2d::HttpClient::getInstance()->pendingCount() > 0 && s2d::wallClock().nowMilliseconds() < deadline) {
@@ -107,17 +125,8 @@ bool HostRunner::execute(const HostCommand& command) {
         case Kind::Tap:
             harness_->tap(s2d::Vec2(command.x1, command.y1));
             return runFor(0);
-        case Kind::Drag: {
-            const int moves = std::max(1, static_cast<int>(command.seconds * 1e6 / kFrameMicros));
-            std::vector<s2d::Vec2> path;
-            for (int i = 0; i <= moves; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(moves);
-                path.emplace_back(command.x1 + (command.x2 - command.x1) * t, command.y1 + (command.y2 - command.y1) * t);
-            }
-            harness_->drag(path, kDragFramesPerMove);
-            hostMicros_ += static_cast<int64_t>(moves) * kDragFramesPerMove * harness_->getFrameStepMicros();
-            return !mustStop();
-        }
+        case Kind::Drag:
+            return drag(command);
         case Kind::Back:
             harness_->pressBack();
             return true;
@@ -153,6 +162,15 @@ int HostRunner::run(const HostScript& script) {
     // The headless host has the placeholder art: a frame the data names but no atlas holds is
     // given a placeholder, as on a phone with missing art nothing would be drawn.
     s2d::SpriteFrameCache::getInstance()->setPlaceholderMode(true);
+
+    // A run that could save nothing is refused before any play.
+    const std::string folder = s2d::FileUtils::getInstance()->getWritablePath();
+    const std::string folderProblem = GameDatabase::checkDataFolder(folder);
+    if (!folderProblem.empty()) {
+        std::fprintf(stderr, "quindar: the data folder '%s' cannot hold the archive: %s\n", folder.c_str(),
+                     folderProblem.c_str());
+        return 1;
+    }
 
     if (!writeArchivePresets(options_.archiveSets)) {
         std::fprintf(stderr, "quindar: the archive values could not be stored in '%s'\n",

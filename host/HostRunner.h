@@ -30,6 +30,7 @@ private:
     // Frames until no network reply is pending, at most that many real seconds.
     bool netWait(double realSeconds);
     void dump() const;
+    bool drag(const HostCommand& command);
     bool mustStop() const;
 
     HostOptions options_;

@@ -72,6 +72,14 @@ HostScript parseHostScript(const std::string& text) {
                            std::to_string(verb->numbers) + " number(s)";
             return script;
         }
+        // Checked before the narrowing to float.
+        const int coordinates = verb->kind == HostCommand::Kind::Drag ? 4 : verb->kind == HostCommand::Kind::Tap ? 2 : 0;
+        for (int i = 0; i < coordinates; ++i) {
+            if (std::fabs(values[i]) > kHostMaxCoordinate) {
+                script.error = "line " + std::to_string(number) + ": a coordinate is at most 1000000 from the origin";
+                return script;
+            }
+        }
         HostCommand command;
         command.kind = verb->kind;
         command.line = number;
@@ -89,6 +97,10 @@ HostScript parseHostScript(const std::string& text) {
         }
         if (command.seconds < 0) {
             script.error = "line " + std::to_string(number) + ": a time cannot be negative";
+            return script;
+        }
+        if (command.seconds > kHostMaxSeconds) {
+            script.error = "line " + std::to_string(number) + ": a time is at most 1000000000 seconds";
             return script;
         }
         script.commands.push_back(command);

@@ -2,6 +2,11 @@
 #include <string>
 #include <vector>
 
+// The largest time (about 31 years) and coordinate a run takes: beyond them the host's
+// microsecond clock and the float positions would overflow.
+constexpr double kHostMaxSeconds = 1e9;
+constexpr double kHostMaxCoordinate = 1e6;
+
 // One command of a host script.
 struct HostCommand {
     enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait };

@@ -59,7 +59,7 @@ void GameApplication::applicationDidEnterBackground() {
     // Before start-up has finished the managers are not loaded: a save would overwrite the
     // stored progress with empty counters.
     if (LoadingLayer::isStartupFinished()) {
-        GameArchiveManager::getInstance()->save();
+        GameArchiveManager::getInstance()->save(true);
         AssetsTimer::getInstance()->onEnterBackground();
     }
     s2d::Director::getInstance()->stopAnimation();

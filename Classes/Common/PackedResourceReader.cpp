@@ -1,5 +1,7 @@
 #include "Common/PackedResourceReader.h"
 
+#include <algorithm>
+
 #include "Common/PackedResourceFormat.h"
 #include "s2d/Log.h"
 
@@ -23,53 +25,91 @@ uint32_t PackedResourceReader::readNumber(const unsigned char* bytes, int length
     return value;
 }
 
-std::vector<PackedResource> PackedResourceReader::read(const s2d::Data& file) {
-    using namespace PackedResourceFormat;
-    std::vector<PackedResource> records;
-    if (file.size() < kHeaderSize) {
-        s2d::log("qxgamedata: file of %zu bytes has no header", file.size());
-        return records;
+PackedResourceReader::PackedResourceReader(s2d::Data file, std::size_t maxTotalInflated)
+    : file_(std::move(file)), pos_(PackedResourceFormat::kHeaderSize), maxTotalInflated_(maxTotalInflated) {
+    if (file_.size() < PackedResourceFormat::kHeaderSize) {
+        s2d::log("qxgamedata: file of %zu bytes has no header", file_.size());
+        stopped_ = true;
     }
-    size_t pos = kHeaderSize;
-    while (pos < file.size()) {
-        const size_t left = file.size() - pos;
-        if (left < kRecordHeadSize) {
-            s2d::log("qxgamedata: truncated record head at offset %zu", pos);
-            break;
-        }
-        const uint64_t nameLength = readNumber(&file[pos], 4);
-        const uint64_t payloadLength = readNumber(&file[pos + 4], 4);
-        if (nameLength + payloadLength > left - kRecordHeadSize) {
-            s2d::log("qxgamedata: record at offset %zu runs past the end of the file", pos);
-            break;
-        }
-        const unsigned char* nameBytes = &file[pos + kRecordHeadSize];
-        const unsigned char* payloadBytes = nameBytes + nameLength;
-        const size_t recordStart = pos;
-        pos += kRecordHeadSize + nameLength + payloadLength;
+}
 
-        std::string name;
-        name.reserve(nameLength);
-        for (uint64_t i = 0; i < nameLength; ++i) name.push_back(static_cast<char>(realNameByte(nameBytes[i])));
-        PackedResource record;
-        if (!splitName(name, record.baseName, record.extension)) {
-            s2d::log("qxgamedata: record at offset %zu has no base name and extension, skipped", recordStart);
-            continue;
-        }
-        if (payloadLength < 2) {
-            s2d::log("qxgamedata: record \"%s\" has a payload of %u bytes, skipped", name.c_str(),
-                     static_cast<unsigned>(payloadLength));
-            continue;
-        }
-        s2d::Data payload(payloadBytes, payloadBytes + payloadLength);
-        restorePayloadHead(payload);
-        auto inflated = s2d::inflateData(payload.data(), payload.size(), kMaxInflatedSize);
-        if (!inflated) {
-            s2d::log("qxgamedata: record \"%s\" does not inflate, skipped", name.c_str());
-            continue;
-        }
-        record.content = std::move(*inflated);
-        records.push_back(std::move(record));
+bool PackedResourceReader::nextSpan(const s2d::Data& file, std::size_t& pos, RecordSpan& span, bool quiet) {
+    using namespace PackedResourceFormat;
+    if (pos >= file.size()) return false;
+    const size_t left = file.size() - pos;
+    if (left < kRecordHeadSize) {
+        if (!quiet) s2d::log("qxgamedata: truncated record head at offset %zu", pos);
+        return false;
     }
+    const uint64_t nameLength = readNumber(&file[pos], 4);
+    const uint64_t payloadLength = readNumber(&file[pos + 4], 4);
+    if (nameLength + payloadLength > left - kRecordHeadSize) {
+        if (!quiet) s2d::log("qxgamedata: record at offset %zu runs past the end of the file", pos);
+        return false;
+    }
+    const unsigned char* nameBytes = &file[pos + kRecordHeadSize];
+    span.start = pos;
+    span.name.clear();
+    span.name.reserve(nameLength);
+    for (uint64_t i = 0; i < nameLength; ++i) span.name.push_back(static_cast<char>(realNameByte(nameBytes[i])));
+    span.payload = nameBytes + nameLength;
+    span.payloadLength = payloadLength;
+    pos += kRecordHeadSize + nameLength + payloadLength;
+    return true;
+}
+
+std::optional<PackedResource> PackedResourceReader::next() {
+    RecordSpan span;
+    while (!stopped_ && nextSpan(file_, pos_, span, false)) {
+        PackedResource record;
+        if (!splitName(span.name, record.baseName, record.extension)) {
+            s2d::log("qxgamedata: record at offset %zu has no base name and extension, skipped", span.start);
+            continue;
+        }
+        if (span.payloadLength < 2) {
+            s2d::log("qxgamedata: record \"%s\" has a payload of %u bytes, skipped", span.name.c_str(),
+                     static_cast<unsigned>(span.payloadLength));
+            continue;
+        }
+        const size_t budget = std::min(kMaxInflatedSize, maxTotalInflated_ - inflatedTotal_);
+        s2d::Data payload(span.payload, span.payload + span.payloadLength);
+        PackedResourceFormat::restorePayloadHead(payload);
+        auto inflated = s2d::inflateData(payload.data(), payload.size(), budget);
+        if (!inflated && budget < kMaxInflatedSize) {
+            // Telling "too large" from "broken" would cost a second inflation; near the cap both stop.
+            s2d::log("qxgamedata: record \"%s\" does not inflate within the %zu bytes left of the file's %zu; "
+                     "reading stopped", span.name.c_str(), budget, maxTotalInflated_);
+            stopped_ = true;
+            break;
+        }
+        if (!inflated) {
+            s2d::log("qxgamedata: record \"%s\" does not inflate, skipped", span.name.c_str());
+            continue;
+        }
+        inflatedTotal_ += inflated->size();
+        record.content = std::move(*inflated);
+        return record;
+    }
+    stopped_ = true;
+    return std::nullopt;
+}
+
+std::vector<std::string> PackedResourceReader::baseNames(const s2d::Data& file) {
+    std::vector<std::string> names;
+    if (file.size() < PackedResourceFormat::kHeaderSize) return names;
+    size_t pos = PackedResourceFormat::kHeaderSize;
+    RecordSpan span;
+    std::string base;
+    std::string extension;
+    while (nextSpan(file, pos, span, true)) {
+        if (splitName(span.name, base, extension) && span.payloadLength >= 2) names.push_back(base);
+    }
+    return names;
+}
+
+std::vector<PackedResource> PackedResourceReader::read(const s2d::Data& file) {
+    std::vector<PackedResource> records;
+    PackedResourceReader reader(file);
+    while (auto record = reader.next()) records.push_back(std::move(*record));
     return records;
 }

@@ -79,12 +79,29 @@ void ResourceLoader::loadingResource() {
     s2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kFirstLoadingFrames);
     s2d::Texture2D::setDefaultAlphaPixelFormat(PixelFormat::AUTO);
 
-    const s2d::Data file = s2d::FileUtils::getInstance()->getDataFromFile(kPackedFileName);
+    s2d::Data file = s2d::FileUtils::getInstance()->getDataFromFile(kPackedFileName);
     if (file.empty()) s2d::log("qxgamedata: not found or empty");
-    for (auto& record : PackedResourceReader::read(file)) {
-        names_.push_back(record.baseName);
-        auto& payloads = record.extension == "plist" ? frameListPayloads_ : imagePayloads_;
-        payloads.emplace(record.baseName, std::move(record.content));  // the first of a name stays
+    names_ = PackedResourceReader::baseNames(file);
+    reader_ = std::make_unique<PackedResourceReader>(std::move(file));
+}
+
+size_t ResourceLoader::getHeldPayloadBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, payload] : imagePayloads_) bytes += payload.size();
+    for (const auto& [name, payload] : frameListPayloads_) bytes += payload.size();
+    return bytes;
+}
+
+void ResourceLoader::readUntilAtlasHeld(const std::string& name) {
+    while (reader_ && (imagePayloads_.count(name) == 0 || frameListPayloads_.count(name) == 0)) {
+        std::optional<PackedResource> record = reader_->next();
+        if (!record) {
+            reader_.reset();
+            return;
+        }
+        if (madeAtlases_.count(record->baseName) != 0) continue;
+        auto& payloads = record->extension == "plist" ? frameListPayloads_ : imagePayloads_;
+        payloads.emplace(record->baseName, std::move(record->content));  // the first of a name stays
     }
 }
 
@@ -114,6 +131,8 @@ void ResourceLoader::loadBaseGameResourceStep(float) {
 }
 
 void ResourceLoader::makeAtlas(const std::string& name) {
+    if (madeAtlases_.count(name) != 0) return;
+    readUntilAtlasHeld(name);
     const auto image = imagePayloads_.find(name);
     const auto frames = frameListPayloads_.find(name);
     if (image == imagePayloads_.end() || frames == frameListPayloads_.end()) return;
@@ -134,6 +153,7 @@ void ResourceLoader::makeAtlas(const std::string& name) {
     }
     imagePayloads_.erase(image);
     frameListPayloads_.erase(frames);
+    madeAtlases_.insert(name);
 }
 
 void ResourceLoader::finishLoading() {
@@ -148,6 +168,8 @@ void ResourceLoader::finishLoading() {
     imagePayloads_.clear();
     frameListPayloads_.clear();
     names_.clear();
+    reader_.reset();
+    madeAtlases_.clear();
 }
 
 void ResourceLoader::loadAudio() {

@@ -3,11 +3,14 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
+#include "s2d/WallClock.h"
 
 std::unique_ptr<GameDatabase> GameDatabase::instance_;
 
@@ -58,27 +61,183 @@ void GameDatabase::setW(std::string first, std::string second, std::string third
 void GameDatabase::loadDatabase() {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
-
-    const std::string archivePath = writable + kArchiveFileName;
-    if (!files->isFileExist(archivePath)) {
-        copyDatabase(files->fullPathForFilename(kArchiveFileName).c_str(), archivePath.c_str());
-    }
-    int result = sqlite3_open(archivePath.c_str(), &gameA_);
-    if (result != SQLITE_OK) s2d::log("Open GameA database failed, error code:%d", result);
-    sqlite3_key(gameA_, key_.data(), static_cast<int>(key_.size()));
-    sqlite3_busy_timeout(gameA_, s_busyTimeoutMs);
-    // A commit costs no flush, and power loss may drop the last commits but never corrupts the file.
-    execute(gameA_, "PRAGMA journal_mode = WAL");
-    execute(gameA_, "PRAGMA synchronous = NORMAL");
-    initGameSaveTable();
+    openArchive(writable + kArchiveFileName);
 
     const std::string gamePlayPath = writable + kGamePlayFileName;
     copyDatabase(files->fullPathForFilename(kGamePlayFileName).c_str(), gamePlayPath.c_str());
     s2d::log("Android gameplay path: %s", gamePlayPath.c_str());
-    result = sqlite3_open(gamePlayPath.c_str(), &gamePlay_);
-    if (result != SQLITE_OK) s2d::log("Open Gameplay database failed, error code:%d", result);
+    const int result = sqlite3_open(gamePlayPath.c_str(), &gamePlay_);
+    if (result != SQLITE_OK) {
+        s2d::log("Open Gameplay database failed, error code:%d", result);
+        sqlite3_close(gamePlay_);
+        gamePlay_ = nullptr;
+        return;
+    }
     sqlite3_key(gamePlay_, key_.data(), static_cast<int>(key_.size()));
     execute(gamePlay_, "PRAGMA synchronous = OFF");
+}
+
+namespace {
+
+// A name beside the archive no file has yet: "gameA.damaged-20261229-031500", then "-2", "-3".
+std::string freeDamagedName(const std::string& archivePath) {
+    const std::tm t = s2d::wallClock().localNow();
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
+    const std::string base = archivePath + ".damaged-" + stamp;
+    std::string name = base;
+    for (int n = 2; s2d::FileUtils::getInstance()->isFileExist(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+sqlite3* GameDatabase::openKeyed(const std::string& path, std::string& problem) const {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        // A handle whose open failed is only good for closing.
+        problem = "cannot open (error " + std::to_string(result) + ")";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_key(db, key_.data(), static_cast<int>(key_.size()));
+    sqlite3_busy_timeout(db, s_busyTimeoutMs);
+    return db;
+}
+
+bool GameDatabase::passesQuickCheck(sqlite3* db, std::string& problem) {
+    Statement statement;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement.handle, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+        return false;
+    }
+    if (sqlite3_step(statement.handle) != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db);
+        return false;
+    }
+    const unsigned char* text = sqlite3_column_text(statement.handle, 0);
+    if (text != nullptr && std::string(reinterpret_cast<const char*>(text)) == "ok") return true;
+    problem = text != nullptr ? reinterpret_cast<const char*>(text) : "no answer";
+    return false;
+}
+
+void GameDatabase::openArchive(const std::string& archivePath) {
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    archiveProblem_.clear();
+    const bool existed = files->isFileExist(archivePath);
+    if (!existed) copyDatabase(files->fullPathForFilename(kArchiveFileName).c_str(), archivePath.c_str());
+
+    std::string problem;
+    gameA_ = openKeyed(archivePath, problem);
+    // An archive the game wrote holds at least one page: a shorter one was cut short (SQLite
+    // would read it as a new, empty database).
+    constexpr long long kSmallestPage = 512;
+    bool damaged = false;
+    if (gameA_ != nullptr && existed && files->getFileSize(archivePath) < kSmallestPage) {
+        problem = "the file is cut short";
+        damaged = true;
+    } else if (gameA_ != nullptr) {
+        damaged = !passesQuickCheck(gameA_, problem);
+    }
+    if (damaged) {
+        sqlite3_close(gameA_);
+        gameA_ = nullptr;
+        moveDamagedArchiveAside(archivePath, problem);
+        restoreArchive(archivePath);
+        problem.clear();
+        gameA_ = openKeyed(archivePath, problem);
+        if (gameA_ != nullptr && !passesQuickCheck(gameA_, problem)) {
+            sqlite3_close(gameA_);
+            gameA_ = nullptr;
+        }
+    }
+    if (gameA_ == nullptr) {
+        archiveProblem_ = archivePath + ": " + problem;
+        s2d::log("Open GameA database failed: %s; nothing is saved this run", archiveProblem_.c_str());
+        return;
+    }
+    // A commit costs no flush, and power loss may drop the last commits but never corrupts the file.
+    execute(gameA_, "PRAGMA journal_mode = WAL");
+    execute(gameA_, "PRAGMA synchronous = NORMAL");
+    initGameSaveTable();
+    if (execute(gameA_, "BEGIN IMMEDIATE") != SQLITE_OK || execute(gameA_, "COMMIT") != SQLITE_OK) {
+        archiveProblem_ = archivePath + ": cannot be written (" + sqlite3_errmsg(gameA_) + ")";
+        s2d::log("Open GameA database failed: %s; nothing is saved this run", archiveProblem_.c_str());
+        execute(gameA_, "ROLLBACK");
+    }
+}
+
+void GameDatabase::moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem) {
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    const std::string aside = freeDamagedName(archivePath);
+    // Its journal goes with it: left beside a restored archive it would be replayed into it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (files->isFileExist(archivePath + suffix)) files->renameFile(archivePath + suffix, aside + suffix);
+    }
+    const bool moved = files->renameFile(archivePath, aside);
+    s2d::log("The archive %s is damaged (%s); %s", archivePath.c_str(), problem.c_str(),
+             moved ? ("kept as " + aside).c_str() : "it could not be moved aside");
+}
+
+void GameDatabase::restoreArchive(const std::string& archivePath) {
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    const std::string backup = archivePath + kBackupSuffix;
+    if (files->isFileExist(backup)) {
+        std::string problem;
+        sqlite3* db = openKeyed(backup, problem);
+        const bool sound = db != nullptr && passesQuickCheck(db, problem);
+        sqlite3_close(db);
+        if (sound && copyDatabase(backup.c_str(), archivePath.c_str())) {
+            s2d::log("The archive starts again from its backup %s", backup.c_str());
+            return;
+        }
+        s2d::log("The archive backup %s is unusable too (%s)", backup.c_str(), problem.c_str());
+    }
+    s2d::log("The archive starts again from the template");
+    copyDatabase(files->fullPathForFilename(kArchiveFileName).c_str(), archivePath.c_str());
+}
+
+bool GameDatabase::backupArchive() {
+    if (gameA_ == nullptr || scopeDepth_ > 0) return false;
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    const std::string backup = files->getWritablePath() + kArchiveFileName + kBackupSuffix;
+    const std::string temporary = backup + ".tmp";
+    files->removeFile(temporary);
+    std::string problem;
+    sqlite3* copy = openKeyed(temporary, problem);
+    bool done = false;
+    if (copy != nullptr) {
+        sqlite3_backup* step = sqlite3_backup_init(copy, "main", gameA_, "main");
+        done = step != nullptr && sqlite3_backup_step(step, -1) == SQLITE_DONE;
+        done = sqlite3_backup_finish(step) == SQLITE_OK && done;
+        problem = sqlite3_errmsg(copy);
+        sqlite3_close(copy);
+    }
+    done = done && files->renameFile(temporary, backup);
+    if (!done) {
+        s2d::log("Archive backup failed: %s", problem.c_str());
+        files->removeFile(temporary);
+    }
+    return done;
+}
+
+std::string GameDatabase::checkDataFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return "it is not a folder and cannot be made one";
+    const fs::path archive = fs::path(folder) / kArchiveFileName;
+    if (fs::exists(archive, ec) && !fs::is_regular_file(archive, ec)) {
+        return std::string("\"") + kArchiveFileName + "\" in it is not a file";
+    }
+    const fs::path probe = fs::path(folder) / ".quindar-write-probe";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    const bool written = file != nullptr && std::fputc('1', file) != EOF;
+    if (file != nullptr && std::fclose(file) != 0) return "files cannot be written in it";
+    fs::remove(probe, ec);
+    if (!written) return "files cannot be written in it";
+    return {};
 }
 
 bool GameDatabase::copyDatabase(const char* source, const char* destination) {
@@ -128,6 +287,7 @@ void GameDatabase::initGameSaveTable() {
 
 void GameDatabase::loadArchiveColumns() {
     archiveColumns_.clear();
+    if (gameA_ == nullptr) return;
     Statement statement;
     const std::string sql = std::string("PRAGMA table_info(") + kGameSaveTable + ")";
     if (sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK) return;
@@ -139,7 +299,7 @@ void GameDatabase::loadArchiveColumns() {
 
 std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string defaultValue) {
     ++archiveKeyAccesses_;
-    if (key == nullptr || !isBareSqlName(key)) return defaultValue;
+    if (gameA_ == nullptr || key == nullptr || !isBareSqlName(key)) return defaultValue;
     const auto pending = pendingWrites_.find(key);
     if (pending != pendingWrites_.end()) return pending->second;
     const std::string sql = std::string("select ") + key + " from " + kGameSaveTable + " where id=1";
@@ -157,6 +317,7 @@ bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
         s2d::log("Refused archive key: not a bare SQL name");
         return false;
     }
+    if (gameA_ == nullptr) return false;
     if (scopeDepth_ == 0) return writeNow(key, value);
     if (scopeFailed_) return false;
     if (!archiveWritesOneByOne()) {
@@ -237,7 +398,7 @@ bool GameDatabase::closeArchiveScope(bool keep) {
     if (!keep) scopeFailed_ = true;
     if (--scopeDepth_ > 0) return !scopeFailed_;
 
-    bool committed = !scopeFailed_ && flushPendingWrites();
+    bool committed = gameA_ != nullptr && !scopeFailed_ && flushPendingWrites();
     if (committed && scopeBegun_) {
         const int result = executeOnArchive("COMMIT");
         if (result != SQLITE_OK) {

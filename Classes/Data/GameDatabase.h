@@ -42,7 +42,19 @@ public:
 
     // Stores the key: the pieces joined fifth, second, fourth, third, first.
     void setW(std::string first, std::string second, std::string third, std::string fourth, std::string fifth);
+    // Opens both files. An archive failing "PRAGMA quick_check" (or cut to nothing) is never
+    // written to: it is moved aside as "gameA.damaged-<date>" and the archive starts again from
+    // "gameA.bak" when that is sound, else from the template. An archive that cannot be opened
+    // or written leaves archiveProblem() set: reads give defaults, writes fail.
     void loadDatabase();
+    // Empty when the archive is open and writable; else the file and why.
+    const std::string& archiveProblem() const { return archiveProblem_; }
+    // Copies the archive through SQLite's online backup to "gameA.bak" (a temporary name first,
+    // then renamed); not while an archive scope is open. False, logged, when it failed.
+    bool backupArchive();
+    static constexpr const char* kBackupSuffix = ".bak";
+    // Why the folder cannot hold the archive (made when missing), or empty when it can.
+    static std::string checkDataFolder(const std::string& folder);
     // Copies a packaged file byte for byte through a temporary file that replaces the destination
     // only once complete, so a failed copy never leaves a truncated database behind.
     bool copyDatabase(const char* source, const char* destination);
@@ -168,6 +180,13 @@ private:
     template <class Record>
     std::vector<Record> loadDefTable(const char* operation, int line, const char* table);
 
+    void openArchive(const std::string& archivePath);
+    // A keyed connection with the busy time-out; null, with the reason, when the open failed.
+    sqlite3* openKeyed(const std::string& path, std::string& problem) const;
+    static bool passesQuickCheck(sqlite3* db, std::string& problem);
+    void moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
+    void restoreArchive(const std::string& archivePath);
+
     void loadArchiveColumns();
     // One archive statement with the fault hook applied; SQLite's result code.
     int executeOnArchive(const std::string& sql);
@@ -180,6 +199,7 @@ private:
     sqlite3* gamePlay_ = nullptr;
     sqlite3* gameA_ = nullptr;
     std::string key_;
+    std::string archiveProblem_;
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;

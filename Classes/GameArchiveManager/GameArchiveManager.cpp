@@ -105,6 +105,8 @@ GameArchiveManager* GameArchiveManager::getInstance() {
 }
 
 void GameArchiveManager::destroyInstance() {
+    // The war's lists and reports are loaded from this archive once; they go with it.
+    ForcesWarManager::destroyInstance();
     delete s_instance;
     s_instance = nullptr;
 }
@@ -188,7 +190,7 @@ void GameArchiveManager::writeCached(ArchiveCache<T>& cache, const T& value, int
 // ---------------------------------------------------------------------------------------------
 // Full save
 
-bool GameArchiveManager::save() {
+bool GameArchiveManager::save(bool backUp) {
     // All or nothing; a failure (busy, disk full, I/O error) is tried once more, after which the
     // next save tries again.
     constexpr int kAttempts = 2;
@@ -196,12 +198,22 @@ bool GameArchiveManager::save() {
         ArchiveTransaction scope;
         writeFigures();
         const bool outermost = scope.isOutermost();
-        if (scope.commit()) return true;
+        if (scope.commit()) {
+            if (outermost) backUpAfterSave(backUp);
+            return true;
+        }
         // Inside a failed enclosing scope another attempt cannot commit either.
         if (!outermost) break;
     }
     s2d::log("GameArchiveManager: the full save was not committed; the next save tries again");
     return false;
+}
+
+void GameArchiveManager::backUpAfterSave(bool backUp) {
+    constexpr long long kBackupIntervalSeconds = 600;
+    const long long played = AssetsTimer::getInstance()->getGameTimes();
+    const bool due = m_lastBackupPlaySeconds < 0 || played - m_lastBackupPlaySeconds >= kBackupIntervalSeconds;
+    if ((backUp || due) && m_database->backupArchive()) m_lastBackupPlaySeconds = played;
 }
 
 void GameArchiveManager::writeFigures() {
@@ -529,6 +541,7 @@ void GameArchiveManager::setTutorialCount(int step) {
     const char* label = tutorialStepLabel(step);
     const int slot = ArchiveKeyTable::slotOf(ArchiveKey::TutorialCount);
     m_tutorialCount.set(slot, step);
+    dropDerivedHeldCities();
     BackEndDataHelper* analytics = BackEndDataHelper::getInstance();
     analytics->onCustomEvent(kTutorialEvent, label);
     analytics->uploadDataNow();
@@ -574,7 +587,10 @@ int GameArchiveManager::getCurrentStageID() {
 }
 
 int GameArchiveManager::getCurrentUnlockedStateID() { return readCached(m_unlockedState); }
-void GameArchiveManager::setCurrentUnlockedStateID(int state) { writeCached(m_unlockedState, state); }
+void GameArchiveManager::setCurrentUnlockedStateID(int state) {
+    dropDerivedHeldCities();
+    writeCached(m_unlockedState, state);
+}
 int GameArchiveManager::getCurrentUnlockedCityID(int state) { return readCached(m_unlockedCities, state); }
 
 // One past the last city of a state opens the next state, which starts at that same city.
@@ -590,6 +606,7 @@ void GameArchiveManager::setCurrentUnlcokedCityID(int state, int city) {
         messageAllUnlockStateObservers(state + 1);
         setCurrentUnlcokedCityID(state + 1, city);
     }
+    dropDerivedHeldCities();
     writeCached(m_unlockedCities, city, state);
 }
 
@@ -629,18 +646,20 @@ void GameArchiveManager::messageAllUnlockStateObservers(int state) {
 namespace {
 
 constexpr int kPlayerReportTeam = 1;
-constexpr const char* kNoFigures = "0-0-0-0";
 constexpr const char* kNoticeTitle = "友情提示";
 constexpr int kLadyNoticeZOrder = 0;
 constexpr int kPillsNoticeZOrder = 1;
 constexpr int kFragmentsNoticeZOrder = 2;
 constexpr int kPillNoticeKind = 1;
 
-// The won war report of a city the player took, members in the order the report list keeps.
+// The won war report of a city the player took.
 std::string wonReportJson(int city) {
-    return std::string("{\"atkTime\":\"") + DateHelper::GetTimeNow() + "\",\"atkTeamID\":" +
-           std::to_string(kPlayerReportTeam) + ",\"atkCityID\":" + std::to_string(city) +
-           ",\"isWin\":1,\"isRead\":0,\"enemyAtks\":\"" + kNoFigures + "\",\"myDefences\":\"" + kNoFigures + "\"}";
+    DebrisJsonData report = DebrisJsonData::none();
+    report.atkTime = DateHelper::GetTimeNow();
+    report.atkTeamID = kPlayerReportTeam;
+    report.atkCityID = city;
+    report.isWin = 1;
+    return report.toJson();
 }
 
 }  // namespace
@@ -805,18 +824,50 @@ std::vector<int> GameArchiveManager::getTeamOccupiedCities(TeamType team) {
         s2d::log("GameArchiveManager: no force %d", static_cast<int>(team));
         return {};
     }
+    followHeldCityRollbacks();
+    std::optional<HeldCities>& cached = m_heldCities[static_cast<size_t>(team)];
+    if (cached) return cached->cities;
     const std::string text = readText(ArchiveKey::TeamOccupiedCities, team);
-    if (text != kNeverStored) return withoutZeros(ArchiveValue::toIntList(text));
-    // Never stored: after the tutorial the lists are rebuilt from the player's progress;
-    // during it the player holds nothing and the forces hold their starting cities.
+    if (text != kNeverStored) {
+        cached = HeldCities{withoutZeros(ArchiveValue::toIntList(text)), true};
+        return cached->cities;
+    }
+    // Never stored: after the tutorial the lists are rebuilt from the player's progress (which
+    // stores them when not empty); during it the player holds nothing and the forces hold their
+    // starting cities.
     GamePlayData* catalogue = GamePlayData::getInstance();
-    if (getTutorialCount() > kTutorialLastStep) return catalogue->getInitHistoryPlayerTeamInfo(team);
-    if (team == eTeamType_Player) return {};
-    return catalogue->getInitTeamInfo(team).initialCityIds;
+    std::vector<int> derived;
+    if (getTutorialCount() > kTutorialLastStep) {
+        derived = catalogue->getInitHistoryPlayerTeamInfo(team);
+    } else if (team != eTeamType_Player) {
+        derived = catalogue->getInitTeamInfo(team).initialCityIds;
+    }
+    if (!cached) cached = HeldCities{derived, false};
+    return cached->cities;
 }
 
 void GameArchiveManager::setTeamOccupiedCities(TeamType team, const std::vector<int>& cities) {
-    write(ArchiveKey::TeamOccupiedCities, withoutZeros(cities), team);
+    if (!isTeam(team)) {
+        write(ArchiveKey::TeamOccupiedCities, withoutZeros(cities), team);  // refused and logged
+        return;
+    }
+    followHeldCityRollbacks();
+    dropDerivedHeldCities();
+    m_heldCities[static_cast<size_t>(team)] = HeldCities{withoutZeros(cities), true};
+    write(ArchiveKey::TeamOccupiedCities, m_heldCities[static_cast<size_t>(team)]->cities, team);
+}
+
+void GameArchiveManager::followHeldCityRollbacks() {
+    const int rollbacks = m_database->archiveRollbackCount();
+    if (rollbacks == m_heldCitiesRollbacks) return;
+    m_heldCitiesRollbacks = rollbacks;
+    for (std::optional<HeldCities>& held : m_heldCities) held.reset();
+}
+
+void GameArchiveManager::dropDerivedHeldCities() {
+    for (std::optional<HeldCities>& held : m_heldCities) {
+        if (held && !held->stored) held.reset();
+    }
 }
 
 TeamType GameArchiveManager::getTeamTypeForCity(int city) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,15 +25,17 @@ struct CityInfo;
 class GameArchiveManager {
 public:
     static GameArchiveManager* getInstance();
-    // Drops the instance and its caches; the next getInstance() loads afresh. For tests and
-    // tools that switch archives.
+    // Drops the instance and its caches, and the territory war loaded from it; the next
+    // getInstance() loads afresh. For tests and tools that switch archives.
     static void destroyInstance();
 
     void loadGameDatabase();
     std::string getValueForKeyFromGameA(const std::string& key, const std::string& defaultValue);
     // Writes every in-memory figure of the ledgers and managers in one archive scope (see
-    // ArchiveTransaction), tried twice; true only when it was committed.
-    bool save();
+    // ArchiveTransaction), tried twice; true only when it was committed. A committed save also
+    // refreshes the backup "gameA.bak": with `backUp` (entering the background), and otherwise
+    // at most once every 10 minutes of play.
+    bool save(bool backUp = false);
 
     // Ledger figures, times and the clock flag
     BigInteger getCurrentCoins();
@@ -267,6 +271,7 @@ private:
     void writeCached(ArchiveCache<T>& cache, const T& value, int id = 0, int subId = 0);
 
     void writeFigures();
+    void backUpAfterSave(bool backUp);
     std::vector<long long> readMinisterRowTimes(ArchiveKey key, int minister, SODRUNSKILL_TYPES skill);
     std::vector<long long> readWarTimes(ArchiveKey key);
     void grantCityRewards(int city);
@@ -276,8 +281,14 @@ private:
     void showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder);
     void showMessageNotice(const std::string& text, int zOrder);
     void showPillNotice(const BigInteger& pills, int zOrder);
+    // A list that was never stored derives from the tutorial counter and the unlocked state and
+    // city (and the player's list); a change of any of them drops the derived lists.
+    void dropDerivedHeldCities();
+    // A rolled-back scope may have held written lists: all are read again.
+    void followHeldCityRollbacks();
 
     GameDatabase* m_database = nullptr;
+    long long m_lastBackupPlaySeconds = -1;
     std::string m_initialCoins;
     std::string m_initialDiamond;
     std::string m_initialPrestige;
@@ -304,6 +315,13 @@ private:
     ArchiveCache<int> m_purchaseItemGrants{ArchiveKey::BuyPurchaseItem};
     ArchiveCache<int> m_generalFragments{ArchiveKey::GeneralHasDebris};
     std::set<GameDefUpgProtocol*> m_defUpgObservers;
+    // The held-city lists by force (index TeamType), written through; the war reads them often.
+    struct HeldCities {
+        std::vector<int> cities;
+        bool stored = false;
+    };
+    std::array<std::optional<HeldCities>, eTeamType_Last + 1> m_heldCities;
+    int m_heldCitiesRollbacks = 0;
 
     // Single cached values
     ArchiveCache<BigInteger> m_awakenDan{ArchiveKey::CurrentAwakenDan};

@@ -113,7 +113,7 @@ void AssetsTimer::start() {
 void AssetsTimer::tick(float /*dt*/) {
     fitSkillListsToMinisters();
     AssetsCoin::getInstance()->yieldForSeconds(1);
-    ForcesWarManager::getInstance()->updateOneSecond(1);
+    ForcesWarManager::getInstance()->update(1);
     playSeconds_ += 1;
     saveCounter_ += 1.0f;
     if (saveCounter_ >= saveInterval_) {

@@ -271,6 +271,13 @@ CityInfo& GamePlayData::getCityInfo(int id) {
     return firstOrEmpty(m_cityInfos);
 }
 
+const CityInfo* GamePlayData::findCityInfo(int id) const {
+    for (const CityInfo& city : m_cityInfos) {
+        if (city.cityId == id) return &city;
+    }
+    return nullptr;
+}
+
 LevelInfo& GamePlayData::getLevelInfo(int id) {
     for (LevelInfo& level : m_levelInfos) {
         if (level.levelId == id) return level;

@@ -62,6 +62,8 @@ public:
     std::vector<CityInfo>& getAllCityInfos() { return m_cityInfos; }
     std::vector<CityInfo> getStateAllCityInfos(int state) const;
     CityInfo& getCityInfo(int id);
+    // Null for an id no city has: for ids read from the archive or other outside input.
+    const CityInfo* findCityInfo(int id) const;
     LevelInfo& getLevelInfo(int id);
     LevelInfo& getEliteLevelInfo(int id);
 

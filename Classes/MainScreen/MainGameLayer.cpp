@@ -3,6 +3,8 @@
 #include "Battle/BattleStage/BattleStage.h"
 #include "Common/AudioManager.h"
 #include "Common/SceneManager.h"
+#include "GamePlayData/GameStatics.h"
+#include "MainScreen/KowtowStage.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
@@ -19,6 +21,7 @@ constexpr const char* kMoreTabPressedPicture = "ui_panel_more.png";
 constexpr int kBottomBarZOrder = 2;
 constexpr int kTabCount = 6;
 constexpr int kMoreTabIndex = 5;
+constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
 // The battle host lies over the stage so that its city button takes its touches.
 constexpr int kBattleStageZOrder = 10;
 
@@ -31,8 +34,13 @@ bool MainGameLayer::init() {
     auto* keys = s2d::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    GameStatics::getInstance()->setMainGameLayer(this);
     addChild(BattleStage::create(s2d::Director::getInstance()->getWinSize()), kBattleStageZOrder);
     return true;
+}
+
+MainGameLayer::~MainGameLayer() {
+    if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
 }
 
 void MainGameLayer::onEnter() {
@@ -43,9 +51,14 @@ void MainGameLayer::onEnter() {
     initLayout();
 }
 
+void MainGameLayer::initLayout() {
+    initBottomMenu();
+    initTopFrameAndStage();
+}
+
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
 // tab last.
-void MainGameLayer::initLayout() {
+void MainGameLayer::initBottomMenu() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     auto* bar = s2d::Sprite::createWithSpriteFrameName(kBottomBarPicture);
     const s2d::Size barSize = bar->getContentSize();
@@ -63,6 +76,26 @@ void MainGameLayer::initLayout() {
     auto* tabs = s2d::Menu::create({more});
     tabs->setPosition(0, 0);
     bar->addChild(tabs);
+}
+
+// The top frame spans the window at its top edge; the tapping stage hangs below it.
+void MainGameLayer::initTopFrameAndStage() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    topFrame_ = s2d::Sprite::createWithSpriteFrameName(kTopFramePicture);
+    float stageTop = window.height;
+    if (topFrame_ != nullptr) {
+        topFrame_->setScale(window.width / topFrame_->getContentSize().width);
+        topFrame_->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
+        topFrame_->setPosition(window.width / 2, window.height);
+        addChild(topFrame_, kTopFrameZOrder);
+        GameStatics::getInstance()->setCoinIconPoint(topFrame_->convertToWorldSpace(s2d::Vec2(kCoinIconX, kCoinIconY)));
+        stageTop -= topFrame_->getContentSize().height * topFrame_->getScale();
+    }
+    kowtowStage_ = KowtowStage::createWithContentWidth(window.width);
+    if (kowtowStage_ == nullptr) return;
+    kowtowStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    kowtowStage_->setPosition(0.0f, stageTop);
+    addChild(kowtowStage_, kStageZOrder);
 }
 
 void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {

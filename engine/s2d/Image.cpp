@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "s2d/FileUtils.h"
+#include "s2d/Log.h"
 
 namespace s2d {
 
@@ -12,6 +14,30 @@ namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // A cap on decoded pictures, far above any atlas, so a hostile header cannot ask for gigabytes.
 constexpr long long kMaxPixels = 8192LL * 8192LL;
+// Deflate never expands more than 1032 to 1; the rest covers the zlib and chunk framing.
+constexpr unsigned long long kMaxInflateRatio = 1032;
+constexpr unsigned long long kInflateSlack = 1024;
+
+uint32_t bigEndian32(const unsigned char* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+// Whether the compressed rows a file of `length` bytes can hold are enough for the picture its
+// header claims; a 100-byte file claiming 8192 x 8192 would otherwise cost 256 MiB up front.
+bool pngHeaderFitsFile(const unsigned char* data, size_t length) {
+    constexpr size_t kHeaderEnd = 8 + 8 + 13;  // signature, chunk length and type, IHDR fields
+    if (length < kHeaderEnd || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    const unsigned long long width = bigEndian32(data + 16);
+    const unsigned long long height = bigEndian32(data + 20);
+    const unsigned bitDepth = data[24];
+    const unsigned colourType = data[25];
+    const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    if (width == 0 || height == 0 || width * height > static_cast<unsigned long long>(kMaxPixels)) return false;
+    const unsigned long long pixelBytes = (width * height * channels * bitDepth + 7) / 8;
+    if (pixelBytes <= length * kMaxInflateRatio + kInflateSlack) return true;
+    log("Image: PNG header claims %llu x %llu, more than a file of %zu bytes can hold", width, height, length);
+    return false;
+}
 }  // namespace
 
 void Image::reset() {
@@ -55,6 +81,7 @@ bool Image::decodePng(const unsigned char* data, size_t length) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
+    if (!pngHeaderFitsFile(data, length)) return false;
     if (!png_image_begin_read_from_memory(&image, data, length)) return false;
     if (static_cast<long long>(image.width) * image.height > kMaxPixels) {
         png_image_free(&image);

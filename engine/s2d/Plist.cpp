@@ -13,6 +13,9 @@ namespace {
 
 class PlistReader {
 public:
+    // Deeper nesting is a parse error: each level costs a stack frame.
+    static constexpr int kMaxDepth = kMaxPlistDepth;
+
     explicit PlistReader(const std::string& text) : text_(text) {}
 
     std::optional<Value> readDocument() {
@@ -114,7 +117,8 @@ private:
         return out;
     }
 
-    std::optional<Value> readValue() {
+    std::optional<Value> readValue(int depth = 0) {
+        if (depth >= kMaxDepth) return std::nullopt;
         std::string tag;
         if (!readTag(tag)) return std::nullopt;
         if (tag == "dict/") return Value(ValueMap{});
@@ -122,8 +126,8 @@ private:
         if (tag == "string/" || tag == "data/" || tag == "date/") return Value(std::string());
         if (tag == "true/") return Value(true);
         if (tag == "false/") return Value(false);
-        if (tag == "dict") return readDict();
-        if (tag == "array") return readArray();
+        if (tag == "dict") return readDict(depth + 1);
+        if (tag == "array") return readArray(depth + 1);
         if (tag == "string" || tag == "data" || tag == "date") {
             auto text = readText(tag);
             if (!text) return std::nullopt;
@@ -142,7 +146,7 @@ private:
         return std::nullopt;
     }
 
-    std::optional<Value> readDict() {
+    std::optional<Value> readDict(int depth) {
         ValueMap map;
         for (;;) {
             std::string tag;
@@ -151,13 +155,13 @@ private:
             if (tag != "key") return std::nullopt;
             auto key = readText("key");
             if (!key) return std::nullopt;
-            auto value = readValue();
+            auto value = readValue(depth);
             if (!value) return std::nullopt;
             map[*key] = std::move(*value);
         }
     }
 
-    std::optional<Value> readArray() {
+    std::optional<Value> readArray(int depth) {
         ValueVector items;
         for (;;) {
             skipSpaceAndComments();
@@ -165,7 +169,7 @@ private:
                 pos_ += 8;
                 return Value(std::move(items));
             }
-            auto value = readValue();
+            auto value = readValue(depth);
             if (!value) return std::nullopt;
             items.push_back(std::move(*value));
         }

@@ -7,7 +7,9 @@
 namespace s2d {
 
 // Reads the XML property-list format (dict, array, key, string, integer, real, true, false,
-// data, date). Nothing when the text is not a well-formed property list.
+// data, date). Nothing when the text is not a well-formed property list or nests dicts and
+// arrays deeper than kMaxPlistDepth.
+constexpr int kMaxPlistDepth = 64;
 std::optional<Value> parsePlist(const std::string& text);
 
 // The top-level dictionary of a property-list file found through the search paths; empty when

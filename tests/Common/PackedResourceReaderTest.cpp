@@ -142,4 +142,24 @@ TEST(PackedResourceReaderTest, ReadNumberIsLittleEndian) {
     EXPECT_EQ(PackedResourceReader::readNumber(bytes, 0), 0u);
 }
 
+
+TEST(PackedResourceReaderTest, ReadingStopsOnceTheRecordsInflateToMoreThanTheFilesCap) {
+    const std::string zeros(300 * 1024, '\0');
+    Pack pack;
+    for (int i = 0; i < 8; ++i) pack.add("Zeros" + std::to_string(i) + ".png", zeros);
+    s2d::ScopedLogCapture log;
+    PackedResourceReader reader(pack.data, 1024 * 1024);
+    int records = 0;
+    while (reader.next()) ++records;
+    EXPECT_EQ(records, 3);
+    EXPECT_TRUE(log.sink().containsSubstring("record \"Zeros3.png\" does not inflate within the"));
+    EXPECT_FALSE(reader.next());
+}
+
+TEST(PackedResourceReaderTest, BaseNamesAreReadFromTheHeadsAlone) {
+    const Pack pack = Pack().add("A.png", "a").add("A.plist", "p").add("nodot", "x").addCompressed("B.png", Bytes{1, 2, 3});
+    EXPECT_EQ(PackedResourceReader::baseNames(pack.data), (std::vector<std::string>{"A", "A", "B"}));
+    EXPECT_EQ(PackedResourceReader::read(pack.data).size(), 2u);
+}
+
 }  // namespace

@@ -126,6 +126,29 @@ TEST_F(ResourceLoaderTest, OneRecordIsSteppedEveryTenthOfASecond) {
     EXPECT_EQ(recorder.reports.size(), 2u);
 }
 
+// Each atlas is inflated when its step comes and dropped once made: the loader never holds
+// the payloads of the whole file.
+TEST_F(ResourceLoaderTest, RecordsAreInflatedStepByStepAndDroppedOnceTheirAtlasIsMade) {
+    ResourceLoader* loader = start(PackBuilder().atlas("A1", {"a1.png"}).atlas("A2", {"a2.png"}).atlas("A3", {"a3.png"}));
+    EXPECT_EQ(loader->getRecordCount(), 6u);
+    EXPECT_EQ(loader->getHeldPayloadBytes(), 0u);
+    harness.advance(ResourceLoader::kStepInterval);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_TRUE(hasFrame("a1.png"));
+    EXPECT_FALSE(hasFrame("a2.png"));
+    EXPECT_EQ(loader->getHeldPayloadBytes(), 0u);
+}
+
+// A frame list nested past any stack depth costs its atlas only.
+TEST_F(ResourceLoaderTest, DeeplyNestedFrameListSkipsItsAtlasWithALogLine) {
+    std::string deep = "<plist><dict><key>frames</key>";
+    for (int i = 0; i < 200000; ++i) deep += "<array>";
+    runToEnd(PackBuilder().record("Deep.png", makePng(8, 8)).record("Deep.plist", deep).atlas("Fine", {"fine.png"}));
+    EXPECT_EQ(recorder.reports.size(), 4u);
+    EXPECT_TRUE(hasFrame("fine.png"));
+    EXPECT_TRUE(capture.sink().containsSubstring("not a property list"));
+}
+
 TEST_F(ResourceLoaderTest, FrameListBeforeItsImageIsMadeAtTheFirstRecord) {
     runToEnd(PackBuilder().record("Digital.plist", makeFrameList({"d.png"})).record("Digital.png", makePng(8, 8)));
     ASSERT_EQ(recorder.reports.size(), 2u);

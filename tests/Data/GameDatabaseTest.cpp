@@ -2,6 +2,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <fstream>
+#include <vector>
 
 #include "Data/DatabaseFixture.h"
 #include "Data/DatabaseKey.h"
@@ -99,6 +100,141 @@ TEST(GameDatabaseStartTest, MissingGamePlayGivesEmptyCopyAndLoggedFailures) {
     EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialCoins", "T_Assets", 1), "");
     EXPECT_TRUE(capture.sink().containsSubstring("Error in getValueForKeyFromGamePlay"));
     EXPECT_EQ(fs::file_size(fixture.writableDir() / "gameplay"), 0u);
+}
+
+// Damage done to a closed archive file.
+enum class Damage { FlippedBit, Truncated, Garbage, OtherKey, Empty, OneByte };
+
+void damage(const fs::path& archive, Damage kind) {
+    std::string bytes = firstBytes(archive, static_cast<size_t>(fs::file_size(archive)));
+    switch (kind) {
+        case Damage::FlippedBit:
+            bytes[bytes.size() / 2 + 100] ^= 0x10;
+            break;
+        case Damage::Truncated:
+            bytes.resize(bytes.size() / 2 + 7);
+            break;
+        case Damage::Garbage:
+            for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+            break;
+        case Damage::OtherKey:
+            fs::remove(archive);
+            DatabaseFixture::writeEncryptedDatabase(archive, "CREATE TABLE T_GameSave (id integer primary key, kCoins text)",
+                                                    "another-key-17chr");
+            return;
+        case Damage::Empty:
+            bytes.clear();
+            break;
+        case Damage::OneByte:
+            bytes.resize(1);
+            break;
+    }
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> damagedFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("gameA.damaged-", 0) == 0) found.push_back(entry.path());
+    }
+    return found;
+}
+
+class DamagedArchiveTest : public ::testing::TestWithParam<Damage> {};
+
+// A damaged archive is never written to: it is kept aside and play goes on from the backup.
+TEST_P(DamagedArchiveTest, IsMovedAsideAndTheGameStartsFromTheBackupOrTheTemplate) {
+    DatabaseFixture fixture;
+    fixture.start();
+    GameDatabase::getInstance()->setGameAValueForKey("kCoins", "100");
+    ASSERT_TRUE(GameDatabase::getInstance()->backupArchive());
+    GameDatabase::getInstance()->setGameAValueForKey("kCoins", "150");
+    GameDatabase::resetInstance();
+    const fs::path archive = fixture.writableDir() / "gameA";
+    damage(archive, GetParam());
+    const std::string damagedBytes = firstBytes(archive, 1 << 20);
+
+    s2d::ScopedLogCapture log;
+    fixture.start();
+    EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "100");
+    EXPECT_EQ(log.sink().count("The archive starts again from its backup " + fixture.writablePath() + "gameA.bak"), 1u);
+    EXPECT_TRUE(log.sink().containsSubstring("is damaged ("));
+    const std::vector<fs::path> aside = damagedFiles(fixture.writableDir());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(firstBytes(aside[0], 1 << 20), damagedBytes);
+
+    // Without a backup the template gives a fresh game; the second damaged file is kept too.
+    GameDatabase::resetInstance();
+    fs::remove(fixture.writableDir() / "gameA.bak");
+    damage(archive, GetParam());
+    fixture.start();
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "none");
+    EXPECT_TRUE(GameDatabase::getInstance()->setGameAValueForKey("kCoins", "5"));
+    EXPECT_TRUE(log.sink().contains("The archive starts again from the template"));
+    EXPECT_EQ(damagedFiles(fixture.writableDir()).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedArchiveTest,
+                         ::testing::Values(Damage::FlippedBit, Damage::Truncated, Damage::Garbage, Damage::OtherKey,
+                                           Damage::Empty, Damage::OneByte));
+
+TEST(ArchiveBackupTest, BackupHoldsTheCommittedValuesUnderTheArchiveKey) {
+    DatabaseFixture fixture;
+    fixture.start();
+    GameDatabase::getInstance()->setGameAValueForKey("kCoins", "321");
+    ASSERT_TRUE(GameDatabase::getInstance()->backupArchive());
+    EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameA.bak.tmp"));
+    GameDatabase::resetInstance();
+    sqlite3* db = nullptr;
+    const std::string path = (fixture.writableDir() / "gameA.bak").string();
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string key = DatabaseFixture::testKey();
+    sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "select kCoins from T_GameSave where id = 1", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "321");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+// An archive that cannot be opened is never used: reads give defaults, writes fail, no crash.
+TEST(UnopenableArchiveTest, DataFolderThatIsAFileOrArchiveThatIsAFolderIsReportedNotUsed) {
+    for (const bool folderIsFile : {true, false}) {
+        DatabaseFixture fixture;
+        if (folderIsFile) {
+            fs::remove_all(fixture.writableDir());
+            std::ofstream(fixture.writableDir()) << "x";
+        } else {
+            fs::create_directories(fixture.writableDir() / "gameA");
+        }
+        s2d::ScopedLogCapture log;
+        fixture.start();
+        GameDatabase* db = GameDatabase::getInstance();
+        EXPECT_NE(db->archiveProblem(), "") << folderIsFile;
+        EXPECT_EQ(db->getValueForKeyFromGameA("kCoins", "dflt"), "dflt");
+        EXPECT_FALSE(db->setGameAValueForKey("kCoins", "1"));
+        db->openArchiveScope();
+        db->setGameAValueForKey("kCoins", "1");
+        EXPECT_FALSE(db->closeArchiveScope(true));
+        EXPECT_FALSE(db->backupArchive());
+        EXPECT_TRUE(log.sink().containsSubstring("Open GameA database failed: "));
+        EXPECT_NE(GameDatabase::checkDataFolder(fixture.writablePath()), "");
+    }
+}
+
+TEST(DataFolderCheckTest, AMissingFolderIsMadeAndAWritableOneAccepted) {
+    DatabaseFixture fixture;
+    const fs::path nested = fixture.writableDir() / "a" / "b";
+    EXPECT_EQ(GameDatabase::checkDataFolder(nested.string()), "");
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_TRUE(fs::is_empty(nested));
+    std::ofstream(fixture.writableDir() / "plain") << "x";
+    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain").string()),
+              "it is not a folder and cannot be made one");
+    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain" / "under").string()),
+              "it is not a folder and cannot be made one");
 }
 
 class ArchiveTableTest : public ::testing::Test {

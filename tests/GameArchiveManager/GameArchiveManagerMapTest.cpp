@@ -272,12 +272,12 @@ TEST_F(CityOccupationTest, PlainCityTakenAddsItsPillsCountsItAndTellsTheObserver
     archive_->addOccupyACityObserver(&occupied);
     const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
     const BigInteger daily = ActiveEventManager::getInstance()->getCurrentOccupyCityNum();
-    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
+    const size_t reports = ForcesWarManager::getInstance()->getDebrisJsonData().size();
 
     archive_->messageAllOccupyCityObservers(1, 4, true);
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 5);
     EXPECT_EQ(ActiveEventManager::getInstance()->getCurrentOccupyCityNum(), daily + 1);
-    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports);
+    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisJsonData().size(), reports);
     ASSERT_EQ(occupied.calls.size(), 1u);
     EXPECT_TRUE(occupied.calls[0].taken);
     archive_->removeOccupyACityObserver(&occupied);
@@ -288,7 +288,7 @@ TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityGrantsFragmentsAndAWonRepor
     DebrisRecorder debris;
     AssetsBattle::getInstance()->addGotDebrisGeneralObserver(&debris);
     const BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-    const size_t reports = ForcesWarManager::getInstance()->getDebrisDatas().size();
+    const size_t reports = ForcesWarManager::getInstance()->getDebrisJsonData().size();
 
     archive_->messageAllOccupyCityObservers(1, 2, true);
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber(), pills + 30);
@@ -296,8 +296,11 @@ TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityGrantsFragmentsAndAWonRepor
     EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
     EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
     EXPECT_EQ(debris.generals, V{5});
-    ASSERT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
-    const DebrisJsonData& report = ForcesWarManager::getInstance()->getDebrisDatas().back();
+    ASSERT_EQ(ForcesWarManager::getInstance()->getDebrisJsonData().size(), reports + 1);
+    const DebrisJsonData report = ForcesWarManager::getInstance()->getDebrisJsonData().back();
+    EXPECT_EQ(stored("GrandData_" + std::to_string(reports) + "_type"),
+              R"({"atkTime":"1798280100","atkTeamID":1,"atkCityID":2,"isWin":1,"isRead":0,)"
+              R"("enemyAtks":"0-0-0-0","myDefences":"0-0-0-0"})");
     EXPECT_EQ(report.atkTime, "1798280100");
     EXPECT_EQ(report.atkTeamID, 1);
     EXPECT_EQ(report.atkCityID, 2);
@@ -313,7 +316,7 @@ TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityGrantsFragmentsAndAWonRepor
     EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(5)), 4);
     EXPECT_EQ(stored("GotDebrisCityID_5_type"), "0-2");
     EXPECT_EQ(debris.generals, V{5});
-    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisDatas().size(), reports + 1);
+    EXPECT_EQ(ForcesWarManager::getInstance()->getDebrisJsonData().size(), reports + 1);
     AssetsBattle::getInstance()->removeGotDebrisGeneralObserver(&debris);
 }
 
@@ -345,12 +348,16 @@ TEST_F(TerritoryTest, DuringTheTutorialForcesHoldTheirStartingCitiesWithoutAWrit
     EXPECT_EQ(stored("Team_1_OccupiedCities"), "<none>");
 }
 
+// Each text is stored behind the archive's back, so each is read by a new run.
 TEST_F(TerritoryTest, StoredListsAreReadAsStoredAndNoneCountsAsNeverStored) {
     storeRaw("Team_4_OccupiedCities", "");
+    restart();
     EXPECT_TRUE(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)).empty());
     storeRaw("Team_4_OccupiedCities", "NONE");
+    restart();
     EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
     storeRaw("Team_4_OccupiedCities", "8-x-0-7");
+    restart();
     EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{8, 7}));
 }
 

@@ -170,11 +170,11 @@ class OrderRecorder : public AssetsCoinProtocol, public AssetsPrestigeProtocol, 
 public:
     void onAssetsCoinNumberUpdated(BigInteger balance) override {
         seen.push_back("coins " + bigIntegerToString(balance) + " war " +
-                       std::to_string(ForcesWarManager::getInstance()->getElapsedSeconds()));
+                       std::to_string(ForcesWarManager::getInstance()->getCooldowns()[0]));
     }
     void onAssetsCoinYieldSpeedUpdated(BigInteger) override {}
     void onAssetsPrestigeNumberUpdated(BigInteger) override {
-        seen.push_back("prestige war " + std::to_string(ForcesWarManager::getInstance()->getElapsedSeconds()) +
+        seen.push_back("prestige war " + std::to_string(ForcesWarManager::getInstance()->getCooldowns()[0]) +
                        " play " + std::to_string(AssetsTimer::getInstance()->getGameTimes()));
     }
     void onYuZhiWeiLaiCooldownUpdate(std::vector<long long>&) override { seen.push_back("skills"); }
@@ -185,7 +185,7 @@ public:
 TEST_F(AssetsTimerTest, TickRunsYieldThenWarThenPlaySecondsThenPrestigeThenCountdowns) {
     archive_->setMinisterLevel(1, 1);
     AssetsCoin::getInstance()->updateCurrentCoinYieldSpeed();
-    const long long war = ForcesWarManager::getInstance()->getElapsedSeconds();
+    const long long war = ForcesWarManager::getInstance()->getCooldowns()[0];
     const long long play = clock_->getGameTimes();
     OrderRecorder recorder;
     AssetsCoin::getInstance()->addCoinNumberObserver(&recorder);
@@ -194,7 +194,7 @@ TEST_F(AssetsTimerTest, TickRunsYieldThenWarThenPlaySecondsThenPrestigeThenCount
     ticks(1);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{
                                  "coins 201 war " + std::to_string(war),
-                                 "prestige war " + std::to_string(war + 1) + " play " + std::to_string(play + 1),
+                                 "prestige war " + std::to_string(war - 1) + " play " + std::to_string(play + 1),
                                  "skills"}));
     AssetsCoin::getInstance()->removeCoinNumberObserver(&recorder);
     AssetsPrestige::getInstance()->removePrestigeNumberObserver(&recorder);

@@ -48,7 +48,8 @@ protected:
     }
     void serverSays(long long server) { reply("{\"server_time\":" + std::to_string(server) + "}"); }
     BigInteger offlineTotal() { return archive_->getOnHookCoinTotal(); }
-    long long warSeconds() { return ForcesWarManager::getInstance()->getElapsedSeconds(); }
+    // Force 2's next-war cooldown: the war's step lowers it by the seconds it is given.
+    long long warCooldown() { return ForcesWarManager::getInstance()->getCooldowns()[0]; }
 
     std::shared_ptr<s2d::ManualWallClock> clock_ = std::make_shared<s2d::ManualWallClock>(kNoon * 1000);
     s2d::ScopedWallClock scopedClock_{clock_};
@@ -59,13 +60,13 @@ protected:
 };
 
 TEST_F(ServerTimeTest, FirstReplyOnAFreshArchiveOnlyLearnsTheDifference) {
-    const long long war = warSeconds();
+    const long long war = warCooldown();
     serverSays(kNoon + 50);
     EXPECT_EQ(archive_->getNetworkAndLocalDifftime(), "50");
     EXPECT_TRUE(timer_->isNetworkConnected());
     EXPECT_EQ(offlineTotal(), 0);
     EXPECT_EQ(backstagePosts_, 0);
-    EXPECT_EQ(warSeconds(), war);
+    EXPECT_EQ(warCooldown(), war);
     EXPECT_EQ(archive_->getLastAppEnterBackgroundTime(), "0");
     EXPECT_TRUE(capture_.sink().contains("server_time: 1798286450"));
 }
@@ -74,13 +75,13 @@ TEST_F(ServerTimeTest, TenMinutesAwaySettleCoinsCountdownsWarAndHarem) {
     leftAt(kNoon - 600);
     timer_->doReduceEnemyDefCooldown(1000);
     timer_->doAddMyAtkCooldown(100);
-    const long long war = warSeconds();
+    const long long war = warCooldown();
     serverSays(kNoon);
 
     EXPECT_EQ(offlineTotal(), 102 * 600);
     EXPECT_EQ(*timer_->getReduceEnemyDefCDRemainTimes(), 400);
     EXPECT_EQ(*timer_->getAddMyAtkCDRemainTimes(), 0);
-    EXPECT_EQ(warSeconds() - war, 600);
+    EXPECT_EQ(war - warCooldown(), 600);
     EXPECT_EQ(HaremManager::getInstance()->getLastBackgroundSeconds(), 600);
     EXPECT_EQ(backstagePosts_, 1);
     EXPECT_EQ(archive_->getLastAppEnterBackgroundTime(), std::to_string(kNoon));
@@ -90,11 +91,13 @@ TEST_F(ServerTimeTest, TenMinutesAwaySettleCoinsCountdownsWarAndHarem) {
 TEST_F(ServerTimeTest, SixHoursAwayCapCoinsAndCountdownsButNotTheWar) {
     leftAt(kNoon - 21600);
     timer_->doReduceEnemyDefCooldown(20000);
-    const long long war = warSeconds();
+    const long long war = warCooldown();
     serverSays(kNoon);
     EXPECT_EQ(offlineTotal(), 102 * 14400);
     EXPECT_EQ(*timer_->getReduceEnemyDefCDRemainTimes(), 20000 - 14400);
-    EXPECT_EQ(warSeconds() - war, 21600);
+    // The whole absence reached the war: every cooldown ran out and restarted with a new war.
+    EXPECT_EQ(warCooldown(), war);
+    EXPECT_EQ(ForcesWarManager::getInstance()->getFightingTimes(), std::vector<long long>(11, 25));
     EXPECT_EQ(HaremManager::getInstance()->getLastBackgroundSeconds(), 14400);
 }
 
@@ -116,13 +119,13 @@ TEST_F(ServerTimeTest, ClockMovedForwardWhileAwayRaisesTheFlagAndTheNextTwoRetur
     archive_->setNetworkAndLocalDifftime("0");
     leftAt(kNoon - 600);
     timer_->doReduceEnemyDefCooldown(1000);
-    const long long war = warSeconds();
+    const long long war = warCooldown();
     serverSays(kNoon - 300);  // the local clock runs 5 minutes ahead
     EXPECT_TRUE(archive_->getIsCheating());
     EXPECT_EQ(offlineTotal(), 0);
     EXPECT_EQ(*timer_->getReduceEnemyDefCDRemainTimes(), 1000);
     EXPECT_EQ(backstagePosts_, 0);
-    EXPECT_EQ(warSeconds() - war, 600);  // the war runs whatever the check finds
+    EXPECT_EQ(war - warCooldown(), 600);  // the war runs whatever the check finds
 
     clock_->setSeconds(kNoon + 1000);
     leftAt(kNoon + 400);
@@ -143,13 +146,13 @@ TEST_F(ServerTimeTest, ClockMovedBackGivesNoTimeAwayAndRunsNothing) {
     timer_->doPreferentialCooldown();
     timer_->doReduceEnemyDefCooldown(1000);
     leftAt(kNoon + 60);
-    const long long war = warSeconds();
+    const long long war = warCooldown();
     HaremManager::getInstance()->onUpdateBackgroundTimes(7);
     serverSays(kNoon + 30);
     EXPECT_EQ(offlineTotal(), 0);
     EXPECT_EQ(*timer_->getReduceEnemyDefCDRemainTimes(), 1000);
     EXPECT_EQ(*timer_->getPreferentialCooldownRemainTimes(), 7200);
-    EXPECT_EQ(warSeconds(), war);
+    EXPECT_EQ(warCooldown(), war);
     EXPECT_EQ(HaremManager::getInstance()->getLastBackgroundSeconds(), 7);
     EXPECT_EQ(backstagePosts_, 0);
     EXPECT_FALSE(archive_->getIsCheating());

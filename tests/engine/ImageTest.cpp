@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <vector>
 
 #include "s2d/Image.h"
+#include "s2d/Log.h"
 #include "s2d/Texture2D.h"
 #include "s2d/TextureCache.h"
 
@@ -156,6 +158,47 @@ TEST(Texture2DTest, RawRgbaBytesKeepTheirPixelsAndOtherFormatsKeepOnlyTheSize) {
     ASSERT_TRUE(texture->initWithData(bytes.data(), 8, Texture2D::PixelFormat::RGBA8888, 4, 3, Size(4, 3)));
     EXPECT_FALSE(texture->hasPixels());
     EXPECT_FALSE(texture->initWithData(bytes.data(), bytes.size(), Texture2D::PixelFormat::RGBA8888, 0, 3, Size()));
+}
+
+
+// Rows that compress well are not mistaken for a lying header.
+TEST(ImageTest, LargePictureOfOneColourStillDecodes) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2048;
+    image.height = 2048;
+    image.format = PNG_FORMAT_RGBA;
+    const std::vector<unsigned char> pixels(size_t{2048} * 2048 * 4, 0);
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::vector<unsigned char> png(size);
+    png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr);
+    png.resize(size);
+
+    s2d::Image decoded;
+    ASSERT_TRUE(decoded.initWithImageData(png.data(), png.size()));
+    EXPECT_EQ(decoded.getWidth(), 2048);
+}
+
+// A header claiming a huge picture over a few bytes of rows is refused before any allocation.
+TEST(ImageTest, PngHeaderClaimingMoreThanTheFileCanHoldIsRefused) {
+    std::vector<unsigned char> png = makePng(4, 4, true);
+    // IHDR's width and height follow the signature and the chunk's length and type.
+    const auto setBigEndian = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+    };
+    setBigEndian(16, 8192);
+    setBigEndian(20, 8192);
+    const uLong crc = crc32(crc32(0, nullptr, 0), png.data() + 12, 17);
+    setBigEndian(29, static_cast<uint32_t>(crc));
+    ASSERT_LT(png.size(), 200u);
+
+    s2d::ScopedLogCapture log;
+    s2d::Image image;
+    EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
+    EXPECT_TRUE(log.sink().containsSubstring("PNG header claims 8192 x 8192, more than a file of"));
+    EXPECT_EQ(image.getWidth(), 0);
 }
 
 }  // namespace

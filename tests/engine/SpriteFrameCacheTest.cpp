@@ -128,6 +128,31 @@ TEST(PlistTest, ReadsNestedValuesOfEveryKind) {
     EXPECT_TRUE(map.at("e").asValueMap().empty());
 }
 
+// Nesting costs a stack frame a level: past the cap the text is refused, not followed.
+TEST(PlistTest, NestingDeeperThanTheCapIsAParseErrorAndShallowerReads) {
+    const auto nested = [](int depth) {
+        std::string text = "<plist>";
+        for (int i = 0; i < depth; ++i) text += "<array>";
+        for (int i = 0; i < depth; ++i) text += "</array>";
+        return text + "</plist>";
+    };
+    EXPECT_TRUE(parsePlist(nested(kMaxPlistDepth)).has_value());
+    EXPECT_FALSE(parsePlist(nested(kMaxPlistDepth + 1)).has_value());
+    // 200,000 opening tags in a few kilobytes of text once packed.
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "<array>";
+    EXPECT_FALSE(parsePlist(deep).has_value());
+}
+
+TEST_F(SpriteFrameCacheTest, DeeplyNestedListTextIsSkippedWithALogLine) {
+    ScopedLogCapture capture;
+    std::string text = "<plist><dict><key>frames</key>";
+    for (int i = 0; i < 200000; ++i) text += "<array>";
+    cache_->addSpriteFramesWithFileContent(text, texture_);
+    EXPECT_EQ(cache_->size(), 0u);
+    EXPECT_TRUE(capture.sink().containsSubstring("not a property list"));
+}
+
 TEST(PlistTest, GeometryTexts) {
     EXPECT_EQ(rectFromString("{{1.5,-2},{30,40}}"), Rect(1.5f, -2, 30, 40));
     EXPECT_EQ(vec2FromString("{3,4}"), Vec2(3, 4));

@@ -94,7 +94,9 @@ TEST(HostArchivePresetsTest, StoresPresetsBeforeLaunchAndRefusesBadOnesWritingNo
                                            "kTutorialCount=26"});
     ASSERT_EQ(good.exitCode, 0) << good.output;
     EXPECT_EQ(host.archiveValue("CurrentCourtLevel"), "7");
-    EXPECT_EQ(host.archiveValue("Team_2_OccupiedCities"), "NONE");
+    // "NONE" reads as never stored: the territory war's first step rebuilds the force's list
+    // from the player's progress, and that stores it.
+    EXPECT_EQ(host.archiveValue("Team_2_OccupiedCities"), "1-2-3-4-5-6-7-22-23-24-25-26-27-28");
     EXPECT_EQ(host.archiveValue("kTutorialCount"), "26");
 }
 

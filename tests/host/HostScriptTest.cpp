@@ -61,6 +61,10 @@ TEST(HostScriptTest, RejectsLinesItDoesNotUnderstandNamingTheLine) {
         {"back now\n", "line 1: 'back' takes 0 number(s)"},
         {"wait -1\n", "line 1: a time cannot be negative"},
         {"wait nan\n", "line 1: 'wait' takes 1 number(s)"},
+        {"wait 1e13\n", "line 1: a time is at most 1000000000 seconds"},
+        {"drag 1 2 3 4 3.6e9\n", "line 1: a time is at most 1000000000 seconds"},
+        {"tap 1e30 5\n", "line 1: a coordinate is at most 1000000 from the origin"},
+        {"drag 1 2 3 -4e6 1\n", "line 1: a coordinate is at most 1000000 from the origin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,6 +112,8 @@ TEST(HostOptionsTest, DefaultsAndErrors) {
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seconds", "-3"}, "--seconds needs a number of seconds, not '-3'"},
         {{"--seconds", "ten"}, "--seconds needs a number of seconds, not 'ten'"},
+        {{"--seconds", "1e13"}, "--seconds is at most 1000000000, not '1e13'"},
+        {{"--seconds", "1000000001"}, "--seconds is at most 1000000000, not '1000000001'"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--log-level", "loud"}, "--log-level is 'info' or 'off', not 'loud'"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},

@@ -1,0 +1,135 @@
+#include "Common/ScreenToolkit.h"
+
+#include "Common/AudioManager.h"
+#include "s2d/ActionInterval.h"
+#include "s2d/EventDispatcher.h"
+#include "s2d/EventListener.h"
+#include "s2d/Label.h"
+#include "s2d/Log.h"
+#include "s2d/Node.h"
+#include "s2d/NotificationCenter.h"
+#include "s2d/Touch.h"
+
+namespace {
+
+constexpr int kPulseTag = 0x5054;
+const s2d::Vec2 kRedDotAt(0.88f, 0.75f);
+constexpr int kShowTag = 1;
+constexpr int kHideTag = 0;
+
+}  // namespace
+
+s2d::Sprite* ScreenToolkit::frameSprite(const std::string& frame) {
+    if (s2d::Sprite* sprite = s2d::Sprite::createWithSpriteFrameName(frame)) return sprite;
+    return s2d::Sprite::create();
+}
+
+s2d::MenuItemSprite* ScreenToolkit::pictureItem(const std::string& normal, const std::string& pressed,
+                                                const s2d::MenuCallback& callback) {
+    return s2d::MenuItemSprite::create(frameSprite(normal), frameSprite(pressed), callback);
+}
+
+s2d::MenuItemSprite* ScreenToolkit::pictureItem(const std::string& frame, const s2d::MenuCallback& callback) {
+    return pictureItem(frame, frame, callback);
+}
+
+void ScreenToolkit::setItemPicture(s2d::MenuItemSprite* item, const std::string& frame) {
+    if (item == nullptr) return;
+    item->setNormalImage(frameSprite(frame));
+    item->setSelectedImage(frameSprite(frame));
+}
+
+void ScreenToolkit::playTap() { AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false); }
+
+void ScreenToolkit::playLevelUp() { AudioManager::getInstance()->playGameEffect(eEffect_LevelUp, false); }
+
+void ScreenToolkit::pulse(s2d::Node* node, float peak, float up, float down) {
+    if (node == nullptr) return;
+    node->stopAllActionsByTag(kPulseTag);
+    auto* action = s2d::Sequence::create(s2d::ScaleTo::create(up, peak), s2d::ScaleTo::create(down, 1.0f));
+    action->setTag(kPulseTag);
+    node->runAction(action);
+}
+
+s2d::Label* ScreenToolkit::bitmapLabel(const std::string& text, float scale, const s2d::Color3B& colour,
+                                       const s2d::Vec2& anchor) {
+    s2d::Label* label = s2d::Label::createWithBMFont(kBitmapFont, text);
+    label->setScale(scale);
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
+    return label;
+}
+
+s2d::Label* ScreenToolkit::systemLabel(const std::string& text, float size, const s2d::Color3B& colour,
+                                       const s2d::Vec2& anchor) {
+    s2d::Label* label = s2d::Label::createWithSystemFont(text, kSystemFont, size);
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
+    return label;
+}
+
+void ScreenToolkit::placeAfter(s2d::Node* follower, const s2d::Node* leader) {
+    follower->setPosition(leader->getPositionX() + leader->getContentSize().width * leader->getScaleX(),
+                          leader->getPositionY());
+}
+
+s2d::Sprite* ScreenToolkit::addRedDot(s2d::Node* button) {
+    s2d::Sprite* dot = frameSprite(kRedDotPicture);
+    dot->setVisible(false);
+    button->addChild(dot);
+    return dot;
+}
+
+void ScreenToolkit::showRedDot(s2d::Node* dot, const s2d::Node* button) {
+    const s2d::Size size = button->getContentSize();
+    dot->setLocalZOrder(button->getLocalZOrder() + 1);
+    dot->setPosition(kRedDotAt.x * size.width, kRedDotAt.y * size.height);
+    dot->setVisible(true);
+}
+
+void ScreenToolkit::postRedDot(const std::string& notification, bool show) {
+    s2d::Node* node = s2d::Node::create();
+    node->setTag(show ? kShowTag : kHideTag);
+    s2d::NotificationCenter::getInstance()->postNotification(notification, node);
+}
+
+bool ScreenToolkit::redDotShown(s2d::Ref* posted) {
+    const auto* node = dynamic_cast<s2d::Node*>(posted);
+    return node != nullptr && node->getTag() != kHideTag;
+}
+
+s2d::Node* ScreenToolkit::addListTouchGuard(s2d::Node* list) {
+    s2d::Node* guard = s2d::Node::create();
+    list->addChild(guard, kListTouchGuardZOrder);
+    auto* listener = s2d::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [list](s2d::Touch* touch, s2d::Event*) { return isTouchOutsideList(list, touch); };
+    guard->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, guard);
+    return guard;
+}
+
+bool ScreenToolkit::isTouchOutsideList(const s2d::Node* list, const s2d::Touch* touch) {
+    const s2d::Node* parent = list->getParent();
+    if (parent == nullptr) return false;
+    return !list->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+}
+
+void ScreenToolkit::removeChildrenAtFrameEnd(s2d::Node* parent) {
+    for (s2d::Node* child : parent->getChildren()) {
+        child->retain();
+        child->autorelease();
+    }
+    parent->removeAllChildren();
+}
+
+s2d::Size ScreenToolkit::worldSize(const s2d::Node* node) {
+    const s2d::Vec2 origin = node->convertToWorldSpace(s2d::Vec2::ZERO);
+    const s2d::Size size = node->getContentSize();
+    const s2d::Vec2 corner = node->convertToWorldSpace(s2d::Vec2(size.width, size.height));
+    return s2d::Size(std::abs(corner.x - origin.x), std::abs(corner.y - origin.y));
+}
+
+s2d::Vec2 ScreenToolkit::worldCentre(const s2d::Node* node) {
+    const s2d::Size size = node->getContentSize();
+    return node->convertToWorldSpace(s2d::Vec2(0.5f * size.width, 0.5f * size.height));
+}

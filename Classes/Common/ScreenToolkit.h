@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
+#include "s2d/Types.h"
+
+namespace s2d {
+class Label;
+class Node;
+class Touch;
+}  // namespace s2d
+
+// The small things every screen wants: picture buttons, the tap sound, the button pulse, a red
+// dot on a button, the red-dot notifications of the main screen, labels in the game's two fonts,
+// and the guard that keeps touches beginning outside a scrolling list away from its rows.
+class ScreenToolkit {
+public:
+    static constexpr const char* kBitmapFont = "minijianhuali.fnt";
+    static constexpr const char* kSystemFont = "Arial";
+    static constexpr const char* kRedDotPicture = "ui_achieve_point.png";
+    static constexpr int kListTouchGuardZOrder = 100;
+
+    // A missing frame is logged and gives an empty sprite, so a layout never holds null.
+    static s2d::Sprite* frameSprite(const std::string& frame);
+    static s2d::MenuItemSprite* pictureItem(const std::string& normal, const std::string& pressed,
+                                            const s2d::MenuCallback& callback = nullptr);
+    // Both states show the frame.
+    static s2d::MenuItemSprite* pictureItem(const std::string& frame, const s2d::MenuCallback& callback);
+    static void setItemPicture(s2d::MenuItemSprite* item, const std::string& frame);
+
+    static void playTap();
+    static void playLevelUp();
+    // Scale to `peak` in `up` seconds, then back to 1 in `down` seconds; earlier pulses stop.
+    static void pulse(s2d::Node* node, float peak, float up, float down);
+
+    static s2d::Label* bitmapLabel(const std::string& text, float scale, const s2d::Color3B& colour,
+                                   const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
+    static s2d::Label* systemLabel(const std::string& text, float size, const s2d::Color3B& colour,
+                                   const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
+    // Puts a label's left edge right after another's scaled width, on its line.
+    static void placeAfter(s2d::Node* follower, const s2d::Node* leader);
+
+    // A hidden red dot, child of the button.
+    static s2d::Sprite* addRedDot(s2d::Node* button);
+    // Shows the dot at the button's upper right, one z order above the button.
+    static void showRedDot(s2d::Node* dot, const s2d::Node* button);
+    // Posts a fresh autoreleased node tagged 1 (show) or 0 (hide); observers read only the tag.
+    static void postRedDot(const std::string& notification, bool show);
+    static bool redDotShown(s2d::Ref* posted);
+
+    // The outside-touch guard of a scrolling list: an empty child at a high z order whose
+    // swallowing listener claims every touch beginning outside the list's rectangle.
+    static s2d::Node* addListTouchGuard(s2d::Node* list);
+    static bool isTouchOutsideList(const s2d::Node* list, const s2d::Touch* touch);
+
+    // Takes every child off the node but keeps each alive to the end of the frame, so a child
+    // whose own handler asked for the removal finishes that handler safely.
+    static void removeChildrenAtFrameEnd(s2d::Node* parent);
+
+    // A node's size and centre in world space.
+    static s2d::Size worldSize(const s2d::Node* node);
+    static s2d::Vec2 worldCentre(const s2d::Node* node);
+};

@@ -1,0 +1,190 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/AnimationManager.h"
+#include "Common/GameScale.h"
+#include "Data/GameDatabase.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsCoin.h"
+#include "GamePlayData/CourtManager.h"
+#include "GamePlayData/GamePlayData.h"
+#include "MainScreen/CoinSprite.h"
+#include "MainScreen/KowtowFly.h"
+#include "MainScreen/KowtowStage.h"
+#include "MainScreen/MainGameLayer.h"
+#include "s2d/Animation.h"
+#include "s2d/Director.h"
+#include "s2d/FileUtils.h"
+#include "s2d/Log.h"
+#include "s2d/Random.h"
+#include "s2d/Ref.h"
+#include "s2d/Scene.h"
+#include "s2d/Touch.h"
+#include "s2d/SpriteFrameCache.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCoinsInFlight = 40;
+
+// The main screen's stage on the packaged game data after the tutorial, at court step 3, with
+// every minister summoned and every runner hired: 28 minister figures and 6 runners loop.
+class StageRun {
+public:
+    StageRun() {
+        s2d::setLogEnabled(false);
+        dir_ = fs::temp_directory_path() / "quindar-stage-bench";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        s2d::FileUtils* files = s2d::FileUtils::getInstance();
+        files->setWritablePath(dir_.string() + "/");
+        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
+        GameDatabase::getInstance();
+        GamePlayData* catalogue = GamePlayData::getInstance();
+        catalogue->loadDataFromGamePlay();
+        GameArchiveManager* archive = GameArchiveManager::getInstance();
+        archive->setTutorialCount(26);
+        for (int i = 1; i < catalogue->getMinisterDataCount(); ++i) {
+            archive->setMinisterLevel(i, 1);
+            catalogue->setCurrentUnlockMinister(i);
+        }
+        for (int j = 0; j < catalogue->getRunnersDataCount(); ++j) archive->setRunnersLevel(j, 1);
+        CourtManager::getInstance()->setCurrentCourtStep(3);
+        s2d::Random::getInstance()->seed(22);
+
+        harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768), s2d::testkit::Harness::kStep60fps);
+        s2d::SpriteFrameCache::getInstance()->setPlaceholderMode(true);
+        g_IMAGE_SCALE = 0.8f;
+        AnimationManager::getInstance()->addKowtowAnimation();
+        auto* scene = s2d::Scene::create();
+        screen_ = MainGameLayer::create();
+        scene->addChild(screen_);
+        harness_->runScene(scene);
+        stage_ = screen_->getKowtowStage();
+    }
+    ~StageRun() {
+        harness_.reset();
+        GameDatabase::resetInstance();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    KowtowStage* stage() const { return stage_; }
+    s2d::testkit::Harness& harness() { return *harness_; }
+
+    int coinsOnStage() const {
+        int count = 0;
+        for (s2d::Node* child : stage_->getChildren()) count += dynamic_cast<CoinSprite*>(child) != nullptr;
+        return count;
+    }
+    void topUpCoins() {
+        const int missing = kCoinsInFlight - coinsOnStage();
+        if (missing > 0) stage_->dropCoin(missing);
+    }
+    // The gate's own reopening waits for frames that a tap benchmark does not run.
+    void reopenTapGate() {
+        stage_->stopAllActionsByTag(KowtowStage::kTapGateActionTag);
+        stage_->reopenTapGate();
+    }
+    // A creature crossing the stage's centre would catch the taps (and open the gift bag).
+    void parkTheCreature() { stage_->getFly()->prepareEnterDynasty(); }
+    void keepTheCreatureFlying() {
+        if (stage_->getFly()->getCreature()->getNumberOfRunningActions() == 0) stage_->getFly()->enterDynasty();
+    }
+    void clearCoins() {
+        std::vector<s2d::Node*> coins;
+        for (s2d::Node* child : stage_->getChildren()) {
+            if (dynamic_cast<CoinSprite*>(child) != nullptr) coins.push_back(child);
+        }
+        for (s2d::Node* coin : coins) coin->removeFromParent();
+        // No frame runs between taps, so the release pool is drained here, as a frame's end would.
+        s2d::AutoreleasePool::getInstance()->clear();
+    }
+    s2d::Vec2 centre() const {
+        return stage_->convertToWorldSpace(s2d::Vec2(stage_->getContentSize().width / 2, stage_->getContentSize().height / 2));
+    }
+
+private:
+    fs::path dir_;
+    std::unique_ptr<s2d::testkit::Harness> harness_;
+    MainGameLayer* screen_ = nullptr;
+    KowtowStage* stage_ = nullptr;
+};
+
+size_t runningActions(const s2d::Node* node) {
+    size_t count = node->getNumberOfRunningActions();
+    for (const s2d::Node* child : node->getChildren()) count += runningActions(child);
+    return count;
+}
+
+StageRun& run() {
+    static StageRun stage;
+    return stage;
+}
+
+// One 1/60 s frame of the whole scene: every figure looping, the creature flying, 40 coins in
+// the air (topped up outside the timing as they arrive).
+void BM_StageFrame(benchmark::State& state) {
+    StageRun& stage = run();
+    stage.keepTheCreatureFlying();
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.topUpCoins();
+        stage.keepTheCreatureFlying();
+        state.ResumeTiming();
+        stage.harness().advanceFrames(1);
+    }
+    state.counters["coins"] = stage.coinsOnStage();
+    state.counters["running_actions"] = static_cast<double>(runningActions(stage.stage()));
+}
+BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
+
+// One counted tap through the touch dispatcher: the bow, the sound, the coin and the window.
+// Between taps (outside the timing) one frame runs and the gate is opened again; the coins are
+// cleared every 40 taps, about what 20 taps a second leave on the stage.
+void BM_CountedTap(benchmark::State& state) {
+    StageRun& stage = run();
+    const s2d::Vec2 centre = stage.centre();
+    int taps = 0;
+    double counted = 0;
+    for (auto _ : state) {
+        stage.harness().touchDown(centre);
+        stage.harness().touchUp(centre);
+        state.PauseTiming();
+        counted += stage.stage()->isTapGateOpen() ? 0 : 1;
+        stage.harness().advanceFrames(1);
+        stage.parkTheCreature();
+        stage.reopenTapGate();
+        if (++taps % kCoinsInFlight == 0) stage.clearCoins();
+        state.ResumeTiming();
+    }
+    stage.clearCoins();
+    state.counters["counted"] = counted / taps;
+}
+BENCHMARK(BM_CountedTap)->Unit(benchmark::kMicrosecond);
+
+// The stage's own part of a counted tap: its touch handler alone, as the dispatcher calls it.
+void BM_CountedTapHandler(benchmark::State& state) {
+    StageRun& stage = run();
+    s2d::Touch touch(1, stage.centre());
+    int taps = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.stage()->onTouchBegan(&touch, nullptr));
+        state.PauseTiming();
+        stage.harness().advanceFrames(1);
+        stage.parkTheCreature();
+        stage.reopenTapGate();
+        if (++taps % kCoinsInFlight == 0) stage.clearCoins();
+        state.ResumeTiming();
+    }
+    stage.clearCoins();
+}
+BENCHMARK(BM_CountedTapHandler)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "HostRun.h"
+
+namespace {
+
+TEST(HostRunnerTest, DataFolderThatCannotHoldTheArchiveStopsTheRunWithCodeOne) {
+    HostRun host;
+    std::filesystem::create_directories(host.dataDir().parent_path());
+    std::ofstream(host.dataDir()) << "not a folder";
+    const HostRun::Result result = host.run({"--seconds", "1"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("quindar: the data folder '" + host.dataDir().string() + "/' cannot hold the archive"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("seconds run"), std::string::npos);
+}
+
+TEST(HostRunnerTest, OutOfRangeNumbersAreRefusedWithCodeTwo) {
+    HostRun host;
+    EXPECT_EQ(host.run({"--seconds", "1e13"}).exitCode, 2);
+    EXPECT_EQ(host.run({"--seconds", "1"}, "drag 1 2 3 4 3.6e10\n").exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
+}
+
+// A drag far longer than the run is cut off by the run's seconds, not built up front.
+TEST(HostRunnerTest, DragLongerThanTheRunEndsWhenTheRunsSecondsEnd) {
+    HostRun host;
+    const HostRun::Result result = host.run({"--seconds", "2"}, "drag 100 100 400 600 30000\ndrag 1 1 2 2 36000000\nsave\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("quindar: 2.00 seconds run"), std::string::npos) << result.output;
+}
+
+}  // namespace
