@@ -15,6 +15,13 @@ enum SOLDIER_TYPES : int {
     eSoldierType_Cavalry = 3,
 };
 
+// The kind of a soldier row of the army list.
+enum SOLDIER_UPGRADE_TYPES : int {
+    eSoldierUpgrade_Infantry = 0,
+    eSoldierUpgrade_Archer = 1,
+    eSoldierUpgrade_Cavalry = 2,
+};
+
 enum SOLDIER_SIDE : int {
     eSoldierSide_Player = 1,
     eSoldierSide_Enemy = 2,

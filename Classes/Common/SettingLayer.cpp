@@ -4,6 +4,7 @@
 #include "Common/LoadingScene.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "Services/StoreChannel.h"
 #include "phone/JavaBridge.h"
@@ -25,20 +26,13 @@ const s2d::Vec2 kEffectSwitchAt(280, 70);
 constexpr int kSwitchOnItem = 0;
 constexpr int kSwitchOffItem = 1;
 
-s2d::MenuItemSprite* pictureItem(const char* normal, const char* pressed, const s2d::MenuCallback& callback = nullptr) {
-    return s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(normal),
-                                       s2d::Sprite::createWithSpriteFrameName(pressed), callback);
-}
-
 // Item 0 shows "on" (pressed: "off"), item 1 the reverse; item 1 when the flag is off.
 s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
     auto* toggle = s2d::MenuItemToggle::createWithCallback(
-        callback, {pictureItem(kSwitchOn, kSwitchOff), pictureItem(kSwitchOff, kSwitchOn)});
+        callback, {ScreenToolkit::pictureItem(kSwitchOn, kSwitchOff), ScreenToolkit::pictureItem(kSwitchOff, kSwitchOn)});
     toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
     return toggle;
 }
-
-void playTap() { AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false); }
 
 }  // namespace
 
@@ -79,17 +73,17 @@ void SettingLayer::initLayout() {
     switches->setPosition(0, 0);
     box->addChild(switches);
 
-    moreGameButton_ = pictureItem("ui_setting_more_game.png", "ui_setting_more_game.png",
+    moreGameButton_ = ScreenToolkit::pictureItem("ui_setting_more_game.png", "ui_setting_more_game.png",
                                   [this](s2d::Ref* sender) { toggleMoreGameButton(sender); });
     moreGameButton_->setPosition(0.3f * panel.width, 0.2f * panel.height);
     moreGameButton_->setVisible(eGame);
-    auto* help = pictureItem("ui_setting_info.png", "ui_setting_info.png",
+    auto* help = ScreenToolkit::pictureItem("ui_setting_info.png", "ui_setting_info.png",
                              [this](s2d::Ref* sender) { toggleHelpButton(sender); });
     help->setPosition(eGame ? s2d::Vec2(0.7f * panel.width, moreGameButton_->getPositionY())
                             : s2d::Vec2(0.5f * panel.width, 0.28f * panel.height));
-    auto* giftCode = pictureItem("lpm.png", "lpm.png", [this](s2d::Ref* sender) { toggleGiftGameButton(sender); });
+    auto* giftCode = ScreenToolkit::pictureItem("lpm.png", "lpm.png", [this](s2d::Ref* sender) { toggleGiftGameButton(sender); });
     giftCode->setPosition(0.5f * panel.width, (eGame ? 0.08f : 0.12f) * panel.height);
-    auto* close = pictureItem(kClosePicture, kClosePicture, [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    auto* close = ScreenToolkit::pictureItem(kClosePicture, kClosePicture, [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     close->setPosition(panel.width - 0.45f * close->getContentSize().width, panel.height - 20);
     auto* buttons = s2d::Menu::create({moreGameButton_, help, giftCode, close});
     buttons->setPosition(0, 0);
@@ -116,21 +110,21 @@ void SettingLayer::toggleEffectButton(s2d::Ref*) {
 }
 
 void SettingLayer::toggleGiftGameButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTap();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_GiftCode);
 }
 
 void SettingLayer::toggleHelpButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTap();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Help);
 }
 
 void SettingLayer::toggleMoreGameButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTap();
     phone::callActivityVoidMethod("viewMoreGames");
 }
 
 void SettingLayer::toggleCloseButton(s2d::Ref*) {
-    playTap();
+    ScreenToolkit::playTap();
     SceneManager::getInstance()->popLayer(this);
 }

@@ -10,6 +10,8 @@
 #include "GamePlayData/AssetsTimer.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "SoldierData/SoldierDataHelper.h"
+#include "Common/TextFormatter.h"
+#include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
@@ -220,4 +222,76 @@ void GeneralSkillHelper::hitOneEnemy(SquadType squad, const BigInteger& damage) 
 void GeneralSkillHelper::messageGeneralSkillObserver(SquadType squad, GENERAL_TYPES general, const BigInteger& amount,
                                                      SkillType kind) {
     listeners_.forEach([&](GeneralSkillProtocol* l) { l->onGeneralSkill(squad, general, amount, kind); });
+}
+
+namespace {
+
+constexpr int kBattleSkillFlag = 1;
+constexpr int kLastPlainBattleKind = 12;
+constexpr int kFirstCountedBattleKind = 13;
+constexpr int kLastCountedBattleKind = 16;
+constexpr int kTimedBattleKind = 17;
+constexpr int kSpreadBattleKind = 18;
+constexpr int kCritDamageKind = 7;
+constexpr int kSkillDamageKind = 19;
+
+bool showsRate(int kind) { return kind == kSkillDamageKind || kind == kCritDamageKind || kind % 2 == 0; }
+
+template <class T>
+const T* entryAt(const std::vector<T>& list, size_t i) {
+    return i < list.size() ? &list[i] : nullptr;
+}
+
+}  // namespace
+
+std::string GeneralSkillHelper::getArtifactLevelText(GENERAL_TYPES general, int i, bool fullDigits) {
+    const MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general);
+    const auto position = static_cast<size_t>(general);
+    if (i < 0 || general < 0 || position >= ladders_.size()) {
+        s2d::log("No skill level %d of general %d", i, static_cast<int>(general));
+        return {};
+    }
+    const ArtifactData& ladder = ladders_[position];
+    const auto entry = static_cast<size_t>(i);
+    const std::string* name = entryAt(overview.skillNames, entry);
+    const int* kind = entryAt(ladder.kinds, entry);
+    const int* flag = entryAt(ladder.numbers, entry);
+    const std::string* pattern = entryAt(ladder.texts, entry);
+    const std::string* value = entryAt(ladder.values, entry);
+    if (!name || !kind || !flag || !pattern || !value) {
+        s2d::log("No skill level %d of general %d", i, static_cast<int>(general));
+        return {};
+    }
+    const double percent = std::strtod(value->c_str(), nullptr) * 100.0;
+    std::string description;
+    if (*flag == kBattleSkillFlag) {
+        const bool first = i == kFirstBattleSkillEntry;
+        const bool second = i == kSecondBattleSkillEntry;
+        const BigInteger& base = first ? overview.firstPrice : overview.secondPrice;
+        const std::string baseText = fullDigits ? base.toString() : ConvertStringByUnit(base);
+        const int* number = entryAt(overview.skillNumbers, second ? 1u : 0u);
+        const int count = number ? *number : 0;
+        std::string bonus;
+        if (first || second) bonus = TextFormatter::format("%s+%.1f%%", baseText, percent);
+        if (*kind <= kLastPlainBattleKind) {
+            description = TextFormatter::format(*pattern, bonus);
+        } else if (*kind >= kFirstCountedBattleKind && *kind <= kLastCountedBattleKind) {
+            if (first || second) {
+                const std::string shown = percent > 0.0 ? bonus : baseText;
+                description = TextFormatter::format(*pattern, shown, count);
+            }
+        } else if (*kind == kTimedBattleKind) {
+            if (first) description = TextFormatter::format(*pattern, bonus, "20", count);
+            if (second) description = TextFormatter::format(*pattern, "30", bonus, count);
+        } else if (*kind == kSpreadBattleKind) {
+            if (first) description = TextFormatter::format(*pattern, bonus, "30%", count);
+            if (second) description = TextFormatter::format(*pattern, "30%", bonus, count);
+        } else {
+            return {};
+        }
+    } else {
+        const std::string shown = showsRate(*kind) ? TextFormatter::format("%.1f%%", percent) : *value;
+        description = TextFormatter::format(*pattern, shown);
+    }
+    return TextFormatter::format("%s: %s", *name, description);
 }

@@ -50,6 +50,11 @@ public:
     static void resetInstance();
 
     std::vector<ArtifactData>& getGeneralArtifactDatas() { return ladders_; }
+    // The line "name: description" of skill level i + 1 of a general, as the skill tab and the
+    // new-skill notice show it; the battle-skill base amounts in full digits or in the short
+    // money form. Empty for a battle-skill entry that shows nothing, and for a level the data
+    // lacks (logged).
+    std::string getArtifactLevelText(GENERAL_TYPES general, int i, bool fullDigits);
     MyGeneralAddtionData getMyGeneralAddtionData(GENERAL_TYPES general);
     void dealAddtionData(MyGeneralAddtionData& sum, GENERAL_TYPES general, int j);
 
@@ -77,6 +82,9 @@ public:
     static constexpr const char* kSkillEffectsNotification = "NC_BATTLE_GENERAL_SKILL_EFFECTS";
     // From this skill level the second base amount and duration apply.
     static constexpr int kSecondTierSkillLevel = 5;
+    // The ladder entries of the first and the second battle skill.
+    static constexpr int kFirstBattleSkillEntry = 0;
+    static constexpr int kSecondBattleSkillEntry = 4;
 
 private:
     GeneralSkillHelper();

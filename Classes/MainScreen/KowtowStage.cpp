@@ -105,6 +105,7 @@ constexpr float kCoinFloorSpread = 20.0f;
 constexpr float kCoinJump = 0.3f;
 constexpr float kCoinMinJump = 0.1f;
 const s2d::Vec2 kTutorialCounterInset(20.0f, 20.0f);
+constexpr ConversationTypes kTapsDoneConversation = static_cast<ConversationTypes>(4);
 constexpr int kFrenziedBow = 3;
 constexpr int kWildBow = 5;
 
@@ -160,6 +161,9 @@ const s2d::Vec2 kSkillBannerAt(0.5f, 0.05f);
 constexpr float kSkillLabelScale = 0.8f;
 constexpr const char* kTenFoldText = "磕头10倍产量，剩余时间：%lld";
 constexpr const char* kMinutePerTapText = "每次磕头获得挂机一分钟产量，剩余时间：%lld";
+
+// A row asking for no rage at all still needs one tap.
+float rageNeededOf(const DrumsDatas& row) { return static_cast<float>(std::max(row.rageNeeded, 1)); }
 
 bool isOwnPlaceRow(int row) { return std::find(std::begin(kOwnPlaceRows), std::end(kOwnPlaceRows), row) != std::end(kOwnPlaceRows); }
 
@@ -533,7 +537,7 @@ void KowtowStage::showTutorialTapCount() {
     tutorialTapCount_ = 0;
     removeChildByTag(kTutorialCounterTag);
     ShieldLayer::removeShield();
-    SceneManager::getInstance()->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(4));
+    SceneManager::getInstance()->pushSceneWithTutorialConversation(kTapsDoneConversation);
 }
 
 void KowtowStage::reopenTapGate() { tapGate_ = true; }
@@ -745,11 +749,6 @@ DrumsDatas KowtowStage::getCurrentDrumsRow() const {
     }
     return drumRows_.back();
 }
-
-namespace {
-// A row asking for no rage at all still needs one tap.
-float rageNeededOf(const DrumsDatas& row) { return static_cast<float>(std::max(row.rageNeeded, 1)); }
-}  // namespace
 
 void KowtowStage::showRage(float percent) {
     rageBar_->setPercentage(percent);

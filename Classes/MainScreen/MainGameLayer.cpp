@@ -1,27 +1,38 @@
 #include "MainScreen/MainGameLayer.h"
 
 #include "Battle/BattleStage/BattleStage.h"
-#include "Common/AudioManager.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GameStatics.h"
+#include "GeneralData/GeneralDataHelper.h"
+#include "Generals/GeneralUpgradeScroll.h"
+#include "Generals/SoldierUpgradeScroll.h"
 #include "MainScreen/KowtowStage.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
-#include "s2d/Menu.h"
-#include "s2d/MenuItem.h"
-#include "s2d/Sprite.h"
+#include "s2d/NotificationCenter.h"
 
 namespace {
 
 constexpr const char* kBottomBarPicture = "ui_zhugongneng_di.png";
 constexpr const char* kMoreTabPicture = "ui_panel_more2.png";
 constexpr const char* kMoreTabPressedPicture = "ui_panel_more.png";
+constexpr const char* kBarracksTabPicture = "ui_panel_barrack2.png";
+constexpr const char* kBarracksTabPressedPicture = "ui_panel_barrack.png";
+constexpr const char* kGeneralsTabPicture = "ui_panel_general2.png";
+constexpr const char* kGeneralsTabPressedPicture = "ui_panel_general.png";
 constexpr int kBottomBarZOrder = 2;
 constexpr int kTabCount = 6;
+constexpr int kBarracksTabIndex = 2;
+constexpr int kGeneralsTabIndex = 3;
 constexpr int kMoreTabIndex = 5;
 constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
+const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
+constexpr int kGeneralsTutorialSteps[] = {16, 23};
+constexpr int kBarracksTutorialStep = 6;
 // The battle host lies over the stage so that its city button takes its touches.
 constexpr int kBattleStageZOrder = 10;
 
@@ -40,6 +51,7 @@ bool MainGameLayer::init() {
 }
 
 MainGameLayer::~MainGameLayer() {
+    s2d::NotificationCenter::getInstance()->removeAllObservers(this);
     if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
 }
 
@@ -54,28 +66,28 @@ void MainGameLayer::onEnter() {
 void MainGameLayer::initLayout() {
     initBottomMenu();
     initTopFrameAndStage();
+    initTabs();
 }
 
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
 // tab last.
 void MainGameLayer::initBottomMenu() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    auto* bar = s2d::Sprite::createWithSpriteFrameName(kBottomBarPicture);
-    const s2d::Size barSize = bar->getContentSize();
-    bar->setScale(window.width / barSize.width);
-    bar->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    bar->setPosition(window.width / 2, 0);
-    addChild(bar, kBottomBarZOrder);
+    bottomBar_ = ScreenToolkit::frameSprite(kBottomBarPicture);
+    const s2d::Size barSize = bottomBar_->getContentSize();
+    if (barSize.width > 0) bottomBar_->setScale(window.width / barSize.width);
+    bottomBar_->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    bottomBar_->setPosition(window.width / 2, 0);
+    addChild(bottomBar_, kBottomBarZOrder);
 
-    auto* more = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kMoreTabPicture),
-                                             s2d::Sprite::createWithSpriteFrameName(kMoreTabPressedPicture),
-                                             [this](s2d::Ref* sender) { toggleMoreMenuItem(sender); });
-    const float tabWidth = more->getContentSize().width;
-    const float firstX = (barSize.width - kTabCount * tabWidth) / 2 + tabWidth / 2;
-    more->setPosition(firstX + kMoreTabIndex * tabWidth, barSize.height / 2);
-    auto* tabs = s2d::Menu::create({more});
-    tabs->setPosition(0, 0);
-    bar->addChild(tabs);
+    s2d::MenuItemSprite* more = ScreenToolkit::pictureItem(kMoreTabPicture, kMoreTabPressedPicture,
+                                                           [this](s2d::Ref* sender) { toggleMoreMenuItem(sender); });
+    tabWidth_ = more->getContentSize().width;
+    firstTabX_ = (barSize.width - kTabCount * tabWidth_) / 2 + tabWidth_ / 2;
+    more->setPosition(firstTabX_ + kMoreTabIndex * tabWidth_, barSize.height / 2);
+    tabs_ = s2d::Menu::create({more});
+    tabs_->setPosition(0, 0);
+    bottomBar_->addChild(tabs_);
 }
 
 // The top frame spans the window at its top edge; the tapping stage hangs below it.
@@ -98,9 +110,73 @@ void MainGameLayer::initTopFrameAndStage() {
     addChild(kowtowStage_, kStageZOrder);
 }
 
+// The barracks and generals tabs, and their lists between the tapping stage and the bar.
+void MainGameLayer::initTabs() {
+    // Without game data (a bare screen) there is nothing to list.
+    if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    const s2d::Size barSize = bottomBar_->getContentSize();
+    auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
+    barracksTab_ = ScreenToolkit::pictureItem(kBarracksTabPicture, kBarracksTabPressedPicture, callback);
+    generalsTab_ = ScreenToolkit::pictureItem(kGeneralsTabPicture, kGeneralsTabPressedPicture, callback);
+    barracksTab_->setPosition(firstTabX_ + kBarracksTabIndex * tabWidth_, barSize.height / 2);
+    generalsTab_->setPosition(firstTabX_ + kGeneralsTabIndex * tabWidth_, barSize.height / 2);
+    tabs_->addChild(barracksTab_);
+    tabs_->addChild(generalsTab_);
+    for (s2d::Sprite** dot : {&barracksDot_, &generalsDot_}) {
+        s2d::MenuItemSprite* tab = dot == &barracksDot_ ? barracksTab_ : generalsTab_;
+        *dot = ScreenToolkit::addRedDot(tab);
+        (*dot)->setPosition(kTabDotAt.x * tab->getContentSize().width, kTabDotAt.y * tab->getContentSize().height);
+    }
+
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
+    centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
+
+    const float bottom = barSize.height * bottomBar_->getScaleY();
+    float top = window.height;
+    if (kowtowStage_ != nullptr) {
+        top = kowtowStage_->getPositionY() - kowtowStage_->getContentSize().height * kowtowStage_->getScaleY();
+    } else if (topFrame_ != nullptr) {
+        top -= topFrame_->getContentSize().height * topFrame_->getScaleY();
+    }
+    const s2d::Size area(window.width, top - bottom);
+    armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
+    generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
+    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
+        if (list == nullptr) continue;
+        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+        list->setPosition(0, bottom);
+        list->setVisible(false);
+        addChild(list);
+    }
+}
+
 void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
-    AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false);
+    ScreenToolkit::playTap();
     SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+}
+
+void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
+    ScreenToolkit::playTap();
+    const bool generals = sender == generalsTab_;
+    const bool barracks = sender == barracksTab_;
+    if (generalList_ != nullptr) generalList_->setVisible(generals);
+    if (armyList_ != nullptr) armyList_->setVisible(barracks);
+    const int step = GameArchiveManager::getInstance()->getTutorialCount();
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    if (generals && (step == kGeneralsTutorialSteps[0] || step == kGeneralsTutorialSteps[1])) {
+        centre->postNotification("SHIELD_UPG_GENERAL");
+    }
+    if (barracks && step == kBarracksTutorialStep) centre->postNotification(SoldierUpgradeScroll::kTutorialNotification);
+}
+
+void MainGameLayer::showGeneralRedPoint(s2d::Ref* object) {
+    if (generalsDot_ != nullptr) generalsDot_->setVisible(ScreenToolkit::redDotShown(object));
+}
+
+void MainGameLayer::showSoldierRedPoint(s2d::Ref* object) {
+    if (barracksDot_ != nullptr) barracksDot_->setVisible(ScreenToolkit::redDotShown(object));
 }
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {

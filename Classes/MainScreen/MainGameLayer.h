@@ -4,17 +4,25 @@
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Event.h"
 #include "s2d/Layer.h"
+#include "s2d/Menu.h"
+#include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 
+class GeneralUpgradeScroll;
 class KowtowStage;
+class SoldierUpgradeScroll;
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
-// on its first entry it shows the bottom menu bar with its more tab (the settings popup), the top
-// frame with the coin counter's window point (the target of every coin flight) and the tapping
-// stage below the frame; it holds the battle host's least form, keeps the tap output the stage
-// reports and sends the back key to the activity's exit dialog.
+// on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
+// barracks and generals tabs, the top frame with the coin counter's window point (the target of
+// every coin flight), the tapping stage below the frame and, between the stage and the bar, the
+// army and general lists with the tabs' red dots; it holds the battle host's least form, keeps
+// the tap output the stage reports and sends the back key to the activity's exit dialog.
 class MainGameLayer : public s2d::Layer {
 public:
+    static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
+    static constexpr const char* kBarracksDotNotification = "NC_UNLOCK_SOLDIERPOINT";
+
     static MainGameLayer* create();
     bool init() override;
     ~MainGameLayer() override;
@@ -23,6 +31,9 @@ public:
 
     void onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event* event) override;
     void toggleMoreMenuItem(s2d::Ref* sender);
+    void toggleMianMenuItem(s2d::Ref* sender);
+    void showGeneralRedPoint(s2d::Ref* object);
+    void showSoldierRedPoint(s2d::Ref* object);
     // The coins tapped in the last second, from the tapping stage; 0 once tapping stopped.
     void updateTouchDps(const BigInteger& coinsPerSecond) { touchDps_ = coinsPerSecond; }
     BigInteger getTouchDps() const { return touchDps_; }
@@ -30,6 +41,12 @@ public:
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }
     KowtowStage* getKowtowStage() const { return kowtowStage_; }
+    GeneralUpgradeScroll* getGeneralList() const { return generalList_; }
+    SoldierUpgradeScroll* getArmyList() const { return armyList_; }
+    s2d::MenuItemSprite* getGeneralsTab() const { return generalsTab_; }
+    s2d::MenuItemSprite* getBarracksTab() const { return barracksTab_; }
+    s2d::Sprite* getGeneralsDot() const { return generalsDot_; }
+    s2d::Sprite* getBarracksDot() const { return barracksDot_; }
 
     // The coin counter's point on the top frame, in the frame's unscaled units.
     static constexpr float kCoinIconX = 36.0f;
@@ -41,10 +58,21 @@ private:
     void initLayout();
     void initBottomMenu();
     void initTopFrameAndStage();
+    void initTabs();
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
+    s2d::Sprite* bottomBar_ = nullptr;
+    s2d::Menu* tabs_ = nullptr;
+    float firstTabX_ = 0.0f;
+    float tabWidth_ = 0.0f;
     s2d::Sprite* topFrame_ = nullptr;
     KowtowStage* kowtowStage_ = nullptr;
     BigInteger touchDps_;
+    GeneralUpgradeScroll* generalList_ = nullptr;
+    SoldierUpgradeScroll* armyList_ = nullptr;
+    s2d::MenuItemSprite* generalsTab_ = nullptr;
+    s2d::MenuItemSprite* barracksTab_ = nullptr;
+    s2d::Sprite* generalsDot_ = nullptr;
+    s2d::Sprite* barracksDot_ = nullptr;
 };

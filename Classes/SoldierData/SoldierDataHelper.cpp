@@ -100,3 +100,14 @@ BigInteger SoldierDataHelper::getSoldierDefAddtion(GENERAL_TYPES general, const 
     const float factor = skill.defenceRate + 1.0f + weapons.soldierDefenceRate;
     return multiBigIntegerWithDouble(base + skill.defenceBonus, factor);
 }
+
+GeneralCombatFigures SoldierDataHelper::getMyGeneralCombatFigures(GENERAL_TYPES general, int level) {
+    GeneralDataHelper* generals = GeneralDataHelper::getInstance();
+    const MyGeneralPropertyData row = generals->getMyGeneralPropertyData(general, level);
+    GeneralCombatFigures figures;
+    figures.hp = getSoldierHpAddtion(general, row.hp, 0);
+    figures.attack = getSoldierAtkAddtion(general, row.attack, 0);
+    figures.power = multiBigIntegerWithDouble(figures.hp * figures.attack / kCombatPowerDivisor,
+                                              generals->getMyGeneralOverviewData(general).powerFactor);
+    return figures;
+}

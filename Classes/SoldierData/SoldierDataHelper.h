@@ -8,6 +8,15 @@
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Node.h"
 
+// What a general is worth in battle at a level: hit points and attack after awakening, weapons
+// and skills, and the combat power shown for him (hit points x attack / 30, whole-number
+// division, times his power factor).
+struct GeneralCombatFigures {
+    BigInteger hp;
+    BigInteger attack;
+    BigInteger power;
+};
+
 // The soldier tables (one per soldier class), the training rows and the state-technology
 // tables, and what a squad's soldiers are worth under their general: attack, hit points and
 // defence after awakening, weapons and skill bonuses.
@@ -29,11 +38,13 @@ public:
     BigInteger getSoldierAtkAddtion(GENERAL_TYPES general, const BigInteger& base, int awaken);
     BigInteger getSoldierHpAddtion(GENERAL_TYPES general, const BigInteger& base, int awaken);
     BigInteger getSoldierDefAddtion(GENERAL_TYPES general, const BigInteger& base);
+    GeneralCombatFigures getMyGeneralCombatFigures(GENERAL_TYPES general, int level);
 
     static constexpr int kSoldierClasses = 4;
     static constexpr int kTechnologyKinds = 4;
     static constexpr int kAttackPerAwakening = 50;
     static constexpr int kHpPerAwakening = 1500;
+    static constexpr int kCombatPowerDivisor = 30;
 
 private:
     SoldierDataHelper();

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <random>
 
@@ -27,6 +29,11 @@ HostRun::~HostRun() {
 }
 
 HostRun::Result HostRun::run(const std::vector<std::string>& args, const std::string& script) const {
+    return runKilledAfter(args, script, std::chrono::milliseconds::max());
+}
+
+HostRun::Result HostRun::runKilledAfter(const std::vector<std::string>& args, const std::string& script,
+                                        std::chrono::milliseconds after) const {
     std::vector<std::string> argv = {QUINDAR_HOST_BINARY, "--fast", "--data-dir", dataDir().string()};
     if (!script.empty()) {
         const std::filesystem::path scriptPath = root_ / "script.txt";
@@ -47,7 +54,19 @@ HostRun::Result HostRun::run(const std::vector<std::string>& args, const std::st
     pid_t child = 0;
     if (posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
         int status = 0;
-        waitpid(child, &status, 0);
+        if (after != std::chrono::milliseconds::max()) {
+            const auto deadline = std::chrono::steady_clock::now() + after;
+            while (waitpid(child, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    kill(child, SIGKILL);
+                    waitpid(child, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        } else {
+            waitpid(child, &status, 0);
+        }
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);

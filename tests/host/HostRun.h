@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ public:
 
     // `args` come after "--fast --data-dir DIR"; a non-empty script is passed as a file.
     Result run(const std::vector<std::string>& args, const std::string& script = "") const;
+    // The same run, killed with SIGKILL `after` its start unless it ended before.
+    Result runKilledAfter(const std::vector<std::string>& args, const std::string& script,
+                          std::chrono::milliseconds after) const;
 
     // The archive's text of the key; nothing when the archive, the row or the column is missing.
     std::optional<std::string> archiveValue(const std::string& key) const;
