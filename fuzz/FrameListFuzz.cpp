@@ -1,6 +1,7 @@
 // The frame-list (property list) reader and the frame cache fed by it.
 #include "FuzzSupport.h"
 #include "s2d/Plist.h"
+#include "s2d/Ref.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
 
@@ -18,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cache->addSpriteFramesWithFileContent(text, texture);
     cache->removeSpriteFrames();
     texture->release();
+    // What a frame would release at its end.
+    s2d::AutoreleasePool::getInstance()->clear();
     return 0;
 }

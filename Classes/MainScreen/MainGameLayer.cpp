@@ -1,19 +1,29 @@
 #include "MainScreen/MainGameLayer.h"
 
 #include "Battle/BattleStage/BattleStage.h"
+#include "Common/DateHelper.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GameStatics.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "Generals/GeneralUpgradeScroll.h"
 #include "Generals/SoldierUpgradeScroll.h"
 #include "MainScreen/KowtowStage.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
+#include "Task/TaskLayer/TaskLayer.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
+#include "s2d/Log.h"
+#include "s2d/Menu.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
 
 namespace {
 
@@ -30,6 +40,15 @@ constexpr int kBarracksTabIndex = 2;
 constexpr int kGeneralsTabIndex = 3;
 constexpr int kMoreTabIndex = 5;
 constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
+constexpr const char* kAchieveNormal = "ui_panel_chengjiuN.png";
+constexpr const char* kAchievePressed = "ui_panel_chengjiuP.png";
+// In top-frame units: x, and y as a share of the frame's height.
+constexpr float kAchieveButtonX = 591.0f;
+constexpr float kAchieveButtonHeightShare = 0.55f;
+constexpr float kRedDotShare = 0.8f;
+constexpr const char* kBackgroundBackNotification = "NC_BACKGROUND_BACK";
+constexpr int kAchievementFlag = 0;
+constexpr int kDailyFlag = 1;
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
@@ -53,20 +72,25 @@ bool MainGameLayer::init() {
 MainGameLayer::~MainGameLayer() {
     s2d::NotificationCenter::getInstance()->removeAllObservers(this);
     if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
+    AchievementManager::getInstance()->removeAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->removeActiveProgressObserver(this);
 }
 
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
-    if (layoutBuilt_) return;
-    layoutBuilt_ = true;
-    initLayout();
+    if (!layoutBuilt_) {
+        layoutBuilt_ = true;
+        initLayout();
+    }
+    refreshDayActivity();
 }
 
 void MainGameLayer::initLayout() {
     initBottomMenu();
     initTopFrameAndStage();
     initTabs();
+    initTaskButton();
 }
 
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
@@ -108,6 +132,66 @@ void MainGameLayer::initTopFrameAndStage() {
     kowtowStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
     kowtowStage_->setPosition(0.0f, stageTop);
     addChild(kowtowStage_, kStageZOrder);
+}
+
+void MainGameLayer::initTaskButton() {
+    if (topFrame_ != nullptr) {
+        achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
+                                                    [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });
+        achieveButton_->setPosition(kAchieveButtonX, kAchieveButtonHeightShare * topFrame_->getContentSize().height);
+        achieveRedDot_ = ScreenToolkit::addRedDot(achieveButton_);
+        const s2d::Size buttonSize = achieveButton_->getContentSize();
+        achieveRedDot_->setPosition(kRedDotShare * buttonSize.width, kRedDotShare * buttonSize.height);
+        auto* menu = s2d::Menu::create({achieveButton_});
+        menu->setPosition(0, 0);
+        topFrame_->addChild(menu);
+    }
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    centre->addObserver(this, &MainGameLayer::onExitAchievement, TaskLayer::kExitNotification);
+    centre->addObserver(this, &MainGameLayer::onBackgroundBack, kBackgroundBackNotification);
+    AchievementManager::getInstance()->addAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->addActiveProgressObserver(this);
+}
+
+void MainGameLayer::toggleAchieveMenuItem(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Tasks);
+}
+
+void MainGameLayer::onAchieveSuccess(AchievementType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onActiveSuccess(ActiveEventType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onExitAchievement(s2d::Ref*) { showAchieveRedDotIfWaiting(); }
+
+void MainGameLayer::onBackgroundBack(s2d::Ref*) { refreshDayActivity(); }
+
+void MainGameLayer::refreshDayActivity() {
+    ActiveEventManager* daily = ActiveEventManager::getInstance();
+    // A bare screen (no daily tasks loaded) has no day to keep.
+    if (daily->getAllActiveEventData().empty()) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    const std::string today = DateHelper::GetDateNow();
+    if (ActiveEventManager::needsDailyReset(today, archive->getActiveDays())) {
+        ArchiveTransaction scope;
+        archive->setActiveDays(today);
+        daily->reset();
+        archive->setEnableShareWeiXin(1);
+        AssetsTimer::getInstance()->doPreferentialCooldown();
+        if (!scope.commit()) s2d::log("MainGameLayer: the new day was not stored; the next entry tries again");
+    }
+    showAchieveRedDotIfWaiting();
+}
+
+void MainGameLayer::showAchieveRedDotIfWaiting() {
+    if (achieveRedDot_ == nullptr) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    achieveRedDot_->setVisible(archive->getIsHaveAchieveOrActiveToGet(kAchievementFlag) ||
+                               archive->getIsHaveAchieveOrActiveToGet(kDailyFlag));
 }
 
 // The barracks and generals tabs, and their lists between the tapping stage and the bar.

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "Common/AchieveProgressProtocol.h"
+#include "Common/ActiveProgressProtocol.h"
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Event.h"
 #include "s2d/Layer.h"
@@ -15,10 +17,11 @@ class SoldierUpgradeScroll;
 // The main screen, the only child of the main scene. Least form until the main screen is built:
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
 // barracks and generals tabs, the top frame with the coin counter's window point (the target of
-// every coin flight), the tapping stage below the frame and, between the stage and the bar, the
-// army and general lists with the tabs' red dots; it holds the battle host's least form, keeps
-// the tap output the stage reports and sends the back key to the activity's exit dialog.
-class MainGameLayer : public s2d::Layer {
+// every coin flight) and the task button with its red dot, the tapping stage below the frame and,
+// between the stage and the bar, the army and general lists with the tabs' red dots; it holds the
+// battle host's least form, keeps the tap output the stage reports, runs the daily refresh of the
+// task screen's day and sends the back key to the activity's exit dialog.
+class MainGameLayer : public s2d::Layer, public AchieveProgressProtocol, public ActiveProgressProtocol {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
     static constexpr const char* kBarracksDotNotification = "NC_UNLOCK_SOLDIERPOINT";
@@ -48,6 +51,18 @@ public:
     s2d::Sprite* getGeneralsDot() const { return generalsDot_; }
     s2d::Sprite* getBarracksDot() const { return barracksDot_; }
 
+    // The task button and its red dot.
+    void toggleAchieveMenuItem(s2d::Ref* sender);
+    void onAchieveSuccess(AchievementType kind) override;
+    void onActiveSuccess(ActiveEventType kind) override;
+    void onExitAchievement(s2d::Ref* object);
+    void onBackgroundBack(s2d::Ref* object);
+    // On another calendar day: store today and start the day afresh (daily tasks, sharing, the
+    // limited-time offer), all in one archive scope; then the red dot follows the two flags.
+    void refreshDayActivity();
+    s2d::MenuItemSprite* getAchieveButton() const { return achieveButton_; }
+    s2d::Sprite* getAchieveRedDot() const { return achieveRedDot_; }
+
     // The coin counter's point on the top frame, in the frame's unscaled units.
     static constexpr float kCoinIconX = 36.0f;
     static constexpr float kCoinIconY = 80.0f;
@@ -59,6 +74,8 @@ private:
     void initBottomMenu();
     void initTopFrameAndStage();
     void initTabs();
+    void initTaskButton();
+    void showAchieveRedDotIfWaiting();
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
@@ -75,4 +92,6 @@ private:
     s2d::MenuItemSprite* barracksTab_ = nullptr;
     s2d::Sprite* generalsDot_ = nullptr;
     s2d::Sprite* barracksDot_ = nullptr;
+    s2d::MenuItemSprite* achieveButton_ = nullptr;
+    s2d::Sprite* achieveRedDot_ = nullptr;
 };

@@ -61,6 +61,7 @@ void BattleTest::SetUpTestSuite() {
 
 void BattleTest::SetUp() {
     EconomyTest::SetUp();
+    // The battle statistics outlive a test otherwise: kills counted here must start from zero.
     GameStatics::getInstance()->reset();
     harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768));
     frames_ = std::make_unique<s2d::testkit::ScopedPlaceholderFrames>(std::map<std::string, s2d::Size>{
