@@ -10,17 +10,22 @@
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 
+class BattleStage;
 class GeneralUpgradeScroll;
 class KowtowStage;
 class SoldierUpgradeScroll;
+
+class HaremStageDown;
+class HaremStageUp;
 
 // The main screen, the only child of the main scene. Least form until the main screen is built:
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
 // barracks and generals tabs, the top frame with the coin counter's window point (the target of
 // every coin flight) and the task button with its red dot, the tapping stage below the frame and,
-// between the stage and the bar, the army and general lists with the tabs' red dots; it keeps the
-// tap output the stage reports, runs the daily refresh of the task screen's day and sends the
-// back key to the activity's exit dialog.
+// between the stage and the bar, the army and general lists with the tabs' red dots, and the
+// battle host's least form (the map tab's content, shown at the start); it keeps the tap output
+// the stage reports, runs the daily refresh of the task screen's day and sends the back key to
+// the activity's exit dialog.
 class MainGameLayer : public s2d::Layer, public AchieveProgressProtocol, public ActiveProgressProtocol {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
@@ -44,12 +49,17 @@ public:
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }
     KowtowStage* getKowtowStage() const { return kowtowStage_; }
+    BattleStage* getBattleStage() const { return battleStage_; }
     GeneralUpgradeScroll* getGeneralList() const { return generalList_; }
     SoldierUpgradeScroll* getArmyList() const { return armyList_; }
     s2d::MenuItemSprite* getGeneralsTab() const { return generalsTab_; }
     s2d::MenuItemSprite* getBarracksTab() const { return barracksTab_; }
     s2d::Sprite* getGeneralsDot() const { return generalsDot_; }
     s2d::Sprite* getBarracksDot() const { return barracksDot_; }
+    HaremStageUp* getHaremStageUp() const { return haremStageUp_; }
+    void setHaremStageUp(HaremStageUp* stage) { haremStageUp_ = stage; }
+    HaremStageDown* getHaremStageDown() const { return haremStageDown_; }
+    void setHaremStageDown(HaremStageDown* stage) { haremStageDown_ = stage; }
 
     // The task button and its red dot.
     void toggleAchieveMenuItem(s2d::Ref* sender);
@@ -68,6 +78,7 @@ public:
     static constexpr float kCoinIconY = 80.0f;
     static constexpr int kTopFrameZOrder = 1;
     static constexpr int kStageZOrder = 3;
+    static constexpr int kBattleStageZOrder = 2;
 
 private:
     void initLayout();
@@ -76,6 +87,8 @@ private:
     void initTabs();
     void initTaskButton();
     void showAchieveRedDotIfWaiting();
+    void initBattleHost();
+    s2d::Rect contentArea() const;
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
@@ -85,6 +98,7 @@ private:
     float tabWidth_ = 0.0f;
     s2d::Sprite* topFrame_ = nullptr;
     KowtowStage* kowtowStage_ = nullptr;
+    BattleStage* battleStage_ = nullptr;
     BigInteger touchDps_;
     GeneralUpgradeScroll* generalList_ = nullptr;
     SoldierUpgradeScroll* armyList_ = nullptr;
@@ -94,4 +108,6 @@ private:
     s2d::Sprite* barracksDot_ = nullptr;
     s2d::MenuItemSprite* achieveButton_ = nullptr;
     s2d::Sprite* achieveRedDot_ = nullptr;
+    HaremStageUp* haremStageUp_ = nullptr;
+    HaremStageDown* haremStageDown_ = nullptr;
 };
