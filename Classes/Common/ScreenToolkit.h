@@ -7,6 +7,7 @@
 
 namespace s2d {
 class Label;
+class Scale9Sprite;
 class Node;
 class Touch;
 }  // namespace s2d
@@ -57,6 +58,12 @@ public:
     // Takes every child off the node but keeps each alive to the end of the frame, so a child
     // whose own handler asked for the removal finishes that handler safely.
     static void removeChildrenAtFrameEnd(s2d::Node* parent);
+
+    // A popup's black veil over the whole window, behind its panel.
+    static void addDimmer(s2d::Node* layer, int alpha);
+    // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.
+    static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                            const s2d::Size& size);
 
     // A node's size and centre in world space.
     static s2d::Size worldSize(const s2d::Node* node);
