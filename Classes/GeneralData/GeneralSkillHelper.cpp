@@ -125,7 +125,7 @@ void GeneralSkillHelper::doDrumsGeneralSkill(SquadType squad, GENERAL_TYPES gene
     generalSkill(squad, general, level);
 }
 
-void GeneralSkillHelper::postSkillEffect(GENERAL_TYPES general) {
+void GeneralSkillHelper::postSkillEffect(int general) {
     s2d::Node* effect = s2d::Node::create();
     effect->setTag(general);
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();

@@ -80,6 +80,9 @@ public:
     virtual void setAddMyAtkValue(float value) { addMyAtk_ = value; }
 
     static constexpr const char* kSkillEffectsNotification = "NC_BATTLE_GENERAL_SKILL_EFFECTS";
+    // Posts a plain node tagged with the general whose effect the fighting screen shows. The node
+    // is retained once only while someone observes: the receiver releases that reference.
+    static void postSkillEffect(int general);
     // From this skill level the second base amount and duration apply.
     static constexpr int kSecondTierSkillLevel = 5;
     // The ladder entries of the first and the second battle skill.
@@ -88,7 +91,6 @@ public:
 
 private:
     GeneralSkillHelper();
-    void postSkillEffect(GENERAL_TYPES general);
 
     std::vector<ArtifactData> ladders_;
     ListenerList<GeneralSkillProtocol> listeners_;

@@ -1,18 +1,31 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include <algorithm>
+
+#include "Battle/BattleStage/BattleStage.h"
+#include "Common/DateHelper.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GameStatics.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "Generals/GeneralUpgradeScroll.h"
 #include "Generals/SoldierUpgradeScroll.h"
 #include "MainScreen/KowtowStage.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
+#include "Task/TaskLayer/TaskLayer.h"
 #include "phone/JavaBridge.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
+#include "s2d/Log.h"
+#include "s2d/Menu.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
 
 namespace {
 
@@ -29,6 +42,15 @@ constexpr int kBarracksTabIndex = 2;
 constexpr int kGeneralsTabIndex = 3;
 constexpr int kMoreTabIndex = 5;
 constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
+constexpr const char* kAchieveNormal = "ui_panel_chengjiuN.png";
+constexpr const char* kAchievePressed = "ui_panel_chengjiuP.png";
+// In top-frame units: x, and y as a share of the frame's height.
+constexpr float kAchieveButtonX = 591.0f;
+constexpr float kAchieveButtonHeightShare = 0.55f;
+constexpr float kRedDotShare = 0.8f;
+constexpr const char* kBackgroundBackNotification = "NC_BACKGROUND_BACK";
+constexpr int kAchievementFlag = 0;
+constexpr int kDailyFlag = 1;
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
@@ -49,20 +71,26 @@ bool MainGameLayer::init() {
 MainGameLayer::~MainGameLayer() {
     s2d::NotificationCenter::getInstance()->removeAllObservers(this);
     if (GameStatics::getInstance()->getMainGameLayer() == this) GameStatics::getInstance()->setMainGameLayer(nullptr);
+    AchievementManager::getInstance()->removeAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->removeActiveProgressObserver(this);
 }
 
 void MainGameLayer::onEnter() {
     s2d::Layer::onEnter();
     ++entries_;
-    if (layoutBuilt_) return;
-    layoutBuilt_ = true;
-    initLayout();
+    if (!layoutBuilt_) {
+        layoutBuilt_ = true;
+        initLayout();
+    }
+    refreshDayActivity();
 }
 
 void MainGameLayer::initLayout() {
     initBottomMenu();
     initTopFrameAndStage();
     initTabs();
+    initTaskButton();
+    initBattleHost();
 }
 
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
@@ -106,11 +134,70 @@ void MainGameLayer::initTopFrameAndStage() {
     addChild(kowtowStage_, kStageZOrder);
 }
 
+void MainGameLayer::initTaskButton() {
+    if (topFrame_ != nullptr) {
+        achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
+                                                    [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });
+        achieveButton_->setPosition(kAchieveButtonX, kAchieveButtonHeightShare * topFrame_->getContentSize().height);
+        achieveRedDot_ = ScreenToolkit::addRedDot(achieveButton_);
+        const s2d::Size buttonSize = achieveButton_->getContentSize();
+        achieveRedDot_->setPosition(kRedDotShare * buttonSize.width, kRedDotShare * buttonSize.height);
+        auto* menu = s2d::Menu::create({achieveButton_});
+        menu->setPosition(0, 0);
+        topFrame_->addChild(menu);
+    }
+    s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    centre->addObserver(this, &MainGameLayer::onExitAchievement, TaskLayer::kExitNotification);
+    centre->addObserver(this, &MainGameLayer::onBackgroundBack, kBackgroundBackNotification);
+    AchievementManager::getInstance()->addAchieveProgressObserver(this);
+    ActiveEventManager::getInstance()->addActiveProgressObserver(this);
+}
+
+void MainGameLayer::toggleAchieveMenuItem(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Tasks);
+}
+
+void MainGameLayer::onAchieveSuccess(AchievementType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onActiveSuccess(ActiveEventType) {
+    if (achieveRedDot_ != nullptr) achieveRedDot_->setVisible(true);
+}
+
+void MainGameLayer::onExitAchievement(s2d::Ref*) { showAchieveRedDotIfWaiting(); }
+
+void MainGameLayer::onBackgroundBack(s2d::Ref*) { refreshDayActivity(); }
+
+void MainGameLayer::refreshDayActivity() {
+    ActiveEventManager* daily = ActiveEventManager::getInstance();
+    // A bare screen (no daily tasks loaded) has no day to keep.
+    if (daily->getAllActiveEventData().empty()) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    const std::string today = DateHelper::GetDateNow();
+    if (ActiveEventManager::needsDailyReset(today, archive->getActiveDays())) {
+        ArchiveTransaction scope;
+        archive->setActiveDays(today);
+        daily->reset();
+        archive->setEnableShareWeiXin(1);
+        AssetsTimer::getInstance()->doPreferentialCooldown();
+        if (!scope.commit()) s2d::log("MainGameLayer: the new day was not stored; the next entry tries again");
+    }
+    showAchieveRedDotIfWaiting();
+}
+
+void MainGameLayer::showAchieveRedDotIfWaiting() {
+    if (achieveRedDot_ == nullptr) return;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    achieveRedDot_->setVisible(archive->getIsHaveAchieveOrActiveToGet(kAchievementFlag) ||
+                               archive->getIsHaveAchieveOrActiveToGet(kDailyFlag));
+}
+
 // The barracks and generals tabs, and their lists between the tapping stage and the bar.
 void MainGameLayer::initTabs() {
     // Without game data (a bare screen) there is nothing to list.
     if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     const s2d::Size barSize = bottomBar_->getContentSize();
     auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
     barracksTab_ = ScreenToolkit::pictureItem(kBarracksTabPicture, kBarracksTabPressedPicture, callback);
@@ -129,23 +216,39 @@ void MainGameLayer::initTabs() {
     centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
     centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
 
-    const float bottom = barSize.height * bottomBar_->getScaleY();
+    const s2d::Rect area = contentArea();
+    armyList_ = SoldierUpgradeScroll::createWithContentSize(area.size);
+    generalList_ = GeneralUpgradeScroll::createWithContentSize(area.size);
+    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
+        if (list == nullptr) continue;
+        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+        list->setPosition(area.origin);
+        list->setVisible(false);
+        addChild(list);
+    }
+}
+
+// Between the tapping stage and the bottom bar.
+s2d::Rect MainGameLayer::contentArea() const {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    const float bottom = bottomBar_->getContentSize().height * bottomBar_->getScaleY();
     float top = window.height;
     if (kowtowStage_ != nullptr) {
         top = kowtowStage_->getPositionY() - kowtowStage_->getContentSize().height * kowtowStage_->getScaleY();
     } else if (topFrame_ != nullptr) {
         top -= topFrame_->getContentSize().height * topFrame_->getScaleY();
     }
-    const s2d::Size area(window.width, top - bottom);
-    armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
-    generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
-    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
-        if (list == nullptr) continue;
-        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-        list->setPosition(0, bottom);
-        list->setVisible(false);
-        addChild(list);
-    }
+    return s2d::Rect(0, bottom, window.width, std::max(0.0f, top - bottom));
+}
+
+// The content area shows the battle host while the map tab is the chosen one, as at the start.
+void MainGameLayer::initBattleHost() {
+    const s2d::Rect area = contentArea();
+    battleStage_ = BattleStage::create(area.size);
+    if (battleStage_ == nullptr) return;
+    battleStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    battleStage_->setPosition(0.0f, area.origin.y + area.size.height);
+    addChild(battleStage_, kBattleStageZOrder);
 }
 
 void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
@@ -159,6 +262,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     const bool barracks = sender == barracksTab_;
     if (generalList_ != nullptr) generalList_->setVisible(generals);
     if (armyList_ != nullptr) armyList_->setVisible(barracks);
+    if (battleStage_ != nullptr) battleStage_->setVisible(!generals && !barracks);
     const int step = GameArchiveManager::getInstance()->getTutorialCount();
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     if (generals && (step == kGeneralsTutorialSteps[0] || step == kGeneralsTutorialSteps[1])) {

@@ -10,6 +10,7 @@
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
 #include "Data/DatabaseFixture.h"
 #include "GamePlayData/AssetsBattle.h"
+#include "GamePlayData/GameStatics.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scene.h"
 
@@ -60,6 +61,8 @@ void BattleTest::SetUpTestSuite() {
 
 void BattleTest::SetUp() {
     EconomyTest::SetUp();
+    // The battle statistics outlive a test otherwise: kills counted here must start from zero.
+    GameStatics::getInstance()->reset();
     harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768));
     frames_ = std::make_unique<s2d::testkit::ScopedPlaceholderFrames>(std::map<std::string, s2d::Size>{
         {"battle_ani_archerofgreen_attack1.png", s2d::Size(64, 64)},

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Battle/BattleStage/FightingStage/BuffManager/BuffManager.h"
 #include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
@@ -162,6 +163,7 @@ void EconomyTest::resetSingletons() {
     SquadBattleManager::destroyInstance();
     SquadFormationManager::destroyInstance();
     SoldierManager::destroyInstance();
+    BuffManager::destroyInstance();
     GamePlayData::resetInstance();
     GameArchiveManager::destroyInstance();
 }

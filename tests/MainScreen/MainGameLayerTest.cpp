@@ -12,6 +12,7 @@
 #include "s2d/Director.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Scene.h"
+#include "s2d/Sprite.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -49,7 +50,11 @@ TEST_F(MainGameLayerArchiveTest, MoreTabAtTheEndOfTheBottomBarOpensTheSettings) 
         s2d::Director::getInstance()->runWithScene(scene);
         harness.advanceFrames(2);
         SceneManager::getInstance()->clearRequestedDisplayLayers();
-        auto* more = harness.findFirst<s2d::MenuItemSprite>();
+        s2d::MenuItemSprite* more = nullptr;
+        for (auto* item : harness.findAll<s2d::MenuItemSprite>()) {
+            auto* picture = dynamic_cast<s2d::Sprite*>(item->getNormalImage());
+            if (picture != nullptr && picture->getSpriteFrameName() == "ui_panel_more2.png") more = item;
+        }
         ASSERT_NE(more, nullptr);
         const s2d::Size size = more->getContentSize();
         const s2d::Vec2 centre = more->convertToWorldSpace(s2d::Vec2(size.width / 2, size.height / 2));

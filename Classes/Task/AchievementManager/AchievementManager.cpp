@@ -34,10 +34,10 @@ void AchievementManager::destroyInstance() {
     s_instance = nullptr;
 }
 
-AchievementManager::AchievementManager() : database_(GameDatabase::getInstance()) {}
+AchievementManager::AchievementManager() = default;
 
 void AchievementManager::loadDataFromGamePlay() {
-    database_ = GameDatabase::getInstance();  // the one the rows come from, should the files have been reopened
+    database_ = GameDatabase::getInstance();
     kindRows_ = database_->getAchievementScroll();
     levelRows_ = database_->getAchievementData();
     refresh();

@@ -38,11 +38,11 @@ void ActiveEventManager::destroyInstance() {
     s_instance = nullptr;
 }
 
-ActiveEventManager::ActiveEventManager() : database_(GameDatabase::getInstance()) {}
+ActiveEventManager::ActiveEventManager() = default;
 
 // Rows are addressed by position; one out of its place is a data error, checked once here.
 void ActiveEventManager::loadDataFromGamePlay() {
-    database_ = GameDatabase::getInstance();  // the one the rows come from, should the files have been reopened
+    database_ = GameDatabase::getInstance();
     rows_ = database_->getActiveEventData();
     for (int kind = 1; kind <= kKinds; ++kind) {
         const size_t at = static_cast<size_t>(kind - 1);
