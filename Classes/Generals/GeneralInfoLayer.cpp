@@ -63,7 +63,7 @@ void GeneralInfoLayer::initGeneralInfoLayer() {
     armyTab_->setPosition(kArmyTabAt);
     skillTab_ = ScreenToolkit::pictureItem("ui_juesexinxi_jineng-N.png", "ui_juesexinxi_jinengP.png",
                                            [this](s2d::Ref* sender) { toggleSkillButton(sender); });
-    skillTab_->setPosition(kSkillTabX, armyTab_->getContentSize().height);
+    skillTab_->setPosition(kSkillTabX, armyTab_->getPositionY());
     auto* close = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     close->setPosition(kCloseAt);
     auto* menu = s2d::Menu::create({armyTab_, skillTab_, close});
