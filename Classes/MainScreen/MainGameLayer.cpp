@@ -1,5 +1,6 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include "Battle/BattleStage/BattleStage.h"
 #include "Common/DateHelper.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -51,6 +52,8 @@ constexpr int kDailyFlag = 1;
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
+// The battle host lies over the stage so that its city button takes its touches.
+constexpr int kBattleStageZOrder = 10;
 
 }  // namespace
 
@@ -62,6 +65,7 @@ bool MainGameLayer::init() {
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     GameStatics::getInstance()->setMainGameLayer(this);
+    addChild(BattleStage::create(s2d::Director::getInstance()->getWinSize()), kBattleStageZOrder);
     return true;
 }
 

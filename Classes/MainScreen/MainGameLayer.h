@@ -18,9 +18,9 @@ class SoldierUpgradeScroll;
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
 // barracks and generals tabs, the top frame with the coin counter's window point (the target of
 // every coin flight) and the task button with its red dot, the tapping stage below the frame and,
-// between the stage and the bar, the army and general lists with the tabs' red dots; it keeps the
-// tap output the stage reports, runs the daily refresh of the task screen's day and sends the
-// back key to the activity's exit dialog.
+// between the stage and the bar, the army and general lists with the tabs' red dots; it holds the
+// battle host's least form, keeps the tap output the stage reports, runs the daily refresh of the
+// task screen's day and sends the back key to the activity's exit dialog.
 class MainGameLayer : public s2d::Layer, public AchieveProgressProtocol, public ActiveProgressProtocol {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";

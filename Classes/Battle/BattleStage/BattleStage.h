@@ -1,0 +1,51 @@
+#pragma once
+#include "Common/AliveSoldierCountsProtocol.h"
+#include "Common/AssetsBattlePrepareAttackProtocol.h"
+#include "Common/AssetsBattleResultProtocol.h"
+#include "s2d/Node.h"
+
+class FightingStage;
+
+// The battle host of the map tab. Least form until the battle host is built: one city button at
+// its centre prepares the player's current stage; the host shows the fighting screen for a
+// prepared level, reports the win when the enemies are gone (once, and not before the first
+// enemy was placed) or the loss when the player's side is, and after a result opens the
+// settlement, stops the squads, clears the registry and removes the fighting screen.
+class BattleStage : public s2d::Node,
+                    public AssetsBattlePrepareAttackProtocol,
+                    public AliveSoldierCountsProtocol,
+                    public AssetsBattleResultProtocol {
+public:
+    static BattleStage* create(s2d::Size size);
+    using s2d::Node::init;
+    bool init(s2d::Size size);
+    ~BattleStage() override;
+    void onEnter() override;
+
+    void onLevelPrepareAttack(int levelId, bool normal) override;
+    void onAliveEnemySoldierTotalNum(int count) override;
+    void onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() override;
+    void onBattleResult(bool won) override;
+
+    void updateAttackStage(int levelId);
+    void removeFightStage();
+    void onStartFight(s2d::Ref* sender);
+    void onExitFight(s2d::Ref* sender);
+    void toggleCityButton(s2d::Ref* sender);
+
+    FightingStage* getFightingStage() const { return m_fightingStage; }
+    std::string getTypeName() const override { return "BattleStage"; }
+
+    // The settlement follows a result after this long.
+    static constexpr float kResultSeconds = 1.45f;
+
+private:
+    void showResult(bool won);
+
+    bool m_isFirstEnter = true;
+    FightingStage* m_fightingStage = nullptr;
+    bool m_isResultReported = false;
+    int m_levelId = 0;
+    bool m_isNormal = true;
+    bool m_isWaitingForEnemies = false;
+};
