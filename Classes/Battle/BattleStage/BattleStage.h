@@ -2,19 +2,23 @@
 #include "Common/AliveSoldierCountsProtocol.h"
 #include "Common/AssetsBattlePrepareAttackProtocol.h"
 #include "Common/AssetsBattleResultProtocol.h"
+#include "Common/FightingStageBackProtocol.h"
 #include "s2d/Node.h"
 
 class FightingStage;
 
 // The battle host of the map tab. Least form until the battle host is built: one city button at
 // its centre prepares the player's current stage; the host shows the fighting screen for a
-// prepared level, reports the win when the enemies are gone (once, and not before the first
-// enemy was placed) or the loss when the player's side is, and after a result opens the
-// settlement, stops the squads, clears the registry and removes the fighting screen.
+// prepared level and hands itself to it as its back interface, forwards every enemy count to it,
+// reports the win when the enemies are gone (not before the first enemy was placed), the loss
+// when the player's side is or the player leaves, or the timed battle's result when its clock
+// runs out, each once per battle; after a result it opens the settlement, stops the squads,
+// clears the registry and removes the fighting screen.
 class BattleStage : public s2d::Node,
                     public AssetsBattlePrepareAttackProtocol,
                     public AliveSoldierCountsProtocol,
-                    public AssetsBattleResultProtocol {
+                    public AssetsBattleResultProtocol,
+                    public FightingStageBackProtocol {
 public:
     static BattleStage* create(s2d::Size size);
     using s2d::Node::init;
@@ -26,6 +30,9 @@ public:
     void onAliveEnemySoldierTotalNum(int count) override;
     void onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() override;
     void onBattleResult(bool won) override;
+    void createBattleResult(BattleResultType) override {}
+    void onBackButtonTouched(FightingStage* stage) override;
+    void onBattleTimeOut(FightingStage* stage, bool won) override;
 
     void updateAttackStage(int levelId);
     void removeFightStage();
@@ -41,6 +48,8 @@ public:
 
 private:
     void showResult(bool won);
+    // The battle's one result: a win of a normal level opens the city's next level.
+    void reportResult(bool won);
 
     bool m_isFirstEnter = true;
     FightingStage* m_fightingStage = nullptr;
