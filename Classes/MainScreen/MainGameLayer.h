@@ -14,6 +14,9 @@ class GeneralUpgradeScroll;
 class KowtowStage;
 class SoldierUpgradeScroll;
 
+class HaremStageDown;
+class HaremStageUp;
+
 // The main screen, the only child of the main scene. Least form until the main screen is built:
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
 // barracks and generals tabs, the top frame with the coin counter's window point (the target of
@@ -50,6 +53,10 @@ public:
     s2d::MenuItemSprite* getBarracksTab() const { return barracksTab_; }
     s2d::Sprite* getGeneralsDot() const { return generalsDot_; }
     s2d::Sprite* getBarracksDot() const { return barracksDot_; }
+    HaremStageUp* getHaremStageUp() const { return haremStageUp_; }
+    void setHaremStageUp(HaremStageUp* stage) { haremStageUp_ = stage; }
+    HaremStageDown* getHaremStageDown() const { return haremStageDown_; }
+    void setHaremStageDown(HaremStageDown* stage) { haremStageDown_ = stage; }
 
     // The task button and its red dot.
     void toggleAchieveMenuItem(s2d::Ref* sender);
@@ -94,4 +101,6 @@ private:
     s2d::Sprite* barracksDot_ = nullptr;
     s2d::MenuItemSprite* achieveButton_ = nullptr;
     s2d::Sprite* achieveRedDot_ = nullptr;
+    HaremStageUp* haremStageUp_ = nullptr;
+    HaremStageDown* haremStageDown_ = nullptr;
 };

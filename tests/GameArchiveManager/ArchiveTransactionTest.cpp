@@ -12,6 +12,7 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "s2d/Log.h"
 
 namespace {
@@ -182,6 +183,43 @@ TEST_F(ArchiveScopeTest, FullSaveFailingTwiceStoresNothingAndTheNextSaveStoresAl
     EXPECT_EQ(archive_->getCurrentCoins(), 555);
     EXPECT_EQ(archive_->getCurrentDiamond(), 66);
     EXPECT_NE(stored("CurrentCourtLevel"), "<none>");
+}
+
+TEST_F(ArchiveScopeTest, CommittedSavesRefreshTheBackupEveryTenMinutesOfPlayAndAtEveryBackground) {
+    const std::string backup = files_.writablePath() + "gameA.bak";
+    const auto backedUpCoins = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(backup.c_str(), &db);
+        const std::string key = DatabaseFixture::testKey();
+        sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+        const std::string text = readThroughSecondConnection(db, "kCurrentCoins");
+        sqlite3_close(db);
+        return text;
+    };
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(10));
+    ASSERT_TRUE(archive_->save());
+    EXPECT_EQ(backedUpCoins(), "10");
+
+    // Within ten minutes of play only a background save refreshes it.
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(20));
+    ASSERT_TRUE(archive_->save());
+    EXPECT_EQ(backedUpCoins(), "10");
+    ASSERT_TRUE(archive_->save(true));
+    EXPECT_EQ(backedUpCoins(), "20");
+
+    // Ten minutes of play later the next save does.
+    const long long played = AssetsTimer::getInstance()->getGameTimes();
+    AssetsTimer::destroyInstance();
+    archive_->setGameTimes(played + 600);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(30));
+    ASSERT_TRUE(archive_->save());
+    EXPECT_EQ(backedUpCoins(), "30");
+
+    // A save that did not commit leaves the backup as it was.
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(40));
+    failCommits(2);
+    EXPECT_FALSE(archive_->save(true));
+    EXPECT_EQ(backedUpCoins(), "30");
 }
 
 TEST_F(ArchiveScopeTest, FullSaveAgainstAHeldWriteLockStoresNothingUntilTheLockIsGone) {
