@@ -169,7 +169,11 @@ protected:
         }
         return found;
     }
-    size_t effectPlays() { return audio_.audio().journal().size(); }
+    size_t effectPlays() {
+        size_t plays = 0;
+        for (const s2d::AudioCall& call : audio_.audio().journal()) plays += call.operation == "playEffect";
+        return plays;
+    }
     std::vector<int> requested() const { return SceneManager::getInstance()->getRequestedDisplayLayers(); }
 
     std::shared_ptr<phone::InProcessJavaBridge> java_ = std::make_shared<phone::InProcessJavaBridge>();
