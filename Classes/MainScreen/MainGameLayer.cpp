@@ -1,5 +1,7 @@
 #include "MainScreen/MainGameLayer.h"
 
+#include <algorithm>
+
 #include "Battle/BattleStage/BattleStage.h"
 #include "Common/DateHelper.h"
 #include "Common/SceneManager.h"
@@ -52,8 +54,6 @@ constexpr int kDailyFlag = 1;
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr int kGeneralsTutorialSteps[] = {16, 23};
 constexpr int kBarracksTutorialStep = 6;
-// The battle host lies over the stage so that its city button takes its touches.
-constexpr int kBattleStageZOrder = 10;
 
 }  // namespace
 
@@ -65,7 +65,6 @@ bool MainGameLayer::init() {
     keys->onKeyReleased = [this](s2d::EventKeyboard::KeyCode key, s2d::Event* event) { onKeyReleased(key, event); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     GameStatics::getInstance()->setMainGameLayer(this);
-    addChild(BattleStage::create(s2d::Director::getInstance()->getWinSize()), kBattleStageZOrder);
     return true;
 }
 
@@ -91,6 +90,7 @@ void MainGameLayer::initLayout() {
     initTopFrameAndStage();
     initTabs();
     initTaskButton();
+    initBattleHost();
 }
 
 // The bottom bar spans the window at its bottom edge; its six tabs are centred on it, the more
@@ -198,7 +198,6 @@ void MainGameLayer::showAchieveRedDotIfWaiting() {
 void MainGameLayer::initTabs() {
     // Without game data (a bare screen) there is nothing to list.
     if (GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().empty()) return;
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     const s2d::Size barSize = bottomBar_->getContentSize();
     auto callback = [this](s2d::Ref* sender) { toggleMianMenuItem(sender); };
     barracksTab_ = ScreenToolkit::pictureItem(kBarracksTabPicture, kBarracksTabPressedPicture, callback);
@@ -217,23 +216,39 @@ void MainGameLayer::initTabs() {
     centre->addObserver(this, &MainGameLayer::showGeneralRedPoint, kGeneralsDotNotification);
     centre->addObserver(this, &MainGameLayer::showSoldierRedPoint, kBarracksDotNotification);
 
-    const float bottom = barSize.height * bottomBar_->getScaleY();
+    const s2d::Rect area = contentArea();
+    armyList_ = SoldierUpgradeScroll::createWithContentSize(area.size);
+    generalList_ = GeneralUpgradeScroll::createWithContentSize(area.size);
+    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
+        if (list == nullptr) continue;
+        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+        list->setPosition(area.origin);
+        list->setVisible(false);
+        addChild(list);
+    }
+}
+
+// Between the tapping stage and the bottom bar.
+s2d::Rect MainGameLayer::contentArea() const {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    const float bottom = bottomBar_->getContentSize().height * bottomBar_->getScaleY();
     float top = window.height;
     if (kowtowStage_ != nullptr) {
         top = kowtowStage_->getPositionY() - kowtowStage_->getContentSize().height * kowtowStage_->getScaleY();
     } else if (topFrame_ != nullptr) {
         top -= topFrame_->getContentSize().height * topFrame_->getScaleY();
     }
-    const s2d::Size area(window.width, top - bottom);
-    armyList_ = SoldierUpgradeScroll::createWithContentSize(area);
-    generalList_ = GeneralUpgradeScroll::createWithContentSize(area);
-    for (s2d::Node* list : {static_cast<s2d::Node*>(armyList_), static_cast<s2d::Node*>(generalList_)}) {
-        if (list == nullptr) continue;
-        list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-        list->setPosition(0, bottom);
-        list->setVisible(false);
-        addChild(list);
-    }
+    return s2d::Rect(0, bottom, window.width, std::max(0.0f, top - bottom));
+}
+
+// The content area shows the battle host while the map tab is the chosen one, as at the start.
+void MainGameLayer::initBattleHost() {
+    const s2d::Rect area = contentArea();
+    battleStage_ = BattleStage::create(area.size);
+    if (battleStage_ == nullptr) return;
+    battleStage_->setAnchorPoint(s2d::Vec2(0.0f, 1.0f));
+    battleStage_->setPosition(0.0f, area.origin.y + area.size.height);
+    addChild(battleStage_, kBattleStageZOrder);
 }
 
 void MainGameLayer::toggleMoreMenuItem(s2d::Ref*) {
@@ -247,6 +262,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     const bool barracks = sender == barracksTab_;
     if (generalList_ != nullptr) generalList_->setVisible(generals);
     if (armyList_ != nullptr) armyList_->setVisible(barracks);
+    if (battleStage_ != nullptr) battleStage_->setVisible(!generals && !barracks);
     const int step = GameArchiveManager::getInstance()->getTutorialCount();
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     if (generals && (step == kGeneralsTutorialSteps[0] || step == kGeneralsTutorialSteps[1])) {

@@ -10,6 +10,7 @@
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 
+class BattleStage;
 class GeneralUpgradeScroll;
 class KowtowStage;
 class SoldierUpgradeScroll;
@@ -21,9 +22,10 @@ class HaremStageUp;
 // on its first entry it shows the bottom menu bar with its more tab (the settings popup) and its
 // barracks and generals tabs, the top frame with the coin counter's window point (the target of
 // every coin flight) and the task button with its red dot, the tapping stage below the frame and,
-// between the stage and the bar, the army and general lists with the tabs' red dots; it holds the
-// battle host's least form, keeps the tap output the stage reports, runs the daily refresh of the
-// task screen's day and sends the back key to the activity's exit dialog.
+// between the stage and the bar, the army and general lists with the tabs' red dots, and the
+// battle host's least form (the map tab's content, shown at the start); it keeps the tap output
+// the stage reports, runs the daily refresh of the task screen's day and sends the back key to
+// the activity's exit dialog.
 class MainGameLayer : public s2d::Layer, public AchieveProgressProtocol, public ActiveProgressProtocol {
 public:
     static constexpr const char* kGeneralsDotNotification = "NC_UNLOCK_GENERALPOINT";
@@ -47,6 +49,7 @@ public:
     bool isLayoutBuilt() const { return layoutBuilt_; }
     int getEntryCount() const { return entries_; }
     KowtowStage* getKowtowStage() const { return kowtowStage_; }
+    BattleStage* getBattleStage() const { return battleStage_; }
     GeneralUpgradeScroll* getGeneralList() const { return generalList_; }
     SoldierUpgradeScroll* getArmyList() const { return armyList_; }
     s2d::MenuItemSprite* getGeneralsTab() const { return generalsTab_; }
@@ -75,6 +78,7 @@ public:
     static constexpr float kCoinIconY = 80.0f;
     static constexpr int kTopFrameZOrder = 1;
     static constexpr int kStageZOrder = 3;
+    static constexpr int kBattleStageZOrder = 2;
 
 private:
     void initLayout();
@@ -83,6 +87,8 @@ private:
     void initTabs();
     void initTaskButton();
     void showAchieveRedDotIfWaiting();
+    void initBattleHost();
+    s2d::Rect contentArea() const;
 
     bool layoutBuilt_ = false;
     int entries_ = 0;
@@ -92,6 +98,7 @@ private:
     float tabWidth_ = 0.0f;
     s2d::Sprite* topFrame_ = nullptr;
     KowtowStage* kowtowStage_ = nullptr;
+    BattleStage* battleStage_ = nullptr;
     BigInteger touchDps_;
     GeneralUpgradeScroll* generalList_ = nullptr;
     SoldierUpgradeScroll* armyList_ = nullptr;

@@ -4,11 +4,20 @@
 #include "Common/AssetsBattleResultProtocol.h"
 #include "Common/FightingStageBackProtocol.h"
 #include "s2d/Node.h"
+#include "s2d/Types.h"
+
+namespace s2d {
+class Label;
+class MenuItemSprite;
+class Sprite;
+}  // namespace s2d
 
 class FightingStage;
 
-// The battle host of the map tab. Least form until the battle host is built: one city button at
-// its centre prepares the player's current stage; the host shows the fighting screen for a
+// The battle host of the map tab. Least form until the battle host is built: the war-report
+// button at its bottom-right corner, shown while the player holds a city, with the dot counting
+// the unread war reports ("NC_NEW_DEBRIS" refreshes it); one city button at its centre prepares
+// the player's current stage; the host shows the fighting screen for a
 // prepared level and hands itself to it as its back interface, forwards every enemy count to it,
 // reports the win when the enemies are gone (not before the first enemy was placed), the loss
 // when the player's side is or the player leaves, or the timed battle's result when its clock
@@ -39,6 +48,11 @@ public:
     void onStartFight(s2d::Ref* sender);
     void onExitFight(s2d::Ref* sender);
     void toggleCityButton(s2d::Ref* sender);
+    void onDebrisButton(s2d::Ref* sender);
+    void onNewDebris(s2d::Ref* sender);
+
+    s2d::MenuItemSprite* getDebrisButton() const { return debrisButton_; }
+    s2d::Sprite* getUnreadDot() const { return unreadDot_; }
 
     FightingStage* getFightingStage() const { return m_fightingStage; }
     std::string getTypeName() const override { return "BattleStage"; }
@@ -47,6 +61,7 @@ public:
     static constexpr float kResultSeconds = 1.45f;
 
 private:
+    void initDebrisButton();
     void showResult(bool won);
     // The battle's one result: a win of a normal level opens the city's next level.
     void reportResult(bool won);
@@ -57,4 +72,7 @@ private:
     int m_levelId = 0;
     bool m_isNormal = true;
     bool m_isWaitingForEnemies = false;
+    s2d::Sprite* unreadDot_ = nullptr;
+    s2d::Label* unreadCount_ = nullptr;
+    s2d::MenuItemSprite* debrisButton_ = nullptr;
 };
