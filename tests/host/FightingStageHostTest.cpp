@@ -37,7 +37,7 @@ std::vector<std::string> linesMatching(const std::string& dump, const std::regex
 TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButtonsAndPauseButton) {
     const std::string script =
         "wait 3\n"
-        "tap 256 384\n"
+        "tap 256 268\n"
         "wait 1\n"
         "tap 256 200\n"
         "wait 1\n"
