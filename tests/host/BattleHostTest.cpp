@@ -36,7 +36,7 @@ int unitsOfSide(const std::string& dump, int side) {
 TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplaysIt) {
     const std::string script =
         "wait 3\n"
-        "tap 256 268\n"
+        "tap 256 268\n"  // the city button, in the middle of the map tab
         "wait 1\n"
         "tap 256 200\n"
         "wait 1\n"

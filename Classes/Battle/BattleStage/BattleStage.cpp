@@ -38,6 +38,7 @@ bool BattleStage::init(s2d::Size size) {
     if (!s2d::Node::init()) return false;
     setContentSize(size);
     SoldierManager::getInstance()->clear();
+    initLayout();
     auto* city = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kCityPicture),
                                              s2d::Sprite::createWithSpriteFrameName(kCityPicture),
                                              [this](s2d::Ref* sender) { toggleCityButton(sender); });
@@ -49,11 +50,11 @@ bool BattleStage::init(s2d::Size size) {
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     centre->addObserver(this, &BattleStage::onStartFight, kStartFighting);
     centre->addObserver(this, &BattleStage::onExitFight, kBackDoubtful);
-    initDebrisButton();
+    centre->addObserver(this, &BattleStage::onNewDebris, kNewReport);
     return true;
 }
 
-void BattleStage::initDebrisButton() {
+void BattleStage::initLayout() {
     const s2d::Size size = getContentSize();
     debrisButton_ = ScreenToolkit::pictureItem(kDebrisButtonPicture, kDebrisButtonPressedPicture,
                                                [this](s2d::Ref* sender) { onDebrisButton(sender); });
@@ -72,7 +73,6 @@ void BattleStage::initDebrisButton() {
     unreadCount_->setPosition(unreadDot_->getContentSize().width / 2, unreadDot_->getContentSize().height / 2);
     unreadDot_->addChild(unreadCount_);
     onNewDebris(nullptr);
-    s2d::NotificationCenter::getInstance()->addObserver(this, [this](s2d::Ref* sender) { onNewDebris(sender); }, kNewReport);
 }
 
 void BattleStage::onDebrisButton(s2d::Ref*) {

@@ -14,15 +14,13 @@ class Sprite;
 
 class FightingStage;
 
-// The battle host of the map tab. Least form until the battle host is built: the war-report
-// button at its bottom-right corner, shown while the player holds a city, with the dot counting
-// the unread war reports ("NC_NEW_DEBRIS" refreshes it); one city button at its centre prepares
-// the player's current stage; the host shows the fighting screen for a
-// prepared level and hands itself to it as its back interface, forwards every enemy count to it,
-// reports the win when the enemies are gone (not before the first enemy was placed), the loss
-// when the player's side is or the player leaves, or the timed battle's result when its clock
-// runs out, each once per battle; after a result it opens the settlement, stops the squads,
-// clears the registry and removes the fighting screen.
+// The battle host filling the main screen's map tab. Least form until the battle host is built:
+// the war-report button at its bottom-right corner, shown while the player holds a city, with
+// the dot counting the unread war reports ("NC_NEW_DEBRIS" refreshes it); one city button at its
+// centre prepares the player's current stage. The host shows the fighting screen for a prepared
+// level, reports the win when the enemies are gone (once, and not before the first enemy was
+// placed) or the loss when the player's side is, and after a result opens the settlement, stops
+// the squads, clears the registry and removes the fighting screen.
 class BattleStage : public s2d::Node,
                     public AssetsBattlePrepareAttackProtocol,
                     public AliveSoldierCountsProtocol,
@@ -39,6 +37,8 @@ public:
     void onAliveEnemySoldierTotalNum(int count) override;
     void onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() override;
     void onBattleResult(bool won) override;
+    // The fighting screen's back interface: a retreat is a loss, a timed battle's end its result,
+    // each reported once per battle like the others; the result banner is not built yet.
     void createBattleResult(BattleResultType) override {}
     void onBackButtonTouched(FightingStage* stage) override;
     void onBattleTimeOut(FightingStage* stage, bool won) override;
@@ -51,20 +51,19 @@ public:
     void onDebrisButton(s2d::Ref* sender);
     void onNewDebris(s2d::Ref* sender);
 
+    FightingStage* getFightingStage() const { return m_fightingStage; }
     s2d::MenuItemSprite* getDebrisButton() const { return debrisButton_; }
     s2d::Sprite* getUnreadDot() const { return unreadDot_; }
-
-    FightingStage* getFightingStage() const { return m_fightingStage; }
     std::string getTypeName() const override { return "BattleStage"; }
 
     // The settlement follows a result after this long.
     static constexpr float kResultSeconds = 1.45f;
 
 private:
-    void initDebrisButton();
-    void showResult(bool won);
     // The battle's one result: a win of a normal level opens the city's next level.
     void reportResult(bool won);
+    void initLayout();
+    void showResult(bool won);
 
     bool m_isFirstEnter = true;
     FightingStage* m_fightingStage = nullptr;
