@@ -29,13 +29,26 @@ CourtManager::CourtManager() {
 
 void CourtManager::addTotalCourtLevel(int d) {
     level_ += d;
+    GameArchiveManager::getInstance()->setCurrentCourtLevel(level_);
     AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
     messageAllCourtLevelNumberObservers();
 }
 
 void CourtManager::setCurrentCourtStep(int s) {
     step_ = s;
+    GameArchiveManager::getInstance()->setCurrentCourtStep(step_);
     s2d::NotificationCenter::getInstance()->postNotification(kTechnologyUnlockedNotification, this);
+    messageAllCourtStepNumberObservers();
+}
+
+void CourtManager::resetCourt(int level, int step) {
+    level_ = level;
+    step_ = step;
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    archive->setCurrentCourtLevel(level_);
+    archive->setCurrentCourtStep(step_);
+    AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+    messageAllCourtLevelNumberObservers();
     messageAllCourtStepNumberObservers();
 }
 

@@ -5,8 +5,9 @@
 #include "s2d/Node.h"
 
 // The ruler's court rank: the level, which rises with prestige and sets the coins of a kowtow,
-// and the step (1 to 5) bought in the court popup. Both live in memory; the full save writes
-// them. A node only to be the object of its notification; it is never in a scene.
+// and the step (1 to 5) bought in the court popup. Every change is written to the archive at
+// once, so a kill between two full saves loses no level. A node only to be the object of its
+// notification; it is never in a scene.
 class CourtManager : public s2d::Node {
 public:
     static CourtManager* getInstance();
@@ -24,6 +25,9 @@ public:
     // Posts "NC_NATIONAL_TECHNOLOGY_UNLOCKED" first, then tells the step listeners.
     void setCurrentCourtStep(int s);
     bool isCourtStepFull() const { return step_ > kLastStepBeforeFull; }
+    // Puts level and step back to given values (memory, archive and the kowtow coins), then
+    // tells the level listeners and the step listeners.
+    void resetCourt(int level, int step);
 
     void messageAllCourtLevelNumberObservers();
     void messageAllCourtStepNumberObservers();

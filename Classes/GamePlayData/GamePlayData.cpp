@@ -195,6 +195,10 @@ void GamePlayData::loadUnlockedMinisters() {
     }
 }
 
+void GamePlayData::removeCurrentUnlockMinister(int id) {
+    m_unlockMinisters.erase(std::remove(m_unlockMinisters.begin(), m_unlockMinisters.end(), id), m_unlockMinisters.end());
+}
+
 void GamePlayData::unlockNextCityWhenCurrentIsDone() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const int state = archive->getCurrentUnlockedStateID();

@@ -52,6 +52,8 @@ public:
     std::vector<s2d::Vec2> getMinisterPosition() const { return m_ministerPositions; }
     std::vector<int> getCurrentUnlockMinister() const { return m_unlockMinisters; }
     void setCurrentUnlockMinister(int id) { m_unlockMinisters.push_back(id); }
+    // Drops a minister from the summoned list (a tutorial step takes its summon back).
+    void removeCurrentUnlockMinister(int id);
     RunnersData getRunnersData(int id) const;
     int getRunnersDataCount() const { return static_cast<int>(m_runnersDatas.size()); }
 

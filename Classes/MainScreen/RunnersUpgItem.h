@@ -1,17 +1,43 @@
 #pragma once
 #include <string>
 
+#include "Data/GameDataRecords.h"
+#include "s2d/Label.h"
+#include "s2d/MenuItem.h"
 #include "s2d/Node.h"
+#include "s2d/Sprite.h"
 
-// One runner row of the store's list. Least form until the runner rows are built: it names its
-// runner, which is what the hire notification's observers read of it.
+// One runner's offer row in the store's list. A runner is hired once, for 40 diamonds, from
+// court level 13 on; each hired runner raises the ministers' total yield. The row takes its
+// state (locked, for sale, owned) at layout and after its own purchase.
 class RunnersUpgItem : public s2d::Node {
 public:
-    static RunnersUpgItem* create(int runnerId);
-    bool init(int runnerId);
-    int getRunnerID() const { return runnerId_; }
+    static constexpr const char* kUnlockedNotification = "NC_RUNNERS_KOWTOW_UNLOCKED";
+    static constexpr int kPrice = 40;
+    static constexpr int kUnlockCourtLevel = 13;
+
+    static RunnersUpgItem* createWithContentWidth(int runnerIndex, float width);
+    bool init(int runnerIndex, float width);
     std::string getTypeName() const override { return "RunnersUpgItem"; }
 
+    int getRunnerID() const { return runnerIndex_; }
+    void initLayout();
+    void upgradeUpgInfo();
+    void toggleUpgButton(s2d::Ref* sender);
+
+    s2d::MenuItemSprite* getBuyButton() const { return buyButton_; }
+    s2d::Label* getLockLabel() const { return lockLabel_; }
+    s2d::Sprite* getOwnedMark() const { return ownedMark_; }
+
 private:
-    int runnerId_ = 0;
+    int runnerIndex_ = 0;
+    RunnersData runner_;
+    s2d::Label* nameLabel_ = nullptr;
+    s2d::Label* descriptionLabel_ = nullptr;
+    s2d::Label* bonusLabel_ = nullptr;
+    s2d::Label* priceLabel_ = nullptr;
+    s2d::Label* lockLabel_ = nullptr;
+    s2d::Sprite* portrait_ = nullptr;
+    s2d::Sprite* ownedMark_ = nullptr;
+    s2d::MenuItemSprite* buyButton_ = nullptr;
 };

@@ -121,19 +121,21 @@ bool ForcesWarManager::isChoosingTarget(TeamType team) const {
 // ---------------------------------------------------------------------------------------------
 // The step of the wars
 
-// A catch-up is stored as a whole; a per-second step stores each settled war as a whole.
+// A step is stored as a whole: a catch-up always, a per-second step once a war in it settles.
 void ForcesWarManager::updateForcesWarCooldownTimes(long long seconds) {
     if (seconds < 1) return;
-    std::optional<ArchiveTransaction> catchUp;
+    std::optional<ArchiveTransaction> scope;
     if (seconds >= 2) {
-        catchUp.emplace();
+        scope.emplace();
         ourForcesWarInOffline(seconds);
     }
-    for (int team = eTeamType_ZhangJiao; team <= eTeamType_Last; ++team) stepForce(static_cast<TeamType>(team), seconds);
-    if (catchUp) commitOrForget(*catchUp);
+    for (int team = eTeamType_ZhangJiao; team <= eTeamType_Last; ++team) {
+        stepForce(static_cast<TeamType>(team), seconds, scope);
+    }
+    if (scope) commitOrForget(*scope);
 }
 
-void ForcesWarManager::stepForce(TeamType team, long long seconds) {
+void ForcesWarManager::stepForce(TeamType team, long long seconds, std::optional<ArchiveTransaction>& scope) {
     const size_t force = forceIndex(team);
     const size_t target = targetIndex(team);
     // An expired cooldown that did not restart (20 cities or more) leaves the force idle for good.
@@ -146,14 +148,15 @@ void ForcesWarManager::stepForce(TeamType team, long long seconds) {
         getForcesWarTargetID(team);
     }
     const int city = targets_[target];
-    std::optional<ArchiveTransaction> settling;
+    bool settled = false;
     if (fighting >= 1 && city != 0) {
         // Never below 0, so a long absence tells the observers what a short one does.
         fightingTimes_[force] = std::max(0LL, fighting - seconds);
         observers_.forEach([&](ForcesWarCooldownProtocol* o) { o->onForcesWarContinueUpdate(city, team, fightingTimes_); });
         if (fightingTimes_[force] < 1) {
             fightingTimes_[force] = 0;
-            settling.emplace();
+            if (!scope) scope.emplace();
+            settled = true;
             const bool won = dealWarResult(team, city);
             chooseTarget_[force] = true;
             targets_[target] = 0;
@@ -171,9 +174,7 @@ void ForcesWarManager::stepForce(TeamType team, long long seconds) {
     }
     // Stored once the force's step is done: an expired cooldown is never stored, since the list
     // would read it back positive and, read right, it would leave the force idle.
-    if (!settling) return;
-    save();
-    commitOrForget(*settling);
+    if (settled) save();
 }
 
 int ForcesWarManager::getForcesWarTargetID(TeamType team) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
     static size_t forceIndex(TeamType team) { return static_cast<size_t>(team - eTeamType_ZhangJiao); }
     static size_t targetIndex(TeamType team) { return static_cast<size_t>(team - eTeamType_Player); }
     void load();
-    void stepForce(TeamType team, long long seconds);
+    void stepForce(TeamType team, long long seconds, std::optional<ArchiveTransaction>& scope);
     bool settleAttack(TeamType attacker, int city);
     void commitOrForget(ArchiveTransaction& scope);
     // Whether the city's blocking values each exceed the attack figure drawn against them; the

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Common/LoadingLayer.h"
 #include "Common/LoadingScene.h"
 #include "Common/MainGameScene.h"
+#include "Common/SceneManager.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "ShellTestSupport.h"
 #include "s2d/Director.h"
@@ -32,6 +35,14 @@ protected:
         harness.runScene(LoadingScene::create());
     }
     s2d::Scene* runningScene() const { return s2d::Director::getInstance()->getRunningScene(); }
+    // The main scene runs, or (a fresh archive starts the tutorial) its first conversation was
+    // pushed over it on its first entry.
+    bool mainSceneArrived() const {
+        if (dynamic_cast<MainGameScene*>(runningScene()) != nullptr) return true;
+        const std::vector<int>& asked = SceneManager::getInstance()->getRequestedDisplayLayers();
+        return s2d::Director::getInstance()->getSceneCount() == 2 &&
+               std::find(asked.begin(), asked.end(), eDisplayLayer_TutorialConversation) != asked.end();
+    }
 
     StartupFixture startup;
     s2d::testkit::Harness harness{s2d::Size(512, 768)};
@@ -68,7 +79,7 @@ TEST_F(LoadingLayerTest, MainSceneReplacesTheLoadingScene300msAfterTheLastReport
     harness.advance(0.29);
     EXPECT_NE(dynamic_cast<LoadingScene*>(runningScene()), nullptr);
     harness.advance(0.02);
-    EXPECT_NE(dynamic_cast<MainGameScene*>(runningScene()), nullptr);
+    EXPECT_TRUE(mainSceneArrived());
 }
 
 TEST_F(LoadingLayerTest, FewerRecordsThanStepsRunEveryStepByTheLastReport) {
@@ -86,7 +97,7 @@ TEST_F(LoadingLayerTest, EmptyPackFinishesAtTheFirstStepWithEveryStepRun) {
     EXPECT_TRUE(capture.sink().contains("Loading... 1.000000"));
     EXPECT_TRUE(LoadingLayer::isStartupFinished());
     harness.advance(0.31);
-    EXPECT_NE(dynamic_cast<MainGameScene*>(runningScene()), nullptr);
+    EXPECT_TRUE(mainSceneArrived());
 }
 
 TEST_F(LoadingLayerTest, ScreenShowsTheRulerAndABarThatFollowsTheReports) {
@@ -116,7 +127,7 @@ TEST_F(LoadingLayerTest, OneServerTimeRequestGoesOutWhenTheLoadingSceneLeaves) {
     harness.advance(0.8 + 0.29);  // every report, the main scene not yet in
     EXPECT_EQ(journal.count(), 0u);
     harness.advance(0.03);
-    ASSERT_NE(dynamic_cast<MainGameScene*>(runningScene()), nullptr);
+    ASSERT_TRUE(mainSceneArrived());
     EXPECT_EQ(journal.count(), 1u);
     harness.advance(2.0);
     EXPECT_EQ(journal.count(), 1u);

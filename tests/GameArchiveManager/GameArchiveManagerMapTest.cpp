@@ -9,6 +9,7 @@
 #include "Common/MessageLayer.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldingLayer.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GameArchiveManager/MapFixture.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -78,6 +79,33 @@ TEST_F(TerritoryTest, AfterTheTutorialThePlayersListIsRebuiltFromProgress) {
     archive_->setTutorialCount(26);
     EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), (V{1, 2}));
     EXPECT_EQ(stored("Team_1_OccupiedCities"), "1-2");
+}
+
+// Lists never stored derive from the tutorial counter and the frontier; the held-city lists the
+// archive keeps in memory follow both.
+TEST_F(TerritoryTest, ListsNeverStoredFollowTheTutorialCounterAndTheFrontier) {
+    archive_->setCurrentUnlcokedCityID(1, 3);
+    EXPECT_TRUE(archive_->getTeamOccupiedCities(eTeamType_Player).empty());
+    archive_->setTutorialCount(26);
+    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), (V{1, 2}));
+}
+
+TEST_F(TerritoryTest, AfterTheTutorialTheNeverStoredListFollowsTheFrontier) {
+    archive_->setTutorialCount(26);
+    EXPECT_TRUE(archive_->getTeamOccupiedCities(eTeamType_Player).empty());
+    archive_->setCurrentUnlcokedCityID(1, 3);
+    EXPECT_EQ(archive_->getTeamOccupiedCities(eTeamType_Player), (V{1, 2}));
+}
+
+TEST_F(TerritoryTest, AListWrittenInAScopeThatRollsBackReadsAsStoredBefore) {
+    archive_->setTeamOccupiedCities(static_cast<TeamType>(4), {7, 8});
+    {
+        ArchiveTransaction scope;
+        archive_->setTeamOccupiedCities(static_cast<TeamType>(4), {8});
+        EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), V{8});
+    }
+    EXPECT_EQ(archive_->getTeamOccupiedCities(static_cast<TeamType>(4)), (V{7, 8}));
+    EXPECT_EQ(archive_->getTeamTypeForCity(7), static_cast<TeamType>(4));
 }
 
 TEST_F(TerritoryTest, TargetsKeepTheirZerosForEveryForce) {

@@ -50,6 +50,8 @@ TEST_F(MainGameLayerTabsTest, TheTabsPostTheTutorialRequestsAtTheirSteps) {
         SCOPED_TRACE(c.step);
         archive_->setTutorialCount(c.step);
         MainGameLayer* layer = screen();
+        // The build stores some steps back (6 as 3, 24 as 23); the tabs answer the step they see.
+        archive_->setTutorialCount(c.step);
         TagRecorder generals(GeneralUpgradeItem::kTutorialNotification);
         TagRecorder barracks(SoldierUpgradeScroll::kTutorialNotification);
         layer->toggleMianMenuItem(layer->getGeneralsTab());
@@ -89,6 +91,8 @@ TEST_F(MainGameLayerTabsTest, AtStep16General0sButtonIsSpotlightedOverTheList) {
 TEST_F(MainGameLayerTabsTest, RebuildingAtCount24RemovesTheOpenSpotlightAndPutsUpNone) {
     archive_->setTutorialCount(24);
     MainGameLayer* layer = screen();
+    // The build stores 24 back as 23; conversation 20 has moved it on to 24 again.
+    archive_->setTutorialCount(24);
     layer->toggleMianMenuItem(layer->getGeneralsTab());
     // Conversation 20's end asks again: the spotlight goes over general 0's first weapon.
     s2d::NotificationCenter::getInstance()->postNotification(GeneralUpgradeItem::kTutorialNotification);

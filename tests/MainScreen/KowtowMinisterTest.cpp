@@ -33,7 +33,7 @@ TEST_F(KowtowMinisterTest, ASummonShowsOnlyItsOwnMinisterAndStartsOneLoop) {
     KowtowMinister* first = place(KowtowMinister::create(1));
     KowtowMinister* second = place(KowtowMinister::create(2));
     EXPECT_FALSE(first->isVisible());
-    s2d::RefPtr<MinisterUpgItem> row(MinisterUpgItem::create(2));
+    s2d::RefPtr<MinisterUpgItem> row(MinisterUpgItem::createWithContentWidth(2, 512));
     post("NC_MINISTER_KOWTOW_UNLOCKED", row.get());
     EXPECT_FALSE(first->isVisible());
     EXPECT_FALSE(second->isVisible());
@@ -91,10 +91,10 @@ TEST_F(KowtowMinisterTest, AnUnknownAnimationEndsTheBowAtOnce) {
 TEST_F(KowtowMinisterTest, ARunnerShowsWhenItsOwnRowIsHired) {
     KowtowRunner* runner = place(KowtowRunner::create(2));
     EXPECT_FALSE(runner->isVisible());
-    s2d::RefPtr<RunnersUpgItem> other(RunnersUpgItem::create(1));
+    s2d::RefPtr<RunnersUpgItem> other(RunnersUpgItem::createWithContentWidth(1, 512));
     post("NC_RUNNERS_KOWTOW_UNLOCKED", other.get());
     EXPECT_FALSE(runner->isVisible());
-    s2d::RefPtr<RunnersUpgItem> own(RunnersUpgItem::create(2));
+    s2d::RefPtr<RunnersUpgItem> own(RunnersUpgItem::createWithContentWidth(2, 512));
     post("NC_RUNNERS_KOWTOW_UNLOCKED", own.get());
     EXPECT_TRUE(runner->isVisible());
     harness_->advanceFrames(1);

@@ -249,7 +249,7 @@ TEST_F(StageTest, ANewMinisterTakesTheFrontPlaceAndTheOthersMoveBack) {
     };
     auto summon = [&](int id) {
         GameArchiveManager::getInstance()->setMinisterLevel(id, 1);
-        s2d::RefPtr<MinisterUpgItem> row(MinisterUpgItem::create(id));
+        s2d::RefPtr<MinisterUpgItem> row(MinisterUpgItem::createWithContentWidth(id, 512));
         s2d::NotificationCenter::getInstance()->postNotification("NC_MINISTER_KOWTOW_UNLOCKED", row.get());
     };
     auto effects = [&] {

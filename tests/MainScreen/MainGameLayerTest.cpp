@@ -6,6 +6,7 @@
 #include "Common/GameTypes.h"
 #include "Common/SceneManager.h"
 #include "GameArchiveManager/ArchiveFixture.h"
+#include "GameArchiveManager/GameArchiveManager.h"
 #include "MainScreen/MainGameLayer.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
@@ -17,7 +18,11 @@
 
 namespace {
 
-TEST(MainGameLayerTest, BackKeyAsksTheActivityForItsExitDialog) {
+using MainGameLayerArchiveTest = ArchiveTest;
+
+TEST_F(MainGameLayerArchiveTest, BackKeyAsksTheActivityForItsExitDialog) {
+    // Past the tutorial: a fresh archive would open its first conversation over the screen.
+    GameArchiveManager::getInstance()->setTutorialCount(26);
     auto bridge = std::make_shared<phone::InProcessJavaBridge>();
     phone::setJavaBridge(bridge);
     s2d::testkit::Harness harness;
@@ -38,15 +43,15 @@ TEST(MainGameLayerTest, BackKeyAsksTheActivityForItsExitDialog) {
     phone::setJavaBridge(nullptr);
 }
 
-using MainGameLayerArchiveTest = ArchiveTest;
-
 TEST_F(MainGameLayerArchiveTest, MoreTabAtTheEndOfTheBottomBarOpensTheSettings) {
     auto bridge = std::make_shared<phone::InProcessJavaBridge>();
     phone::setJavaBridge(bridge);
+    GameArchiveManager::getInstance()->setTutorialCount(26);
     {
         s2d::testkit::Harness harness(s2d::Size(512, 768));
         auto* scene = s2d::Scene::create();
-        scene->addChild(MainGameLayer::create());
+        MainGameLayer* layer = MainGameLayer::create();
+        scene->addChild(layer);
         s2d::Director::getInstance()->runWithScene(scene);
         harness.advanceFrames(2);
         SceneManager::getInstance()->clearRequestedDisplayLayers();

@@ -1,5 +1,7 @@
 #include "MainScreen/StageFixture.h"
 
+#include <map>
+
 #include <filesystem>
 
 #include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
@@ -89,7 +91,13 @@ void StageTest::SetUp() {
     SceneManager::getInstance()->clearRequestedDisplayLayers();
 
     harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512.0f, 768.0f), s2d::testkit::Harness::kStep10ms);
-    frames_ = std::make_unique<s2d::testkit::ScopedPlaceholderFrames>();
+    // The main screen's frame and menu bar at their packaged sizes, so the stage's taps land on
+    // the stage and not on a bar stretched over it.
+    frames_ = std::make_unique<s2d::testkit::ScopedPlaceholderFrames>(std::map<std::string, s2d::Size>{
+        {"ui_panel_top_frame.png", s2d::Size(640, 90)},
+        {"ui_zhugongneng_di.png", s2d::Size(640, 120)},
+        {"ui_ditu_bj.png", s2d::Size(640, 50)},
+        {"ui_ditu_bj2.png", s2d::Size(300, 120)}});
     audio_ = std::make_unique<s2d::testkit::ScopedRecordingAudio>();
     draws_ = std::make_shared<s2d::ScriptedRandomSource>();
     random_ = std::make_unique<s2d::ScopedRandomSource>(draws_);

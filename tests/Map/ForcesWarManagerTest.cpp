@@ -325,6 +325,16 @@ TEST_F(WarTest, AForceWithoutACandidateChoosesAgainAfterItsNextRestart) {
     EXPECT_EQ(war()->getTargetCities()[3], 16);
 }
 
+// Force 4 (7, 8) aims at 6 each time, and each attack fails.
+TEST_F(WarTest, AForcesOfflineWarsAreAtMostThreeEachATargetChoiceAndItsSettlement) {
+    draws({0.0, 0.9, 0.0, 0.9, 0.0, 0.9, 0.0, 0.9});
+    s2d::ScopedLogCapture log;
+    war()->forcesWarInOffline(kForce4, 5);
+    EXPECT_EQ(log.sink().count("势力4 作战cityID:6 作战失败"), 3u);
+    EXPECT_EQ(log.sink().lines().size(), 3u);
+    EXPECT_EQ(war()->getTargetCities()[3], 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Settling: the player's defence
 

@@ -156,6 +156,8 @@ TEST_F(TaskLayerTest, TwoClaimableAchievementsKeepTheBadgeAfterOneClaim) {
 }
 
 TEST_F(TaskLayerTest, ClosingAfterClaimingEverythingLeavesTheMainScreensDotHidden) {
+    // Past the tutorial: a fresh archive would open its first conversation over the screen.
+    GameArchiveManager::getInstance()->setTutorialCount(26);
     auto* main = MainGameLayer::create();
     s2d::Director::getInstance()->getRunningScene()->addChild(main);
     achievements_->setCurrentKowTowNum(100);

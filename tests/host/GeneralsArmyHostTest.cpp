@@ -5,8 +5,8 @@
 namespace {
 
 // The generals tab from the main screen, a locked general's fragment popup, then the army tab's
-// infantry level-up, on a fresh folder; window points from the least main screen's layout (the
-// lists between the tapping stage and the bottom bar).
+// infantry level-up, on a fresh folder; window points from the main screen's layout (the
+// lists between the court strip and the bottom bar).
 TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMainScreen) {
     HostRun host;
     const HostRun::Result result = host.run(
@@ -26,12 +26,12 @@ TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMain
         "wait 1\n"
         "tap 230.4 48\n"  // army tab
         "wait 1\n"
-        "tap 431.6 391.6\n"  // infantry level-up
+        "tap 431.6 351.6\n"  // infantry level-up
         "wait 1\n"
         "save\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
-    const size_t list = out.find("GeneralUpgradeScroll z=0 pos=(0,96) scale=(1,1)\n");
+    const size_t list = out.find("GeneralUpgradeScroll z=0 pos=(0,400) scale=(1,1)\n");
     ASSERT_NE(list, std::string::npos) << out;
     // The first dump ends where the second begins.
     const std::string first = out.substr(list, out.find("MainGameScene", list) - list);
