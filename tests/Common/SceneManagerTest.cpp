@@ -6,6 +6,7 @@
 #include "Battle/AccountLayer.h"
 #include "Battle/DoubtfulLayer.h"
 #include "Common/MessageLayer.h"
+#include "Common/ScreenToolkit.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldingLayer.h"
 #include "Common/TutorialLayer.h"
@@ -14,6 +15,7 @@
 #include "Generals/RefundLayer.h"
 #include "Map/DefenceLayer.h"
 #include "Map/ReportDetailLayer.h"
+#include "Store/GiftBagLayer.h"
 #include "Store/SpecialNoteLayer.h"
 #include "Store/StoreLayer.h"
 #include "s2d/Director.h"
@@ -259,9 +261,10 @@ TEST_F(SceneManagerTest, PopLayerCountsOnlyItsOwnBackdropsAndNeverBelowZero) {
 }
 
 TEST_F(SceneManagerTest, NewestBackdropSwallowsTouchesMeantForThePopupBelow) {
-    // The stand-in popups have their close button in the window's top right corner.
-    const s2d::Vec2 corner(500, 756);
     open(eDisplayLayer_GiftBag);
+    harness.advance(0.5);
+    const s2d::Vec2 corner = ScreenToolkit::worldCentre(
+        dynamic_cast<GiftBagLayer*>(manager()->getCurrentDisplayLayer())->getCloseButton());
     harness.tap(corner);
     harness.advanceFrames(1);
     EXPECT_EQ(manager()->getOpenDialogCount(), 0) << "the button closes its popup when nothing covers it";
