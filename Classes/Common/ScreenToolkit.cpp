@@ -11,6 +11,7 @@
 #include "s2d/Log.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/Touch.h"
 
 namespace {
@@ -25,6 +26,11 @@ constexpr int kHideTag = 0;
 s2d::Sprite* ScreenToolkit::frameSprite(const std::string& frame) {
     if (s2d::Sprite* sprite = s2d::Sprite::createWithSpriteFrameName(frame)) return sprite;
     return s2d::Sprite::create();
+}
+
+s2d::Scale9Sprite* ScreenToolkit::nineSlice(const std::string& frame, const s2d::Rect& capInsets) {
+    if (s2d::Scale9Sprite* sprite = s2d::Scale9Sprite::createWithSpriteFrameName(frame, capInsets)) return sprite;
+    return s2d::Scale9Sprite::create();
 }
 
 s2d::MenuItemSprite* ScreenToolkit::pictureItem(const std::string& normal, const std::string& pressed,

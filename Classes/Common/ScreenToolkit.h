@@ -9,6 +9,7 @@ namespace s2d {
 class Label;
 class Scale9Sprite;
 class Node;
+class Scale9Sprite;
 class Touch;
 }  // namespace s2d
 
@@ -24,6 +25,8 @@ public:
 
     // A missing frame is logged and gives an empty sprite, so a layout never holds null.
     static s2d::Sprite* frameSprite(const std::string& frame);
+    // A nine-slice picture; a missing frame gives an empty one, as frameSprite does.
+    static s2d::Scale9Sprite* nineSlice(const std::string& frame, const s2d::Rect& capInsets);
     static s2d::MenuItemSprite* pictureItem(const std::string& normal, const std::string& pressed,
                                             const s2d::MenuCallback& callback = nullptr);
     // Both states show the frame.
