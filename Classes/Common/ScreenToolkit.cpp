@@ -2,12 +2,16 @@
 
 #include "Common/AudioManager.h"
 #include "s2d/ActionInterval.h"
+#include "s2d/Director.h"
+#include "s2d/Layer.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/Touch.h"
 
 namespace {
@@ -22,6 +26,11 @@ constexpr int kHideTag = 0;
 s2d::Sprite* ScreenToolkit::frameSprite(const std::string& frame) {
     if (s2d::Sprite* sprite = s2d::Sprite::createWithSpriteFrameName(frame)) return sprite;
     return s2d::Sprite::create();
+}
+
+s2d::Scale9Sprite* ScreenToolkit::nineSlice(const std::string& frame, const s2d::Rect& capInsets) {
+    if (s2d::Scale9Sprite* sprite = s2d::Scale9Sprite::createWithSpriteFrameName(frame, capInsets)) return sprite;
+    return s2d::Scale9Sprite::create();
 }
 
 s2d::MenuItemSprite* ScreenToolkit::pictureItem(const std::string& normal, const std::string& pressed,
@@ -138,4 +147,19 @@ s2d::Size ScreenToolkit::worldSize(const s2d::Node* node) {
 s2d::Vec2 ScreenToolkit::worldCentre(const s2d::Node* node) {
     const s2d::Size size = node->getContentSize();
     return node->convertToWorldSpace(s2d::Vec2(0.5f * size.width, 0.5f * size.height));
+}
+
+void ScreenToolkit::addDimmer(s2d::Node* layer, int alpha) {
+    layer->addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, static_cast<uint8_t>(alpha))), -1);
+}
+
+s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                                const s2d::Size& size) {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    auto* panel = s2d::Scale9Sprite::createWithSpriteFrameName(frame, insets);
+    panel->setContentSize(size);
+    panel->setPosition(window.width / 2, window.height / 2);
+    panel->setScale(0);
+    layer->addChild(panel);
+    return panel;
 }
