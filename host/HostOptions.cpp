@@ -31,17 +31,25 @@ bool parseSeed(const std::string& text, uint32_t& value) {
 
 const char* hostUsage() {
     return "Usage: quindar [options]\n"
-           "Runs Quindar headless on this machine: launch, loading screen, start-up, main scene.\n"
+           "Runs Quindar on this machine: launch, loading screen, start-up, main scene; headless\n"
+           "unless --window is given.\n"
            "\n"
            "Options:\n"
            "  --data-dir DIR     where the archive is kept (default: the user's data folder)\n"
            "  --package-dir DIR  the packaged game files (default: the build's package)\n"
            "  --seconds N        game seconds to run (default: 30 without a script)\n"
            "  --fast             run as fast as possible instead of in real time\n"
+           "  --window           show the game in a window (mouse: touch, Escape/Backspace: back;\n"
+           "                     closing it leaves the game as its exit dialog does); without\n"
+           "                     --seconds or a script it runs until the window is closed\n"
+           "  --screenshot FILE  write a PNG of the frame drawn at the game time of the --at\n"
+           "  --at SECONDS       that follows it (repeatable; works without a display)\n"
            "  --script FILE      commands, one a line ('-' reads standard input):\n"
            "                       wait S | tap X Y | drag X1 Y1 X2 Y2 S | back |\n"
            "                       background | foreground | dump | save |\n"
-           "                       type TEXT | enter | netwait S\n"
+           "                       type TEXT | enter | netwait S |\n"
+           "                       click X Y (with --window: a mouse click through the window) |\n"
+           "                       labels (each label on screen: its box and text)\n"
            "  --dump             print the scene tree at the end\n"
            "  --log-level L      'info' (default) or 'off'\n"
            "  --archive-set K=V  store V as archive key K before launch (repeatable)\n"
@@ -65,8 +73,11 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
             o.fast = true;
         } else if (arg == "--dump") {
             o.dumpAtEnd = true;
+        } else if (arg == "--window") {
+            o.window = true;
         } else if (arg == "--data-dir" || arg == "--package-dir" || arg == "--script" || arg == "--seconds" ||
-                   arg == "--log-level" || arg == "--archive-set" || arg == "--seed") {
+                   arg == "--log-level" || arg == "--archive-set" || arg == "--seed" ||
+                   arg == "--screenshot" || arg == "--at") {
             if (!hasValue || args[i + 1].empty()) {
                 result.error = arg + " needs a value";
                 return result;
@@ -89,6 +100,23 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
                     return result;
                 }
                 o.seconds = seconds;
+            } else if (arg == "--screenshot") {
+                if (!o.screenshots.empty() && o.screenshots.back().at < 0) {
+                    result.error = "--screenshot '" + o.screenshots.back().file + "' needs its --at SECONDS first";
+                    return result;
+                }
+                o.screenshots.push_back({v, -1});
+            } else if (arg == "--at") {
+                double at = 0;
+                if (o.screenshots.empty() || o.screenshots.back().at >= 0) {
+                    result.error = "--at follows a --screenshot FILE";
+                    return result;
+                }
+                if (!parseSeconds(v, at) || at > kHostMaxSeconds) {
+                    result.error = "--at needs a number of seconds, not '" + v + "'";
+                    return result;
+                }
+                o.screenshots.back().at = at;
             } else if (arg == "--archive-set") {
                 const size_t equals = v.find('=');
                 if (equals == std::string::npos || equals == 0) {
@@ -113,6 +141,9 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
             result.error = "unknown option '" + arg + "'";
             return result;
         }
+    }
+    if (!o.screenshots.empty() && o.screenshots.back().at < 0) {
+        result.error = "--screenshot '" + o.screenshots.back().file + "' needs --at SECONDS";
     }
     return result;
 }

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+// A picture of the frame drawn at that game time ("--screenshot FILE --at SECONDS").
+struct HostScreenshot {
+    std::string file;
+    double at = 0;
+};
+
 // The command line of the desktop host.
 struct HostOptions {
     std::string dataDir;        // the writable path; empty: the engine's default
@@ -18,6 +24,8 @@ struct HostOptions {
     // Archive keys stored before launch, in order ("--archive-set KEY=VALUE").
     std::vector<std::pair<std::string, std::string>> archiveSets;
     std::optional<uint32_t> seed;  // the random service's seed; the launch time's when absent
+    bool window = false;        // show the game in a desktop window and take its input
+    std::vector<HostScreenshot> screenshots;
 };
 
 struct HostOptionsResult {

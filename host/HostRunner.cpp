@@ -26,7 +26,12 @@
 #include "s2d/Log.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/WallClock.h"
+#include "s2d_sdl/PngFile.h"
+#include "s2d_sdl/SdlRenderer.h"
+#include "s2d_sdl/SdlWindow.h"
+#include "s2d/Label.h"
 #include "testkit/Harness.h"
+#include "testkit/Visuals.h"
 
 namespace {
 constexpr int64_t kFrameMicros = 16667;
@@ -67,17 +72,60 @@ HostRunner::HostRunner(HostOptions options) : options_(std::move(options)) {}
 HostRunner::~HostRunner() = default;
 
 bool HostRunner::mustStop() const {
-    return hostMicros_ >= limitMicros_ || s2d::Director::getInstance()->hasEnded();
+    return hostMicros_ >= limitMicros_ || s2d::Director::getInstance()->hasEnded() || windowClosed_;
+}
+
+void HostRunner::afterFrame() {
+    if (renderer_) takeDueScreenshots();
+    if (!window_ || windowClosed_) return;
+    window_->present(renderer_->canvas());
+    if (!window_->pumpEvents()) closeWindow();
+}
+
+bool HostRunner::screenshotDue(int64_t micros) const {
+    for (size_t i = 0; i < options_.screenshots.size(); ++i) {
+        if (!shotTaken_[i] && micros >= std::llround(options_.screenshots[i].at * 1e6)) return true;
+    }
+    return false;
+}
+
+void HostRunner::takeDueScreenshots() {
+    for (size_t i = 0; i < options_.screenshots.size(); ++i) {
+        const HostScreenshot& shot = options_.screenshots[i];
+        if (shotTaken_[i] || hostMicros_ < std::llround(shot.at * 1e6)) continue;
+        shotTaken_[i] = true;
+        const s2d::sdl::Canvas& canvas = renderer_->canvas();
+        const std::vector<uint8_t> pixels = renderer_->straightPixels();
+        std::string error;
+        if (!s2d::sdl::writePng(shot.file, pixels.data(), canvas.width(), canvas.height(), &error)) {
+            std::fprintf(stderr, "quindar: the screenshot '%s' could not be written: %s\n", shot.file.c_str(),
+                         error.c_str());
+            shotFailed_ = true;
+        }
+    }
+}
+
+void HostRunner::closeWindow() {
+    windowClosed_ = true;
+    // As the exit dialog's confirmation does: save, then end.
+    if (const auto exit = phone::javaCallReceivers().exitConfirmed) {
+        exit();
+    } else {
+        GameArchiveManager::getInstance()->save();
+        s2d::Director::getInstance()->end();
+    }
 }
 
 bool HostRunner::runFor(double seconds) {
     s2d::Director* director = s2d::Director::getInstance();
     const double wanted = static_cast<double>(hostMicros_) + seconds * 1e6;
     const int64_t until = wanted >= static_cast<double>(limitMicros_) ? limitMicros_ : static_cast<int64_t>(wanted);
-    while (hostMicros_ < until && !director->hasEnded()) {
+    while (hostMicros_ < until && !director->hasEnded() && !windowClosed_) {
         const int64_t step = std::min(kFrameMicros, until - hostMicros_);
+        if (renderer_ && !window_ && screenshotDue(hostMicros_ + step)) renderer_->drawNextFrame();
         director->mainLoopMicros(step);
         hostMicros_ += step;
+        afterFrame();
         if (!options_.fast) {
             // Real time: wait until the wall clock has caught up with the host clock.
             const int64_t due = startWallMs_ + hostMicros_ / 1000;
@@ -125,6 +173,14 @@ bool HostRunner::execute(const HostCommand& command) {
         case Kind::Tap:
             harness_->tap(s2d::Vec2(command.x1, command.y1));
             return runFor(0);
+        case Kind::Click:
+            if (!window_) {
+                harness_->tap(s2d::Vec2(command.x1, command.y1));
+                return runFor(0);
+            }
+            window_->queueClick(s2d::Vec2(command.x1, command.y1));
+            if (!window_->pumpEvents()) closeWindow();
+            return runFor(0) && !windowClosed_;
         case Kind::Drag:
             return drag(command);
         case Kind::Back:
@@ -140,6 +196,14 @@ bool HostRunner::execute(const HostCommand& command) {
             return true;
         case Kind::Dump:
             dump();
+            return true;
+        case Kind::Labels:
+            for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
+                const s2d::Rect box = s2d::AffineTransform(label->getNodeToWorldTransform())
+                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, label->getContentSize()));
+                std::printf("label %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
+                            box.size.height, label->getString().c_str());
+            }
             return true;
         case Kind::Save:
             GameArchiveManager::getInstance()->save();
@@ -179,8 +243,26 @@ int HostRunner::run(const HostScript& script) {
     }
 
     harness_ = std::make_unique<s2d::testkit::Harness>(kWindow, kFrameMicros);
-    const double seconds = options_.seconds.value_or(script.commands.empty() ? kDefaultSeconds
-                                                                             : std::numeric_limits<double>::infinity());
+    // Drawing only when something shows it: the headless run stays as it was.
+    if (options_.window || !options_.screenshots.empty()) {
+        renderer_ = std::make_shared<s2d::sdl::SdlRenderer>();
+        // Without a window only the frames pictures are taken of are drawn.
+        renderer_->setDrawEveryFrame(options_.window);
+        s2d::Director::getInstance()->setRenderer(renderer_);
+        shotTaken_.assign(options_.screenshots.size(), false);
+    }
+    if (options_.window) {
+        std::string error;
+        window_ = s2d::sdl::SdlWindow::open("Quindar", kWindow, !options_.fast, &error);
+        if (!window_) {
+            std::fprintf(stderr, "quindar: no window: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    // A window without a time limit stays open until it is closed.
+    const bool defaultLimit = script.commands.empty() && !options_.window;
+    const double seconds = options_.seconds.value_or(defaultLimit ? kDefaultSeconds
+                                                                  : std::numeric_limits<double>::infinity());
     limitMicros_ = std::isinf(seconds) ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(seconds * 1e6);
     startWallMs_ = s2d::wallClock().nowMilliseconds();
 
@@ -197,12 +279,19 @@ int HostRunner::run(const HostScript& script) {
         if (!(running = execute(command))) break;
     }
     // Without a script (or after it) the game runs on until the time limit.
-    if (running && options_.seconds.has_value()) runFor(std::numeric_limits<double>::infinity());
+    if (running && (options_.seconds.has_value() || window_)) runFor(std::numeric_limits<double>::infinity());
 
     // The player leaves: the phone sends the game to the background, which saves.
     if (!inBackground_ && !s2d::Director::getInstance()->hasEnded()) application_->applicationDidEnterBackground();
     if (options_.dumpAtEnd) dump();
+    for (size_t i = 0; i < shotTaken_.size(); ++i) {
+        if (shotTaken_[i]) continue;
+        std::fprintf(stderr, "quindar: the run ended at %.2f s, before the screenshot '%s' at %.2f s\n",
+                     static_cast<double>(hostMicros_) / 1e6, options_.screenshots[i].file.c_str(),
+                     options_.screenshots[i].at);
+        shotFailed_ = true;
+    }
     std::printf("quindar: %.2f seconds run, play seconds %lld\n", static_cast<double>(hostMicros_) / 1e6,
                 AssetsTimer::getInstance()->getGameTimes());
-    return 0;
+    return shotFailed_ ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HostOptions.h"
 #include "HostScript.h"
@@ -10,10 +11,16 @@ class GameApplication;
 namespace s2d::testkit {
 class Harness;
 }
+namespace s2d::sdl {
+class SdlRenderer;
+class SdlWindow;
+}
 
-// Runs the game headless the way a phone would: launch, then frames of 1/60 s with the script's
-// input between them, until the time limit, the end of the script or the game's own end; then
-// the application goes to the background (which saves), as when the player leaves.
+// Runs the game the way a phone would: launch, then frames of 1/60 s with the script's input
+// between them, until the time limit, the end of the script or the game's own end; then the
+// application goes to the background (which saves), as when the player leaves. Headless by
+// default; with a window or screenshots the frames are drawn (s2d_sdl), and closing the window
+// leaves as the game's exit dialog does (save, then end).
 class HostRunner {
 public:
     explicit HostRunner(HostOptions options);
@@ -32,6 +39,11 @@ private:
     void dump() const;
     bool drag(const HostCommand& command);
     bool mustStop() const;
+    // After each frame: due screenshots, the window's picture and input.
+    void afterFrame();
+    void takeDueScreenshots();
+    bool screenshotDue(int64_t micros) const;
+    void closeWindow();
 
     HostOptions options_;
     std::unique_ptr<s2d::testkit::Harness> harness_;
@@ -40,4 +52,9 @@ private:
     int64_t hostMicros_ = 0;
     int64_t limitMicros_ = 0;
     bool inBackground_ = false;
+    std::shared_ptr<s2d::sdl::SdlRenderer> renderer_;
+    std::unique_ptr<s2d::sdl::SdlWindow> window_;
+    std::vector<bool> shotTaken_;
+    bool shotFailed_ = false;
+    bool windowClosed_ = false;
 };

@@ -17,6 +17,7 @@ constexpr Verb kVerbs[] = {
     {"background", HostCommand::Kind::Background, 0}, {"foreground", HostCommand::Kind::Foreground, 0},
     {"dump", HostCommand::Kind::Dump, 0},           {"save", HostCommand::Kind::Save, 0},
     {"enter", HostCommand::Kind::Enter, 0},         {"netwait", HostCommand::Kind::NetWait, 1},
+    {"click", HostCommand::Kind::Click, 2},          {"labels", HostCommand::Kind::Labels, 0},
 };
 
 constexpr size_t kMaxTypedBytes = 4096;
@@ -73,7 +74,7 @@ HostScript parseHostScript(const std::string& text) {
             return script;
         }
         // Checked before the narrowing to float.
-        const int coordinates = verb->kind == HostCommand::Kind::Drag ? 4 : verb->kind == HostCommand::Kind::Tap ? 2 : 0;
+        const int coordinates = verb->kind == HostCommand::Kind::Drag ? 4 : verb->kind == HostCommand::Kind::Tap || verb->kind == HostCommand::Kind::Click ? 2 : 0;
         for (int i = 0; i < coordinates; ++i) {
             if (std::fabs(values[i]) > kHostMaxCoordinate) {
                 script.error = "line " + std::to_string(number) + ": a coordinate is at most 1000000 from the origin";
@@ -86,7 +87,8 @@ HostScript parseHostScript(const std::string& text) {
         if (verb->kind == HostCommand::Kind::Wait || verb->kind == HostCommand::Kind::NetWait) {
             command.seconds = values[0];
         }
-        if (verb->kind == HostCommand::Kind::Tap || verb->kind == HostCommand::Kind::Drag) {
+        if (verb->kind == HostCommand::Kind::Tap || verb->kind == HostCommand::Kind::Click ||
+            verb->kind == HostCommand::Kind::Drag) {
             command.x1 = static_cast<float>(values[0]);
             command.y1 = static_cast<float>(values[1]);
         }

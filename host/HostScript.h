@@ -9,10 +9,10 @@ constexpr double kHostMaxCoordinate = 1e6;
 
 // One command of a host script.
 struct HostCommand {
-    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait };
+    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait, Click, Labels };
     Kind kind = Kind::Wait;
     double seconds = 0;       // wait, drag, netwait (real seconds at most)
-    float x1 = 0, y1 = 0;     // tap, drag start
+    float x1 = 0, y1 = 0;     // tap, click, drag start
     float x2 = 0, y2 = 0;     // drag end
     std::string text;         // type: the rest of the line after one space
     int line = 0;
@@ -25,5 +25,7 @@ struct HostScript {
 
 // One command a line; blank lines and lines starting with '#' are skipped. `type TEXT` types
 // the rest of the line on the keyboard, `enter` presses its return key, `netwait S` runs frames
-// until no network reply is pending, at most S real seconds.
+// until no network reply is pending, at most S real seconds; `click X Y` is a mouse click
+// through the window's event queue (a tap without a window); `labels` prints every label on
+// screen as "label X Y WIDTH HEIGHT TEXT" (its box in design coordinates).
 HostScript parseHostScript(const std::string& text);

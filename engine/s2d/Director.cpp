@@ -5,6 +5,7 @@
 #include "s2d/EventDispatcher.h"
 #include "s2d/GLView.h"
 #include "s2d/MainThreadQueue.h"
+#include "s2d/Renderer.h"
 #include "s2d/Scene.h"
 #include "s2d/Scheduler.h"
 
@@ -21,6 +22,11 @@ Director::Director() {
     actionManager_ = new ActionManager();
     scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
     eventDispatcher_ = new EventDispatcher();
+    renderer_ = std::make_shared<HeadlessRenderer>();
+}
+
+void Director::setRenderer(std::shared_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_shared<HeadlessRenderer>();
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -106,6 +112,11 @@ void Director::mainLoopMicros(int64_t micros) {
     ++totalFrames_;
     deltaTime_ = microsToSeconds(micros);
     scheduler_->tick(micros);
+    // The renderer is held for the frame: a capture answered below may install another.
+    if (running_) {
+        const std::shared_ptr<Renderer> renderer = renderer_;
+        renderer->render(running_.get());
+    }
     afterDrawRunning_.swap(afterDraw_);
     for (auto& task : afterDrawRunning_) task();
     afterDrawRunning_.clear();
@@ -139,6 +150,7 @@ void Director::reset() {
     animationInterval_ = 1.0f / 60.0f;
     animating_ = true;
     ended_ = false;
+    renderer_ = std::make_shared<HeadlessRenderer>();
 }
 
 }  // namespace s2d

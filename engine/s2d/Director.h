@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "s2d/Ref.h"
@@ -12,6 +13,7 @@ namespace s2d {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -70,8 +72,16 @@ public:
     ActionManager* getActionManager() const { return actionManager_; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
+    // What draws the running scene in step 4 (headless by default: nothing is drawn). A reset
+    // puts the headless renderer back.
+    void setRenderer(std::shared_ptr<Renderer> renderer);
+    Renderer* getRenderer() const { return renderer_.get(); }
+
     // Called once, after the next frame is drawn (screen captures wait for it).
     void runAfterNextDraw(std::function<void()> task);
+    // Whether something waits for the next drawn frame (a renderer that draws only some frames
+    // draws that one).
+    bool isWaitingForDraw() const { return !afterDraw_.empty(); }
 
     // Back to a fresh start for the next test: the scenes leave and are released, the clock and
     // frame count restart, the loop runs and the program is no longer ended.
@@ -96,6 +106,7 @@ private:
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
     EventDispatcher* eventDispatcher_ = nullptr;
+    std::shared_ptr<Renderer> renderer_;
     std::vector<std::function<void()>> afterDraw_;
     std::vector<std::function<void()>> afterDrawRunning_;
 };

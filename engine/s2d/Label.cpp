@@ -101,9 +101,16 @@ void Label::setSystemFontSize(float size) {
     relayout();
 }
 
-void Label::enableOutline(const Color4B& /*color*/, int size) { outlineSize_ = size > 0 ? size : 1; }
+void Label::enableOutline(const Color4B& color, int size) {
+    outlineColor_ = color;
+    outlineSize_ = size > 0 ? size : 1;
+}
 
-void Label::enableShadow(const Color4B&, const Size&, int) { shadow_ = true; }
+void Label::enableShadow(const Color4B& color, const Size& offset, int) {
+    shadow_ = true;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+}
 
 void Label::relayout() {
     dropLetterSprites();
@@ -134,6 +141,12 @@ Vec2 Label::getLetterPosition(int index) const {
     const float lineHeight = metrics_->lineHeight();
     return Vec2(x + metrics_->advance(letters_[i]) / 2,
                 top - lineHeight * (static_cast<float>(layout_.letterLine[i]) + 0.5f));
+}
+
+Sprite* Label::findLetter(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= letterSprites_.size()) return nullptr;
+    Sprite* letter = letterSprites_[static_cast<size_t>(index)].get();
+    return letter && letter->getParent() == this ? letter : nullptr;
 }
 
 Sprite* Label::getLetter(int index) {

@@ -66,10 +66,16 @@ public:
     void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blur = 0);
     bool isOutlined() const { return outlineSize_ > 0; }
     bool isShadowed() const { return shadow_; }
+    int getOutlineSize() const { return outlineSize_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+    const Color4B& getShadowColor() const { return shadowColor_; }
+    const Size& getShadowOffset() const { return shadowOffset_; }
 
     // The letter at a Unicode index as a sprite child of the label (made on first use); null
     // past the end.
     Sprite* getLetter(int index);
+    // The letter sprite at that index if one was made and is still on the label, else null.
+    Sprite* findLetter(int index) const;
     // Where the letter at that index lies in the label's own space (its centre).
     Vec2 getLetterPosition(int index) const;
 
@@ -97,7 +103,10 @@ private:
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     Color4B textColor_ = Color4B::WHITE;
     int outlineSize_ = 0;
+    Color4B outlineColor_ = Color4B::BLACK;
     bool shadow_ = false;
+    Color4B shadowColor_ = Color4B::BLACK;
+    Size shadowOffset_{2, -2};
     TextLayout layout_;
     std::vector<RefPtr<Sprite>> letterSprites_;  // children, indexed like letters_
 };

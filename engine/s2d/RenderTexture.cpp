@@ -1,5 +1,8 @@
 #include "s2d/RenderTexture.h"
 
+#include "s2d/Director.h"
+#include "s2d/Renderer.h"
+
 namespace s2d {
 
 namespace {
@@ -46,6 +49,7 @@ void RenderTexture::beginWithClear(float, float, float, float) { begin(); }
 void RenderTexture::end() {
     if (activeTarget() == this) activeTarget() = nullptr;
     ++passes_;
+    Director::getInstance()->getRenderer()->renderTextureEnded(this);
 }
 
 bool RenderTexture::wasVisited(const Node* node) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "s2d/Director.h"
+#include "s2d/Renderer.h"
 
 namespace s2d {
 
@@ -25,6 +26,13 @@ void captureScreen(const CaptureCallback& callback) {
         state().answers.push_back(state().succeeds);
         if (!state().succeeds) {
             if (callback) callback(false, nullptr);
+            return;
+        }
+        // A drawing renderer answers with the frame it drew; headless the picture is blank.
+        RefPtr<Image> drawn(new Image());
+        drawn->release();
+        if (Director::getInstance()->getRenderer()->readPixels(*drawn)) {
+            if (callback) callback(true, drawn.get());
             return;
         }
         const Size window = Director::getInstance()->getWinSize();

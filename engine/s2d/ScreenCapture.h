@@ -7,7 +7,8 @@
 namespace s2d {
 
 // Asks for a picture of the screen. The answer comes after the next frame is drawn, with a
-// success flag and, on success, an image of the window's size (blank headless).
+// success flag and, on success, an image of the window's size: the frame the renderer drew,
+// or a blank one when it keeps no pixels (headless).
 using CaptureCallback = std::function<void(bool succeeded, Image* image)>;
 void captureScreen(const CaptureCallback& callback);
 

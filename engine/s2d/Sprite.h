@@ -38,6 +38,8 @@ public:
     virtual void setSpriteFrame(const std::string& name);
     // The frame shown now (a frame made from the texture and rect when none was set).
     SpriteFrame* getSpriteFrame() const;
+    // The frame set on the sprite, null when it shows a texture rectangle without one.
+    SpriteFrame* getSetSpriteFrame() const { return frame_.get(); }
     // The name of the frame shown, empty when it has none.
     std::string getSpriteFrameName() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;

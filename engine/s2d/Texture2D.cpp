@@ -7,6 +7,13 @@
 namespace s2d {
 
 namespace {
+uint64_t nextPixelsVersion() {
+    static uint64_t version = 0;
+    return ++version;
+}
+}  // namespace
+
+namespace {
 Texture2D::PixelFormat& defaultFormat() {
     static Texture2D::PixelFormat format = Texture2D::PixelFormat::AUTO;
     return format;
@@ -43,6 +50,7 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format) {
     contentSize_ = getContentSizeInPixels();
     format_ = format;
     pixels_ = image->pixels();
+    pixelsVersion_ = nextPixelsVersion();
     path_ = image->getFilePath();
     return true;
 }
@@ -60,6 +68,7 @@ bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format
         const auto* bytes = static_cast<const unsigned char*>(data);
         pixels_.assign(bytes, bytes + needed);
     }
+    pixelsVersion_ = nextPixelsVersion();
     return true;
 }
 
@@ -70,6 +79,15 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format)
     contentSize_ = getContentSizeInPixels();
     format_ = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
     pixels_.clear();
+    pixelsVersion_ = nextPixelsVersion();
+    return true;
+}
+
+bool Texture2D::updatePixels(const unsigned char* rgba, size_t length) {
+    const size_t needed = static_cast<size_t>(pixelsWide_) * static_cast<size_t>(pixelsHigh_) * 4;
+    if (!rgba || needed == 0 || length != needed) return false;
+    pixels_.assign(rgba, rgba + needed);
+    pixelsVersion_ = nextPixelsVersion();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     bool hasPremultipliedAlpha() const { return false; }
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<unsigned char>& pixels() const { return pixels_; }
+    // Replaces the pixels (RGBA8888 of the texture's size; other lengths are refused), as a
+    // renderer does when it draws into a render target.
+    bool updatePixels(const unsigned char* rgba, size_t length);
+    // Changes whenever the pixels do (renderers key their copies by it).
+    uint64_t getPixelsVersion() const { return pixelsVersion_; }
     // Where it came from (file path or cache key); empty for made textures.
     const std::string& getPath() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }
@@ -50,6 +56,7 @@ private:
     Size contentSize_;
     PixelFormat format_ = PixelFormat::NONE;
     std::vector<unsigned char> pixels_;
+    uint64_t pixelsVersion_ = 0;
     std::string path_;
 };
 

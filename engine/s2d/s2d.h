@@ -37,6 +37,7 @@
 #include "s2d/Random.h"
 #include "s2d/Ref.h"
 #include "s2d/RenderTexture.h"
+#include "s2d/Renderer.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Scene.h"
 #include "s2d/Scheduler.h"

@@ -1,0 +1,170 @@
+#include "s2d_sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "s2d/Director.h"
+#include "s2d/Event.h"
+#include "s2d/EventDispatcher.h"
+#include "s2d/TextFieldTTF.h"
+#include "s2d_sdl/Canvas.h"
+
+namespace s2d::sdl {
+
+namespace {
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size& design, bool vsync,
+                                           std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (!hasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video did not start");
+    w->videoStarted_ = true;
+    w->design_ = design;
+    const int width = std::max(1, static_cast<int>(std::lround(design.width)));
+    const int height = std::max(1, static_cast<int>(std::lround(design.height)));
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) return fail("no window");
+    const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) return fail("no renderer for the window");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_StartTextInput();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+DesignViewport SdlWindow::viewport() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return DesignViewport::fit(design_, static_cast<float>(w), static_cast<float>(h));
+}
+
+void SdlWindow::present(const Canvas& canvas) {
+    if (canvas.width() <= 0 || canvas.height() <= 0) return;
+    if (!texture_ || textureWidth_ != canvas.width() || textureHeight_ != canvas.height()) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        // Bytes R, G, B, A in memory, as the canvas keeps them.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
+                                     canvas.height());
+        textureWidth_ = canvas.width();
+        textureHeight_ = canvas.height();
+        if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const DesignViewport v = DesignViewport::fit(design_, static_cast<float>(outW), static_cast<float>(outH));
+    const SDL_Rect target{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                          static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    return !closeRequested_;
+}
+
+void SdlWindow::handle(const SDL_Event& event) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const DesignViewport v = viewport();
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+            if (!v.containsWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y))) break;
+            mouseDown_ = true;
+            dispatcher->handleTouchBegan(0, v.windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_)
+                dispatcher->handleTouchMoved(0, v.windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            dispatcher->handleTouchEnded(0, v.windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) deliverKey(event.key.keysym.sym, true);
+            break;
+        case SDL_KEYUP:
+            deliverKey(event.key.keysym.sym, false);
+            break;
+        case SDL_TEXTINPUT:
+            if (IMEDispatcher::getInstance()->getAttachedField()) IMEDispatcher::getInstance()->insertText(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::deliverKey(int keycode, bool pressed) {
+    IMEDispatcher* ime = IMEDispatcher::getInstance();
+    if (ime->getAttachedField() && (keycode == SDLK_BACKSPACE || keycode == SDLK_RETURN)) {
+        // Editing keys of an open keyboard.
+        if (pressed) keycode == SDLK_BACKSPACE ? ime->deleteBackward() : ime->insertText("\n");
+        return;
+    }
+    if (keycode == SDLK_ESCAPE || keycode == SDLK_BACKSPACE || keycode == SDLK_AC_BACK) {
+        Director::getInstance()->getEventDispatcher()->dispatchKeyboard(EventKeyboard::KeyCode::KEY_BACK, pressed);
+    }
+}
+
+void SdlWindow::queueClick(const Vec2& designPoint) {
+    const Vec2 at = viewport().designToWindow(designPoint);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(std::lround(at.x));
+    event.button.y = static_cast<Sint32>(std::lround(at.y));
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void SdlWindow::queueKey(int sdlKeycode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sdlKeycode;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace s2d::sdl

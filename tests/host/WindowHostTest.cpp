@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostRun.h"
+#include "GamePlayData/BigInteger.h"
+
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    uint32_t at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        return static_cast<uint32_t>(rgba[i]) << 24 | static_cast<uint32_t>(rgba[i + 1]) << 16 |
+               static_cast<uint32_t>(rgba[i + 2]) << 8 | rgba[i + 3];
+    }
+};
+
+Picture readPng(const std::string& path) {
+    Picture p;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
+    image.format = PNG_FORMAT_RGBA;
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return {};
+    p.width = static_cast<int>(image.width);
+    p.height = static_cast<int>(image.height);
+    return p;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct LabelBox {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::string text;
+};
+
+// The "label X Y W H TEXT" lines of the host's `labels` command.
+std::vector<LabelBox> labelBoxes(const std::string& output) {
+    std::vector<LabelBox> boxes;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        LabelBox b;
+        char text[512] = {};
+        if (std::sscanf(line.c_str(), "label %f %f %f %f %511[^\n]", &b.x, &b.y, &b.width, &b.height, text) >= 4) {
+            b.text = text;
+            boxes.push_back(b);
+        }
+    }
+    return boxes;
+}
+
+TEST(WindowHostTest, AScreenshotOfTheMainScreenIsDrawnAndTheSameEveryRun) {
+    HostRun first;
+    const std::string shot1 = (first.dataDir().parent_path() / "main.png").string();
+    const auto run1 = first.run({"--seconds", "5", "--screenshot", shot1, "--at", "5"});
+    ASSERT_EQ(run1.exitCode, 0) << run1.output;
+    HostRun second;
+    const std::string shot2 = (second.dataDir().parent_path() / "main.png").string();
+    const auto run2 = second.run({"--seconds", "5", "--screenshot", shot2, "--at", "5"});
+    ASSERT_EQ(run2.exitCode, 0) << run2.output;
+
+    const Picture p = readPng(shot1);
+    ASSERT_EQ(p.width, 512);
+    ASSERT_EQ(p.height, 768);
+    // Not blank: many colours on the screen.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) colours.insert(p.at(x, y));
+    EXPECT_GT(colours.size(), 20u);
+    // The drawing is deterministic.
+    EXPECT_EQ(fileBytes(shot1), fileBytes(shot2));
+}
+
+TEST(WindowHostTest, TheMainScreensLabelsAreDrawnAsGlyphs) {
+    HostRun host;
+    const std::string shot = (host.dataDir().parent_path() / "main.png").string();
+    const auto run = host.run({"--seconds", "6", "--screenshot", shot, "--at", "5"}, "wait 5\nlabels\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture p = readPng(shot);
+    ASSERT_EQ(p.width, 512);
+    ASSERT_EQ(p.height, 768);
+    const std::vector<LabelBox> boxes = labelBoxes(run.output);
+    bool found = false;
+    for (const LabelBox& b : boxes) {
+        if (b.text != "Sodrun") continue;
+        found = true;
+        // Some pixel row across the label's box holds more than one colour: glyphs, not a plain box.
+        const int x0 = static_cast<int>(b.x), x1 = static_cast<int>(b.x + b.width);
+        const int top = 768 - static_cast<int>(b.y + b.height), bottom = 768 - static_cast<int>(b.y);
+        ASSERT_TRUE(x0 >= 0 && x1 <= 512 && top >= 0 && bottom <= 768) << b.x << " " << b.y;
+        int lettered = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = x0 + 1; x < x1; ++x) {
+                if (p.at(x, y) != p.at(x0, y)) {
+                    ++lettered;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(lettered, (bottom - top) / 3) << "rows with glyphs in the box of " << b.text;
+    }
+    EXPECT_TRUE(found) << run.output.substr(0, 3000);
+}
+
+}  // namespace
