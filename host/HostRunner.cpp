@@ -197,6 +197,14 @@ bool HostRunner::execute(const HostCommand& command) {
         case Kind::Dump:
             dump();
             return true;
+        case Kind::Close:
+            if (!window_) {
+                closeWindow();
+                return false;
+            }
+            window_->queueClose();
+            if (!window_->pumpEvents()) closeWindow();
+            return !windowClosed_;
         case Kind::Labels:
             for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
                 const s2d::Rect box = s2d::AffineTransform(label->getNodeToWorldTransform())
@@ -258,6 +266,7 @@ int HostRunner::run(const HostScript& script) {
             std::fprintf(stderr, "quindar: no window: %s\n", error.c_str());
             return 1;
         }
+        std::printf("quindar: a window on the SDL video driver '%s'\n", window_->videoDriver().c_str());
     }
     // A window without a time limit stays open until it is closed.
     const bool defaultLimit = script.commands.empty() && !options_.window;

@@ -18,6 +18,7 @@ constexpr Verb kVerbs[] = {
     {"dump", HostCommand::Kind::Dump, 0},           {"save", HostCommand::Kind::Save, 0},
     {"enter", HostCommand::Kind::Enter, 0},         {"netwait", HostCommand::Kind::NetWait, 1},
     {"click", HostCommand::Kind::Click, 2},          {"labels", HostCommand::Kind::Labels, 0},
+    {"close", HostCommand::Kind::Close, 0},
 };
 
 constexpr size_t kMaxTypedBytes = 4096;

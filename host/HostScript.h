@@ -9,7 +9,7 @@ constexpr double kHostMaxCoordinate = 1e6;
 
 // One command of a host script.
 struct HostCommand {
-    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait, Click, Labels };
+    enum class Kind { Wait, Tap, Drag, Back, Background, Foreground, Dump, Save, Type, Enter, NetWait, Click, Labels, Close };
     Kind kind = Kind::Wait;
     double seconds = 0;       // wait, drag, netwait (real seconds at most)
     float x1 = 0, y1 = 0;     // tap, click, drag start
@@ -27,5 +27,6 @@ struct HostScript {
 // the rest of the line on the keyboard, `enter` presses its return key, `netwait S` runs frames
 // until no network reply is pending, at most S real seconds; `click X Y` is a mouse click
 // through the window's event queue (a tap without a window); `labels` prints every label on
-// screen as "label X Y WIDTH HEIGHT TEXT" (its box in design coordinates).
+// screen as "label X Y WIDTH HEIGHT TEXT" (its box in design coordinates); `close` closes the
+// window (through its event queue) and leaves as the game's exit dialog does.
 HostScript parseHostScript(const std::string& text);

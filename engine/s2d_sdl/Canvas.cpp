@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace s2d::sdl {
 
@@ -10,6 +11,13 @@ namespace {
 inline uint8_t mul255(unsigned a, unsigned b) {
     const unsigned t = a * b + 128;
     return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+// Four bytes R, G, B, A as one word, in memory order.
+inline uint32_t packed(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const uint8_t bytes[4] = {r, g, b, a};
+    uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
 }
 }  // namespace
 
@@ -45,8 +53,9 @@ void Canvas::resize(int width, int height) {
 }
 
 void Canvas::clear(const Color4B& c) {
-    const uint8_t px[4] = {mul255(c.r, c.a), mul255(c.g, c.a), mul255(c.b, c.a), c.a};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
+    const uint32_t px = packed(mul255(c.r, c.a), mul255(c.g, c.a), mul255(c.b, c.a), c.a);
+    auto* all = reinterpret_cast<uint32_t*>(pixels_.data());
+    std::fill(all, all + pixels_.size() / 4, px);
 }
 
 void Canvas::pushClip(const PixelRect& rect) { clip_.push_back(rect.intersect(clip())); }
@@ -162,6 +171,22 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
 void Canvas::fillQuad(float w, float h, const AffineTransform& toCanvas, const Color4B& c) {
     if (c.a == 0) return;
     const uint8_t r = mul255(c.r, c.a), g = mul255(c.g, c.a), b = mul255(c.b, c.a);
+    if (c.a == 255 && masks_.empty() && toCanvas.b == 0 && toCanvas.c == 0) {
+        // An opaque upright rectangle: whole rows are set at once (the same pixels the general
+        // path covers: those whose centres lie inside).
+        const float xa = toCanvas.tx, xb = toCanvas.tx + toCanvas.a * w;
+        const float ya = toCanvas.ty, yb = toCanvas.ty + toCanvas.d * h;
+        auto first = [](float lo) { return static_cast<int>(std::ceil(lo - 0.5f)); };
+        PixelRect box{first(std::min(xa, xb)), first(std::min(ya, yb)), first(std::max(xa, xb)), first(std::max(ya, yb))};
+        box = box.intersect(clip());
+        if (box.empty()) return;
+        const uint32_t px = packed(r, g, b, 255);
+        for (int y = box.y0; y < box.y1; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(&pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_)) * 4]);
+            std::fill(row + box.x0, row + box.x1, px);
+        }
+        return;
+    }
     raster(w, h, toCanvas, [&](int index, float, float) { blend(index, r, g, b, c.a); });
 }
 

@@ -16,6 +16,7 @@
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Scene.h"
 #include "s2d/ScrollView.h"
+#include "s2d/SkeletonNode.h"
 #include "s2d/Sprite.h"
 #include "s2d/Texture2D.h"
 
@@ -25,6 +26,8 @@ namespace {
 constexpr uint64_t kTextureSweepFrames = 300;
 constexpr int kMaxParticlePoints = 64;
 constexpr float kPi = 3.14159265358979f;
+constexpr float kMarkerSide = 32.0f;
+constexpr uint8_t kMarkerAlpha = 96;
 
 inline uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
@@ -252,6 +255,15 @@ void SdlRenderer::drawNode(Node* node, const AffineTransform& toCanvas) {
         drawProgress(node, toCanvas);
     } else if (dynamic_cast<ParticleSystem*>(node)) {
         drawParticles(node, toCanvas);
+    } else if (auto* skeleton = dynamic_cast<SkeletonNode*>(node)) {
+        // No skeleton runtime draws here: a faint marker with the animation's file name shows
+        // where one plays.
+        const Size size = skeleton->getContentSize().width > 0 ? skeleton->getContentSize() : Size(kMarkerSide, kMarkerSide);
+        const Vec2 origin = skeleton->getContentSize().width > 0 ? Vec2::ZERO : Vec2(-kMarkerSide / 2, -kMarkerSide / 2);
+        Color4B colour = nodeColour(skeleton);
+        colour.a = mul(colour.a, kMarkerAlpha);
+        drawPlaceholder(baseName(skeleton->getJsonFile()), size,
+                        toCanvas.concat(AffineTransform{1, 0, 0, 1, origin.x, origin.y}), colour);
     }
 }
 

@@ -168,3 +168,20 @@ void SdlWindow::queueKey(int sdlKeycode) {
 }
 
 }  // namespace s2d::sdl
+
+namespace s2d::sdl {
+
+void SdlWindow::queueClose() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&event);
+}
+
+std::string SdlWindow::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+}  // namespace s2d::sdl

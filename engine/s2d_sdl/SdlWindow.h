@@ -39,6 +39,10 @@ public:
     void queueClick(const Vec2& designPoint);
     // Puts a press of that SDL key code on the queue.
     void queueKey(int sdlKeycode);
+    // Puts the request to close the window on the queue, as its close button does.
+    void queueClose();
+    // The SDL video driver in use ("x11", "wayland", "offscreen", ...).
+    std::string videoDriver() const;
 
     // What one event does (public for the tests of the mapping).
     void handle(const SDL_Event& event);
