@@ -33,9 +33,11 @@ Texture2D* iconTexture() {
     return t;
 }
 
-// A frame of the SDL renderer drawing 2000 sprites (a tenth of them turned, a fifth faded)
-// over a full-window layer, into its off-screen canvas of 512 x 768.
+// A frame of the SDL renderer drawing 2000 sprites of 24 x 24 over a full-window layer, into its
+// off-screen canvas of 512 x 768: with argument 1 a tenth of them turned and a fifth faded, with
+// 0 all upright and opaque.
 void BM_SdlRendererFrame2000Sprites(benchmark::State& state) {
+    const bool mixed = state.range(0) != 0;
     testkit::Harness h(Size(512, 768), testkit::Harness::kStep60fps);
     auto renderer = std::make_shared<sdl::SdlRenderer>();
     Director::getInstance()->setRenderer(renderer);
@@ -50,8 +52,8 @@ void BM_SdlRendererFrame2000Sprites(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) {
         Sprite* s = Sprite::createWithTexture(texture);
         s->setPosition(static_cast<float>(next(512)), static_cast<float>(next(768)));
-        if (i % 10 == 0) s->setRotation(static_cast<float>(next(360)));
-        if (i % 5 == 0) s->setOpacity(160);
+        if (mixed && i % 10 == 0) s->setRotation(static_cast<float>(next(360)));
+        if (mixed && i % 5 == 0) s->setOpacity(160);
         scene->addChild(s, static_cast<int>(next(3)));
     }
     h.runScene(scene);
@@ -59,6 +61,6 @@ void BM_SdlRendererFrame2000Sprites(benchmark::State& state) {
     for (auto _ : state) h.advanceFrames(1);
     state.counters["frames"] = static_cast<double>(renderer->framesDrawn());
 }
-BENCHMARK(BM_SdlRendererFrame2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlRendererFrame2000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

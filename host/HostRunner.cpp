@@ -40,6 +40,7 @@ const s2d::Size kWindow(512, 768);
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr int kDeviceIdHexDigits = 32;
 constexpr int kNetWaitPollMs = 5;
+constexpr int64_t kFastPresentMs = 16;
 
 // This install's device id, made once from the random service and kept in the data folder, as
 // a phone keeps its own.
@@ -78,8 +79,18 @@ bool HostRunner::mustStop() const {
 void HostRunner::afterFrame() {
     if (renderer_) takeDueScreenshots();
     if (!window_ || windowClosed_) return;
-    window_->present(renderer_->canvas());
+    if (renderer_->framesDrawn() != presentedFrames_) {
+        presentedFrames_ = renderer_->framesDrawn();
+        lastPresentMs_ = s2d::wallClock().nowMilliseconds();
+        window_->present(renderer_->canvas());
+    }
     if (!window_->pumpEvents()) closeWindow();
+}
+
+bool HostRunner::windowFrameDue() const {
+    // In real time every frame is shown; run fast, at most 60 a second of the wall clock.
+    if (!window_) return false;
+    return !options_.fast || s2d::wallClock().nowMilliseconds() - lastPresentMs_ >= kFastPresentMs;
 }
 
 bool HostRunner::screenshotDue(int64_t micros) const {
@@ -122,7 +133,7 @@ bool HostRunner::runFor(double seconds) {
     const int64_t until = wanted >= static_cast<double>(limitMicros_) ? limitMicros_ : static_cast<int64_t>(wanted);
     while (hostMicros_ < until && !director->hasEnded() && !windowClosed_) {
         const int64_t step = std::min(kFrameMicros, until - hostMicros_);
-        if (renderer_ && !window_ && screenshotDue(hostMicros_ + step)) renderer_->drawNextFrame();
+        if (renderer_ && (screenshotDue(hostMicros_ + step) || windowFrameDue())) renderer_->drawNextFrame();
         director->mainLoopMicros(step);
         hostMicros_ += step;
         afterFrame();
@@ -254,8 +265,8 @@ int HostRunner::run(const HostScript& script) {
     // Drawing only when something shows it: the headless run stays as it was.
     if (options_.window || !options_.screenshots.empty()) {
         renderer_ = std::make_shared<s2d::sdl::SdlRenderer>();
-        // Without a window only the frames pictures are taken of are drawn.
-        renderer_->setDrawEveryFrame(options_.window);
+        // Only the frames shown or pictured are drawn.
+        renderer_->setDrawEveryFrame(false);
         s2d::Director::getInstance()->setRenderer(renderer_);
         shotTaken_.assign(options_.screenshots.size(), false);
     }
@@ -288,7 +299,7 @@ int HostRunner::run(const HostScript& script) {
         if (!(running = execute(command))) break;
     }
     // Without a script (or after it) the game runs on until the time limit.
-    if (running && (options_.seconds.has_value() || window_)) runFor(std::numeric_limits<double>::infinity());
+    if (running && (options_.seconds.has_value() || (window_ && script.commands.empty()))) runFor(std::numeric_limits<double>::infinity());
 
     // The player leaves: the phone sends the game to the background, which saves.
     if (!inBackground_ && !s2d::Director::getInstance()->hasEnded()) application_->applicationDidEnterBackground();

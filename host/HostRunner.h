@@ -43,6 +43,7 @@ private:
     void afterFrame();
     void takeDueScreenshots();
     bool screenshotDue(int64_t micros) const;
+    bool windowFrameDue() const;
     void closeWindow();
 
     HostOptions options_;
@@ -57,4 +58,6 @@ private:
     std::vector<bool> shotTaken_;
     bool shotFailed_ = false;
     bool windowClosed_ = false;
+    uint64_t presentedFrames_ = 0;
+    int64_t lastPresentMs_ = 0;
 };

@@ -13,6 +13,12 @@
 #include "HostRunner.h"
 #include "HostScript.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The desktop bus library SDL's window connects through keeps a buffer for the life of the
+// process; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace {
 
 bool readScript(const std::string& path, std::string& text) {
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
     // The game's search paths are relative, as in the application package: run from the package.
     std::error_code ec;
     if (!options.dataDir.empty()) options.dataDir = std::filesystem::absolute(options.dataDir, ec).string();
+    for (auto& shot : options.screenshots) shot.file = std::filesystem::absolute(shot.file, ec).string();
     if (chdir(options.packageDir.c_str()) != 0) {
         std::fprintf(stderr, "quindar: no package folder '%s'\n", options.packageDir.c_str());
         return 2;

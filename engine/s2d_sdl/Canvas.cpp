@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <cstring>
 
 namespace s2d::sdl {
+
+// Pixels are read and written as words in places: the alpha byte is the word's top byte.
+static_assert(std::endian::native == std::endian::little, "the canvas assumes a little-endian machine");
 
 namespace {
 // a * b / 255, rounded.
@@ -12,6 +16,19 @@ inline uint8_t mul255(unsigned a, unsigned b) {
     const unsigned t = a * b + 128;
     return static_cast<uint8_t>((t + (t >> 8)) >> 8);
 }
+// Every byte of the word times f / 255, rounded as mul255 rounds (two bytes a multiply).
+inline uint32_t scaleWord(uint32_t px, unsigned f) {
+    uint32_t rb = (px & 0x00FF00FFu) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ga = ((px >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// Premultiplied "over": the source plus the destination times one minus the source's alpha. A
+// premultiplied source never carries a channel above its alpha, so no byte overflows.
+inline uint32_t over(uint32_t src, uint32_t dst) { return src + scaleWord(dst, 255u - (src >> 24)); }
+
 // Four bytes R, G, B, A as one word, in memory order.
 inline uint32_t packed(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     const uint8_t bytes[4] = {r, g, b, a};
@@ -84,21 +101,20 @@ void Canvas::popMask() {
 inline void Canvas::blend(int index, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (a == 0 && (r | g | b) == 0) return;
     uint8_t* d = &pixels_[static_cast<size_t>(index) * 4];
-    if (a == 255) {
-        d[0] = r, d[1] = g, d[2] = b, d[3] = 255;
-        return;
+    uint32_t px = packed(r, g, b, a);
+    if (a != 255) {
+        uint32_t under;
+        std::memcpy(&under, d, 4);
+        px = over(px, under);
     }
-    const unsigned inv = 255u - a;
-    d[0] = static_cast<uint8_t>(std::min(255u, static_cast<unsigned>(r + mul255(d[0], inv))));
-    d[1] = static_cast<uint8_t>(std::min(255u, static_cast<unsigned>(g + mul255(d[1], inv))));
-    d[2] = static_cast<uint8_t>(std::min(255u, static_cast<unsigned>(b + mul255(d[2], inv))));
-    d[3] = static_cast<uint8_t>(std::min(255u, static_cast<unsigned>(a + mul255(d[3], inv))));
+    std::memcpy(d, &px, 4);
 }
 
 // Walks the canvas pixels whose centres map inside [0, w) x [0, h) of the shape's own space,
-// row by row, solving each row's span instead of testing every pixel.
-template <class Shade>
-void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Shade&& shade) {
+// row by row, solving each row's span instead of testing every pixel. `row(y, first, last, u,
+// v, du, dv)` gets the span [first, last) and the shape point of its first pixel's centre.
+template <class Row>
+void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Row&& row) {
     if (w <= 0 || h <= 0 || width_ <= 0 || height_ <= 0) return;
     const float det = toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c;
     if (std::fabs(det) < 1e-12f) return;
@@ -114,7 +130,6 @@ void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Shade&& s
                   static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::ceil(maxY)) + 1};
     box = box.intersect(clip());
     if (box.empty()) return;
-    const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
     const double du = inv.a, dv = inv.b;
     for (int y = box.y0; y < box.y1; ++y) {
         const double py = y + 0.5;
@@ -128,7 +143,8 @@ void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Shade&& s
                 if (start < 0 || start >= size) hi = -1;
                 return;
             }
-            double a = (0 - start) / step, b = (size - start) / step;
+            const double inverse = 1.0 / step;
+            double a = (0 - start) * inverse, b = (size - start) * inverse;
             if (a > b) std::swap(a, b);
             lo = std::max(lo, a);
             hi = std::min(hi, b);
@@ -136,15 +152,12 @@ void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Shade&& s
         limit(u0, du, w);
         limit(v0, dv, h);
         if (hi <= lo) continue;
-        const int first = box.x0 + static_cast<int>(std::ceil(lo - 1e-9));
-        const int last = box.x0 + static_cast<int>(std::ceil(hi - 1e-9));  // exclusive
-        for (int x = std::max(first, box.x0); x < std::min(last, box.x1); ++x) {
-            const int index = y * width_ + x;
-            if (mask && !(*mask)[static_cast<size_t>(index)]) continue;
-            const double t = x - box.x0;
-            const float u = static_cast<float>(u0 + du * t), v = static_cast<float>(v0 + dv * t);
-            shade(index, std::clamp(u, 0.0f, w), std::clamp(v, 0.0f, h));
-        }
+        const int first = std::max(box.x0, box.x0 + static_cast<int>(std::ceil(lo - 1e-9)));
+        const int last = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi - 1e-9)));
+        if (first >= last) continue;
+        const double t = first - box.x0;
+        row(y, first, last, static_cast<float>(u0 + du * t), static_cast<float>(v0 + dv * t), static_cast<float>(du),
+            static_cast<float>(dv));
     }
 }
 
@@ -157,15 +170,72 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
     const unsigned fr = mul255(colour.r, colour.a), fg = mul255(colour.g, colour.a), fb = mul255(colour.b, colour.a);
     const unsigned fa = colour.a;
     const bool plain = fr == 255 && fg == 255 && fb == 255 && fa == 255;
+    // Only faded, not tinted: one factor for all four bytes.
+    const bool faded = colour.r == 255 && colour.g == 255 && colour.b == 255;
     const uint8_t* texels = image.rgba.data();
-    raster(static_cast<float>(sw), static_cast<float>(sh), toCanvas, [&](int index, float u, float v) {
-        if (keep && !(*keep)(u, v)) return;
-        const int tx = src.x0 + std::min(sw - 1, static_cast<int>(u));
-        const int ty = src.y0 + std::min(sh - 1, static_cast<int>(v));
-        const uint8_t* t = texels + (static_cast<size_t>(ty) * static_cast<size_t>(image.width) + static_cast<size_t>(tx)) * 4;
-        if (plain) blend(index, t[0], t[1], t[2], t[3]);
-        else blend(index, mul255(t[0], fr), mul255(t[1], fg), mul255(t[2], fb), mul255(t[3], fa));
-    });
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
+    uint8_t* pixels = pixels_.data();
+    const float maxU = static_cast<float>(sw) - 0.001f, maxV = static_cast<float>(sh) - 0.001f;
+    raster(static_cast<float>(sw), static_cast<float>(sh), toCanvas,
+           [&](int y, int first, int last, float u, float v, float du, float dv) {
+               const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width_);
+               const uint8_t* rowMask = mask ? mask->data() + rowStart : nullptr;
+               uint8_t* d = pixels + (rowStart + static_cast<size_t>(first)) * 4;
+               if (!rowMask && !keep && dv == 0.0f) {
+                   // Upright (the usual case): one texel row for the whole span.
+                   const uint8_t* texRow = texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride +
+                                           static_cast<size_t>(src.x0) * 4;
+                   // One texel a pixel (an unscaled picture): the texel pointer just steps.
+                   const bool unit = du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
+                   const uint8_t* unitTexel = texRow + static_cast<size_t>(std::max(0, static_cast<int>(u))) * 4;
+                   for (int x = first; x < last; ++x, d += 4, u += du) {
+                       const uint8_t* at = unit ? unitTexel : texRow + static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))) * 4;
+                       unitTexel += 4;
+                       uint32_t texel;
+                       std::memcpy(&texel, at, 4);
+                       if (texel == 0) continue;
+                       if (plain) {
+                           if ((texel >> 24) != 0xFFu) {
+                               uint32_t under;
+                               std::memcpy(&under, d, 4);
+                               texel = over(texel, under);
+                           }
+                       } else {
+                           texel = faded ? scaleWord(texel, fa)
+                                         : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
+                                                  mul255(static_cast<uint8_t>(texel >> 16), fb),
+                                                  mul255(static_cast<uint8_t>(texel >> 24), fa));
+                           uint32_t under;
+                           std::memcpy(&under, d, 4);
+                           texel = over(texel, under);
+                       }
+                       std::memcpy(d, &texel, 4);
+                   }
+                   return;
+               }
+               for (int x = first; x < last; ++x, d += 4, u += du, v += dv) {
+                   if (rowMask && !rowMask[x]) continue;
+                   const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
+                   if (keep && !(*keep)(cu, cv)) continue;
+                   uint32_t texel;
+                   std::memcpy(&texel, texels + static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride +
+                                           static_cast<size_t>(src.x0 + static_cast<int>(cu)) * 4, 4);
+                   if (texel == 0) continue;
+                   if (!plain) {
+                       texel = faded ? scaleWord(texel, fa)
+                                     : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
+                                              mul255(static_cast<uint8_t>(texel >> 16), fb),
+                                              mul255(static_cast<uint8_t>(texel >> 24), fa));
+                   }
+                   if ((texel >> 24) != 0xFFu) {
+                       uint32_t under;
+                       std::memcpy(&under, d, 4);
+                       texel = over(texel, under);
+                   }
+                   std::memcpy(d, &texel, 4);
+               }
+           });
 }
 
 void Canvas::fillQuad(float w, float h, const AffineTransform& toCanvas, const Color4B& c) {
@@ -187,7 +257,14 @@ void Canvas::fillQuad(float w, float h, const AffineTransform& toCanvas, const C
         }
         return;
     }
-    raster(w, h, toCanvas, [&](int index, float, float) { blend(index, r, g, b, c.a); });
+    const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
+    raster(w, h, toCanvas, [&](int y, int first, int last, float, float, float, float) {
+        const int rowStart = y * width_;
+        for (int x = first; x < last; ++x) {
+            if (mask && !(*mask)[static_cast<size_t>(rowStart + x)]) continue;
+            blend(rowStart + x, r, g, b, c.a);
+        }
+    });
 }
 
 void Canvas::fillRect(const PixelRect& rect, const Color4B& c) {

@@ -57,8 +57,8 @@ public:
     void fillRect(const PixelRect& rect, const Color4B& colour);
 
 private:
-    template <class Shade>
-    void raster(float w, float h, const AffineTransform& toCanvas, Shade&& shade);
+    template <class Row>
+    void raster(float w, float h, const AffineTransform& toCanvas, Row&& row);
     void blend(int index, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
     int width_ = 0;

@@ -14,6 +14,14 @@
 namespace s2d::sdl {
 
 namespace {
+// Sanitizer builds present through SDL's software renderer: the GL drivers keep memory past
+// their unloading, which the leak checker reports.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSoftwarePresent = true;
+#else
+constexpr bool kSoftwarePresent = false;
+#endif
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -27,7 +35,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
         if (error) *error = why + ": " + SDL_GetError();
         return nullptr;
     };
-    if (!hasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const bool display = hasDisplay();
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Without a display, or in a sanitizer build, no GL: the frames are drawn in software anyway.
+    const bool software = kSoftwarePresent || !display;
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video did not start");
     w->videoStarted_ = true;
@@ -38,7 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) return fail("no window");
     const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | flags);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) return fail("no renderer for the window");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -51,6 +63,8 @@ SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL lets it end whole (its desktop-bus connection goes only then).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 DesignViewport SdlWindow::viewport() const {
