@@ -6,5 +6,5 @@
 class StandInPopupLayer : public s2d::Layer {
 public:
     bool init() override;
-    void toggleCloseButton(s2d::Ref* sender);
+    virtual void toggleCloseButton(s2d::Ref* sender);
 };

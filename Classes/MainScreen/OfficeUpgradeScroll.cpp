@@ -144,7 +144,7 @@ MinisterUpgItem* OfficeUpgradeScroll::getRow(int ministerIndex) const {
 }
 
 std::string OfficeUpgradeScroll::describeContent() const {
-    std::string text = "rows";
-    for (const auto& row : shown_) text += " " + std::to_string(row->getMinisterID());
+    std::string text = "rows=";
+    for (size_t i = 0; i < shown_.size(); ++i) text += (i > 0 ? "," : "") + std::to_string(shown_[i]->getMinisterID());
     return text;
 }

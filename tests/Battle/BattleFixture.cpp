@@ -87,6 +87,7 @@ void BattleTest::TearDown() {
     draws_.reset();
     frames_.reset();
     harness_.reset();
+    GameStatics::getInstance()->reset();  // the board outlives every test
     EconomyTest::TearDown();
 }
 

@@ -13,14 +13,15 @@ class Squad;
 // The battle-wide owner of the six squads and of the level records: builds the squads when the
 // line-up is confirmed, answers the enemy's levels, routes joining units and skill damage to the
 // right squad, picks a captured city's defenders and answers the buff-level rule.
-class SquadBattleManager {
+class SquadBattleManager final {
 public:
     static SquadBattleManager* getInstance();
     static void destroyInstance();
-    virtual ~SquadBattleManager();
 
+    // The only virtual operations, first in the table.
     virtual LevelInfo getCurrentLevelInfo() const { return m_currentLevelInfo; }
     virtual void setCurrentLevelInfo(LevelInfo level) { m_currentLevelInfo = std::move(level); }
+    ~SquadBattleManager();
     int getCurrentBattleMode() const { return m_currentLevelInfo.battleMode; }
 
     // The player's squads first, then the enemy's, each lane in order.
@@ -48,10 +49,8 @@ public:
 
     static constexpr int kLaneCount = 3;
 
-protected:
-    SquadBattleManager() = default;
-
 private:
+    SquadBattleManager() = default;
     Squad* squadOf(SOLDIER_SIDE side, SquadType lane) const;
 
     std::array<Squad*, kLaneCount> m_ourSquads{};

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/GameTypes.h"
+#include "Common/SceneManager.h"
+#include "Common/ShieldLayer.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsBattle.h"
+#include "GamePlayData/AssetsCoin.h"
+#include "GamePlayData/AssetsDiamond.h"
+#include "GamePlayData/AssetsPrestige.h"
+#include "GamePlayData/CourtManager.h"
+#include "GamePlayData/GameStatics.h"
+#include "GamePlayData/MinisterDataHelper.h"
+#include "Generals/GeneralsFixture.h"
+#include "Generals/SoldierUpgradeScroll.h"
+#include "MainScreen/MainGameLayer.h"
+#include "phone/DataEye.h"
+#include "phone/InProcessJavaBridge.h"
+#include "phone/JavaBridge.h"
+#include "s2d/NotificationCenter.h"
+
+namespace {
+
+// The main screen on the packaged game data.
+class MainGameLayerScreenTest : public GeneralsTest {
+protected:
+    void SetUp() override {
+        GeneralsTest::SetUp();
+        bridge_ = std::make_shared<phone::InProcessJavaBridge>();
+        phone::setJavaBridge(bridge_);
+        MainGameLayer::setShowInterstitialCount(3);
+    }
+    void TearDown() override {
+        phone::OnlineConfigStandIn::clearValues();
+        GeneralsTest::TearDown();
+        phone::setJavaBridge(nullptr);
+    }
+    MainGameLayer* build(int tutorialCount) {
+        archive_->setTutorialCount(tutorialCount);
+        layer_ = MainGameLayer::create();
+        show(layer_);
+        return layer_;
+    }
+    int interstitials() const {
+        const auto calls = bridge_->calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [](const auto& call) { return call.method == "showInterstitial"; }));
+    }
+    int requestsOf(int popup) const {
+        const std::vector<int> asked = requested();
+        return static_cast<int>(std::count(asked.begin(), asked.end(), popup));
+    }
+
+    std::shared_ptr<phone::InProcessJavaBridge> bridge_;
+    MainGameLayer* layer_ = nullptr;
+};
+
+class NotificationCount : public s2d::Ref {
+public:
+    explicit NotificationCount(std::string name) : name_(std::move(name)) {
+        s2d::NotificationCenter::getInstance()->addObserver(this, &NotificationCount::onPost, name_);
+    }
+    ~NotificationCount() override { s2d::NotificationCenter::getInstance()->removeAllObservers(this); }
+    void onPost(s2d::Ref*) { ++posts; }
+    int posts = 0;
+
+private:
+    std::string name_;
+};
+
+TEST_F(MainGameLayerScreenTest, TutorialFixUpsStoreTheCounterBackBeforeTheStageIsBuilt) {
+    const struct {
+        int saved;
+        int stored;
+    } cases[] = {{1, 0}, {4, 3}, {7, 3}, {9, 8}, {10, 8}, {24, 23}, {25, 23}, {26, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(500));
+        archive_->setHistorySquadData(SquadType(1), GENERAL_TYPES(2));
+        build(c.saved);
+        EXPECT_EQ(archive_->getTutorialCount(), c.stored);
+        if (c.stored == 3 || c.stored == 8) {
+            EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), BigInteger(0));
+        }
+        if (c.stored == 3) EXPECT_EQ(archive_->getHistorySquadData(SquadType(1)), GENERAL_TYPES(-1));
+        if (c.stored == 8) {
+            EXPECT_TRUE(layer_->getArmyList()->isVisible());
+            EXPECT_TRUE(layer_->isTabBright(eMenuButton_Barracks));
+            EXPECT_EQ(archive_->getSoldierLevel(SOLDIER_TYPES(2)), 1);
+        }
+        ShieldLayer::removeShield();
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, StepTwentysCourtIsStoredAndShowsTheUpgradeButtonAtAFullBar) {
+    build(20);
+    EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), 4);
+    EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtStep(), 1);
+    // Written at once: a kill before the next full save keeps them.
+    EXPECT_EQ(stored("CurrentCourtLevel"), "4");
+    EXPECT_EQ(stored("CurrentCourtStep"), "1");
+    EXPECT_EQ(AssetsPrestige::getInstance()->getCurrentPrestigeNumber(), BigInteger(60));
+    EXPECT_FLOAT_EQ(layer_->getCourtProgressBar()->getPercentage(), 100.0f);
+    EXPECT_TRUE(layer_->getCourtUpgradeButton()->isVisible());
+    EXPECT_EQ(layer_->getCourtProgressLabel()->getString(), "30/20");
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+}
+
+TEST_F(MainGameLayerScreenTest, PrestigeRaisesTheCourtOneLevelAndStartsTheBarAgain) {
+    build(26);
+    ASSERT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), 1);
+    AssetsPrestige::getInstance()->setCurrentPrestigeNumber(BigInteger(40));
+    layer_->onAssetsPrestigeNumberUpdated(BigInteger(40));
+    EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), 2);
+    EXPECT_EQ(archive_->getLastCourtExperienceData(), BigInteger(40));
+    EXPECT_FLOAT_EQ(layer_->getCourtProgressBar()->getPercentage(), 0.0f);
+    EXPECT_FALSE(layer_->getCourtUpgradeButton()->isVisible());
+
+    // Below the baseline: nothing shown, the baseline follows the prestige down.
+    AssetsPrestige::getInstance()->setCurrentPrestigeNumber(BigInteger(25));
+    layer_->onAssetsPrestigeNumberUpdated(BigInteger(25));
+    EXPECT_EQ(layer_->getCourtProgressLabel()->getString(), "0/10");
+    EXPECT_EQ(archive_->getLastCourtExperienceData(), BigInteger(25));
+    EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), 2);
+}
+
+TEST_F(MainGameLayerScreenTest, AFullCourtLevelShowsAFullBarAndTheButtonOpensNothing) {
+    build(26);
+    CourtManager* court = CourtManager::getInstance();
+    court->addTotalCourtLevel(200 - court->getCurrentCourtLevel());
+    ASSERT_TRUE(MinisterDataHelper::getInstance()->isCourtLevelFull());
+    EXPECT_FLOAT_EQ(layer_->getCourtProgressBar()->getPercentage(), 100.0f);
+    EXPECT_FALSE(layer_->getCourtProgressLabel()->isVisible());
+    EXPECT_TRUE(layer_->getCourtUpgradeButton()->isVisible());
+    clearRequested();
+    layer_->toggleUpgradeButton(layer_->getCourtUpgradeButton());
+    layer_->onAssetsPrestigeNumberUpdated(BigInteger(1000000));
+    EXPECT_TRUE(requested().empty());
+    EXPECT_EQ(court->getCurrentCourtLevel(), 200);
+}
+
+TEST_F(MainGameLayerScreenTest, TabsOpenByTheTutorialCounter) {
+    build(26);
+    const struct {
+        int count;
+        bool barracks, generals, court, shop;
+    } cases[] = {{5, false, false, false, false}, {6, true, false, false, false}, {16, true, true, false, false},
+                 {21, true, true, true, false},   {26, true, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        archive_->setTutorialCount(c.count);
+        layer_->onEnter();
+        EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->isEnabled(), c.barracks);
+        EXPECT_EQ(layer_->getTab(eMenuButton_Generals)->isEnabled(), c.generals);
+        EXPECT_EQ(layer_->getTab(eMenuButton_Court)->isEnabled(), c.court);
+        EXPECT_EQ(layer_->getTab(eMenuButton_Shop)->isEnabled(), c.shop);
+        EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->getColor(), c.barracks ? s2d::Color3B::WHITE : s2d::Color3B(120, 120, 120));
+        EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isEnabled());
+        EXPECT_TRUE(layer_->getMoreTab()->isEnabled());
+        if (c.count == 6) EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+        ShieldLayer::removeShield();
+        harness_->advanceFrames(1);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
+    build(26);
+    for (int step : {11, 17}) {
+        SCOPED_TRACE(step);
+        archive_->setTutorialCount(step);
+        NotificationCount city(MainGameLayer::kCityTutorialNotification);
+        NotificationCount fighting(MainGameLayer::kFightingStageNotification);
+        layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+        EXPECT_EQ(city.posts, 1);
+        EXPECT_EQ(fighting.posts, 1);
+        EXPECT_EQ(archive_->getTutorialCount(), step == 11 ? 12 : 17);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, TabTouchesShowAnInterstitialEveryNthTimeAfterTheTutorial) {
+    for (const char* base : {"3", "0"}) {
+        SCOPED_TRACE(base);
+        phone::OnlineConfigStandIn::setValue("EnableInterstitial", base);
+        MainGameLayer::setShowInterstitialCount(3);
+        build(20);
+        bridge_->clearCalls();
+        layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));  // during the tutorial: not counted
+        EXPECT_EQ(MainGameLayer::getShowInterstitialCount(), 3);
+        archive_->setTutorialCount(26);
+        std::vector<int> shownAfter;
+        for (int touch = 1; touch <= 5; ++touch) {
+            const int before = interstitials();
+            layer_->toggleMianMenuItem(layer_->getTab(touch % 2 == 0 ? eMenuButton_Court : eMenuButton_Map));
+            if (interstitials() > before) shownAfter.push_back(touch);
+        }
+        EXPECT_EQ(shownAfter, std::string(base) == "3" ? (std::vector<int>{1, 4}) : std::vector<int>{});
+        EXPECT_EQ(MainGameLayer::getShowInterstitialCount(), 8);
+        ShieldLayer::removeShield();
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, GiftTouchesOfferTheSurpriseGiftOnEveryFourthAndNothingInBattle) {
+    build(26);
+    GameStatics::getInstance()->setGiftCount(1);
+    archive_->setSurpriseGiftLevel(4);
+    std::vector<int> surprise;
+    for (int touch = 1; touch <= 9; ++touch) {
+        clearRequested();
+        layer_->toggleGiftButton(layer_->getGiftButton());
+        if (requestsOf(eDisplayLayer_MessageBox) == 1) surprise.push_back(touch);
+        else EXPECT_EQ(requestsOf(eDisplayLayer_RecommendedGift), 1) << touch;
+    }
+    EXPECT_EQ(surprise, (std::vector<int>{1, 5, 9}));
+
+    archive_->setSurpriseGiftLevel(5);
+    GameStatics::getInstance()->setGiftCount(1);
+    clearRequested();
+    layer_->toggleGiftButton(layer_->getGiftButton());
+    EXPECT_EQ(requestsOf(eDisplayLayer_RecommendedGift), 1);
+
+    AssetsBattle::getInstance()->setIsAnyFighting(true);
+    clearRequested();
+    layer_->toggleGiftButton(layer_->getGiftButton());
+    EXPECT_TRUE(requested().empty());
+    EXPECT_EQ(GameStatics::getInstance()->getGiftCount(), 2);
+    AssetsBattle::getInstance()->setIsAnyFighting(false);
+}
+
+TEST_F(MainGameLayerScreenTest, RewardedVideosGiveThreeDiamondsAndTheOfferEveryOtherTime) {
+    build(26);
+    const BigInteger start = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    std::vector<int> offers;
+    for (int video = 1; video <= 4; ++video) {
+        clearRequested();
+        layer_->onVideoCompleted(true, AdVideoType(1));
+        if (requestsOf(eDisplayLayer_VideoOffer) == 1) offers.push_back(video);
+    }
+    EXPECT_EQ(offers, (std::vector<int>{1, 3}));
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), start + BigInteger(12));
+    // An aborted video and a type-3 video give nothing.
+    layer_->onVideoCompleted(false, AdVideoType(1));
+    layer_->onVideoCompleted(true, AdVideoType(3));
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), start + BigInteger(12));
+}
+
+TEST_F(MainGameLayerScreenTest, FloatingButtonsFollowTheTutorialAndHideDuringAFight) {
+    build(20);
+    EXPECT_FALSE(layer_->getGiftButton()->isVisible());
+    EXPECT_FALSE(layer_->getKingStyleButton()->isVisible());
+    ShieldLayer::removeShield();
+    layer_->removeFromParent();
+    harness_->advanceFrames(1);
+
+    build(26);
+    EXPECT_TRUE(layer_->getGiftButton()->isVisible());
+    EXPECT_TRUE(layer_->getKingStyleButton()->isVisible());
+    layer_->onFightStart(nullptr);
+    EXPECT_FALSE(layer_->getGiftButton()->isVisible());
+    EXPECT_FALSE(layer_->getTab(eMenuButton_Map)->isVisible());
+    layer_->onFightOver(nullptr);
+    EXPECT_TRUE(layer_->getGiftButton()->isVisible());
+    EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isVisible());
+}
+
+TEST_F(MainGameLayerScreenTest, CountersShowTheLedgersAndTheOutputAddsTheTaps) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1234));
+    EXPECT_EQ(layer_->getCoinCounter()->getString(), ConvertStringByUnit(BigInteger(1234)));
+    layer_->onAssetsCoinYieldSpeedUpdated(BigInteger(7));
+    layer_->updateTouchDps(BigInteger(5));
+    EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(12)) + "/秒");
+    layer_->updateTouchDps(BigInteger(0));
+    EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(7)) + "/秒");
+}
+
+}  // namespace
