@@ -148,6 +148,14 @@ enum FightingType : int {
     eFightingType_Normal = 0,
 };
 
+// The kind of result a battle ends with, as the result banner shows it.
+enum BattleResultType : int {
+    eBattleResult_AttackWon = 0,
+    eBattleResult_AttackLost = 1,
+    eBattleResult_DefenceWon = 2,
+    eBattleResult_DefenceLost = 3,
+};
+
 // A battle unit's animation state.
 enum SoldierState : int {
     eSoldierState_Idle = 0,

@@ -4,6 +4,8 @@
 #include "s2d/ActionEase.h"
 #include "s2d/ActionInterval.h"
 
-void PopInPanel::run(s2d::Node* panel) {
-    panel->runAction(s2d::EaseBackOut::create(s2d::ScaleTo::create(kDuration, g_IMAGE_SCALE)));
+void PopInPanel::run(s2d::Node* panel) { run(panel, g_IMAGE_SCALE); }
+
+void PopInPanel::run(s2d::Node* panel, float scale) {
+    panel->runAction(s2d::EaseBackOut::create(s2d::ScaleTo::create(kDuration, scale)));
 }

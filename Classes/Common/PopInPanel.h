@@ -9,4 +9,6 @@ class Node;
 namespace PopInPanel {
 constexpr float kDuration = 0.3f;
 void run(s2d::Node* panel);
+// The same entrance to another final scale (a panel that must fit the window).
+void run(s2d::Node* panel, float scale);
 }  // namespace PopInPanel

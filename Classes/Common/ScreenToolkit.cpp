@@ -2,12 +2,16 @@
 
 #include "Common/AudioManager.h"
 #include "s2d/ActionInterval.h"
+#include "s2d/Director.h"
+#include "s2d/Layer.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/Touch.h"
 
 namespace {
@@ -24,6 +28,11 @@ s2d::Sprite* ScreenToolkit::frameSprite(const std::string& frame) {
     return s2d::Sprite::create();
 }
 
+s2d::Scale9Sprite* ScreenToolkit::nineSlice(const std::string& frame, const s2d::Rect& capInsets) {
+    if (s2d::Scale9Sprite* sprite = s2d::Scale9Sprite::createWithSpriteFrameName(frame, capInsets)) return sprite;
+    return s2d::Scale9Sprite::create();
+}
+
 s2d::MenuItemSprite* ScreenToolkit::pictureItem(const std::string& normal, const std::string& pressed,
                                                 const s2d::MenuCallback& callback) {
     return s2d::MenuItemSprite::create(frameSprite(normal), frameSprite(pressed), callback);
@@ -37,6 +46,12 @@ void ScreenToolkit::setItemPicture(s2d::MenuItemSprite* item, const std::string&
     if (item == nullptr) return;
     item->setNormalImage(frameSprite(frame));
     item->setSelectedImage(frameSprite(frame));
+}
+
+s2d::Button* ScreenToolkit::pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback) {
+    s2d::Button* button = s2d::Button::create(frame, frame, frame, s2d::Button::TextureResType::PLIST);
+    if (button != nullptr) button->addClickEventListener(callback);
+    return button;
 }
 
 void ScreenToolkit::playTap() { AudioManager::getInstance()->playGameEffect(eEffect_ButtonTap, false); }
@@ -132,4 +147,19 @@ s2d::Size ScreenToolkit::worldSize(const s2d::Node* node) {
 s2d::Vec2 ScreenToolkit::worldCentre(const s2d::Node* node) {
     const s2d::Size size = node->getContentSize();
     return node->convertToWorldSpace(s2d::Vec2(0.5f * size.width, 0.5f * size.height));
+}
+
+void ScreenToolkit::addDimmer(s2d::Node* layer, int alpha) {
+    layer->addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, static_cast<uint8_t>(alpha))), -1);
+}
+
+s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                                const s2d::Size& size) {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    auto* panel = s2d::Scale9Sprite::createWithSpriteFrameName(frame, insets);
+    panel->setContentSize(size);
+    panel->setPosition(window.width / 2, window.height / 2);
+    panel->setScale(0);
+    layer->addChild(panel);
+    return panel;
 }

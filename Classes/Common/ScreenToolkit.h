@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
 
+#include "s2d/Button.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 #include "s2d/Types.h"
 
 namespace s2d {
 class Label;
+class Scale9Sprite;
 class Node;
+class Scale9Sprite;
 class Touch;
 }  // namespace s2d
 
@@ -23,11 +26,15 @@ public:
 
     // A missing frame is logged and gives an empty sprite, so a layout never holds null.
     static s2d::Sprite* frameSprite(const std::string& frame);
+    // A nine-slice picture; a missing frame gives an empty one, as frameSprite does.
+    static s2d::Scale9Sprite* nineSlice(const std::string& frame, const s2d::Rect& capInsets);
     static s2d::MenuItemSprite* pictureItem(const std::string& normal, const std::string& pressed,
                                             const s2d::MenuCallback& callback = nullptr);
     // Both states show the frame.
     static s2d::MenuItemSprite* pictureItem(const std::string& frame, const s2d::MenuCallback& callback);
     static void setItemPicture(s2d::MenuItemSprite* item, const std::string& frame);
+    // An image button showing one frame as its normal, pressed and disabled picture.
+    static s2d::Button* pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback);
 
     static void playTap();
     static void playLevelUp();
@@ -57,6 +64,12 @@ public:
     // Takes every child off the node but keeps each alive to the end of the frame, so a child
     // whose own handler asked for the removal finishes that handler safely.
     static void removeChildrenAtFrameEnd(s2d::Node* parent);
+
+    // A popup's black veil over the whole window, behind its panel.
+    static void addDimmer(s2d::Node* layer, int alpha);
+    // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.
+    static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                            const s2d::Size& size);
 
     // A node's size and centre in world space.
     static s2d::Size worldSize(const s2d::Node* node);

@@ -1,6 +1,7 @@
 #include "GamePlayData/GamePlayData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
@@ -303,6 +304,24 @@ StoreData GamePlayData::getStoreData(int id) const {
         if (row.storeId == id) return row;
     }
     return firstOrEmpty(m_storeDatas);
+}
+
+StoreData GamePlayData::findStoreData(int id) const {
+    for (const StoreData& row : m_storeDatas) {
+        if (row.storeId == id) return row;
+    }
+    StoreData empty;
+    empty.storeId = id;
+    return empty;
+}
+
+PurchaseItem GamePlayData::getStoreItemNumber(const StoreData& row, size_t index) {
+    if (index >= row.itemNumbers.size()) return ePurchaseItem_None;
+    const std::string& text = row.itemNumbers[index];
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return ePurchaseItem_None;
+    return static_cast<PurchaseItem>(value);
 }
 
 CardAttributes* GamePlayData::getCardDataByType(CARD_TYPES type) {

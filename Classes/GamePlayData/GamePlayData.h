@@ -76,6 +76,10 @@ public:
     // Store, cards and dialogues.
     std::vector<StoreData>& getStoreData() { return m_storeDatas; }
     StoreData getStoreData(int id) const;
+    // The row of the id; a row the table lacks is empty (no goods, price 0) but keeps the id.
+    StoreData findStoreData(int id) const;
+    // Item number `index` of a row; ePurchaseItem_None when absent or not a number.
+    static PurchaseItem getStoreItemNumber(const StoreData& row, size_t index);
     std::vector<CardAttributes>& getCardDatas() { return m_cardDatas; }
     CardAttributes* getCardDataByType(CARD_TYPES type);
     std::vector<MsgBoxData> getMsgBoxDatas(int n) const;

@@ -2,6 +2,7 @@
 
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "s2d/Log.h"
@@ -13,16 +14,7 @@ bool PaidStep::canAfford(Currency currency, const BigInteger& price) {
 bool PaidStep::pay(Currency currency, const BigInteger& price, const std::function<void()>& goods) {
     if (!canAfford(currency, price)) return false;
     const BigInteger remaining = balance(currency) - price;
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    ArchiveTransaction scope;
-    if (goods) goods();
-    if (currency == Currency::Coins) {
-        archive->setCurrentCoins(remaining);
-    } else {
-        archive->setCurrentDiamond(remaining);
-    }
-    // Nothing of a step the archive refused is kept: the ledger keeps its balance.
-    if (!scope.commit()) {
+    if (!store(currency, remaining, goods)) {
         s2d::log("A paid step was not stored; nothing was bought");
         return false;
     }
@@ -30,15 +22,43 @@ bool PaidStep::pay(Currency currency, const BigInteger& price, const std::functi
     return true;
 }
 
+bool PaidStep::credit(Currency currency, const BigInteger& amount, const std::function<void()>& change) {
+    if (amount < 0) return false;
+    const BigInteger raised = balance(currency) + amount;
+    if (!store(currency, raised, change)) {
+        s2d::log("A credited step was not stored; nothing was changed");
+        return false;
+    }
+    setBalance(currency, raised);
+    return true;
+}
+
+bool PaidStep::store(Currency currency, const BigInteger& value, const std::function<void()>& change) {
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    ArchiveTransaction scope;
+    if (change) change();
+    switch (currency) {
+        case Currency::Coins: archive->setCurrentCoins(value); break;
+        case Currency::Diamonds: archive->setCurrentDiamond(value); break;
+        case Currency::AwakenPills: archive->setCurrentAwakenDan(value); break;
+    }
+    // Nothing of a step the archive refused is kept: the ledger keeps its balance.
+    return scope.commit();
+}
+
 BigInteger PaidStep::balance(Currency currency) {
-    return currency == Currency::Coins ? AssetsCoin::getInstance()->getCurrentCoinNumber()
-                                       : AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    switch (currency) {
+        case Currency::Coins: return AssetsCoin::getInstance()->getCurrentCoinNumber();
+        case Currency::Diamonds: return AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+        case Currency::AwakenPills: return AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    }
+    return BigInteger(0);
 }
 
 void PaidStep::setBalance(Currency currency, const BigInteger& value) {
-    if (currency == Currency::Coins) {
-        AssetsCoin::getInstance()->setCurrentCoinNumber(value);
-    } else {
-        AssetsDiamond::getInstance()->setCurrentDiamondNumber(value);
+    switch (currency) {
+        case Currency::Coins: AssetsCoin::getInstance()->setCurrentCoinNumber(value); break;
+        case Currency::Diamonds: AssetsDiamond::getInstance()->setCurrentDiamondNumber(value); break;
+        case Currency::AwakenPills: AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(value); break;
     }
 }

@@ -30,8 +30,7 @@ constexpr const char* kHint =
     "战斗经验只能通过战斗获得，所以要让你喜欢的武将\n多上阵哦。战斗经验满级即可解锁下一个技能。";
 
 s2d::Scale9Sprite* panel(const s2d::Size& size) {
-    s2d::Scale9Sprite* sprite = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    if (sprite == nullptr) sprite = s2d::Scale9Sprite::create();
+    s2d::Scale9Sprite* sprite = ScreenToolkit::nineSlice(kPanelPicture, kPanelInsets);
     sprite->setContentSize(size);
     sprite->setAnchorPoint(s2d::Vec2(0.5f, 1));
     return sprite;

@@ -1,17 +1,42 @@
 #pragma once
-#include "Common/StandInPopupLayer.h"
-#include "Common/GameTypes.h"
+#include <vector>
 
-// The new-skill notice. Stand-in until its screen is built: a popup that keeps what it
-// was opened with and closes itself through the dispatcher.
-class SkillUpgLayer : public StandInPopupLayer {
+#include "Common/GameTypes.h"
+#include "s2d/Layer.h"
+
+namespace s2d {
+class Label;
+class Scale9Sprite;
+}  // namespace s2d
+
+// The new-skill notice (25): "%s获得了新技能！", the skill count before and after, the newest
+// skill's name and its description (at most two lines). It changes nothing.
+class SkillUpgLayer : public s2d::Layer {
 public:
     static SkillUpgLayer* create(GENERAL_TYPES general);
-    using StandInPopupLayer::init;
     bool init(GENERAL_TYPES general);
+    void initUnlockLayer();
+    void onEnter() override;
+    void toggleCloseButton(s2d::Ref* sender);
+
+    // A description split at "-" (empty pieces dropped): the first two pieces, else the whole.
+    static std::vector<std::string> descriptionLines(const std::string& line);
+
     GENERAL_TYPES getGeneral() const { return general_; }
+    s2d::Label* getTitleLabel() const { return title_; }
+    s2d::Label* getCountBeforeLabel() const { return countBefore_; }
+    s2d::Label* getCountAfterLabel() const { return countAfter_; }
+    s2d::Label* getSkillNameLabel() const { return skillName_; }
+    const std::vector<s2d::Label*>& getDescriptionLabels() const { return description_; }
     std::string getTypeName() const override { return "SkillUpgLayer"; }
 
 private:
+    bool popInPending_ = true;
     GENERAL_TYPES general_{};
+    s2d::Scale9Sprite* panel_ = nullptr;
+    s2d::Label* title_ = nullptr;
+    s2d::Label* countBefore_ = nullptr;
+    s2d::Label* countAfter_ = nullptr;
+    s2d::Label* skillName_ = nullptr;
+    std::vector<s2d::Label*> description_;
 };

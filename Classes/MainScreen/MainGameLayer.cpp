@@ -33,6 +33,7 @@
 #include "MainScreen/HaremStageDown.h"
 #include "MainScreen/HaremStageUp.h"
 #include "MainScreen/KowtowStage.h"
+#include "MainScreen/OnHookLayer.h"
 #include "MainScreen/OfficeUpgradeScroll.h"
 #include "Services/AdsManager.h"
 #include "Services/BackEndDataHelper.h"
@@ -114,8 +115,6 @@ constexpr int kTutorialCourtStep = 1;
 constexpr int kTutorialCourtLevel = 4;
 constexpr int kTutorialPrestige = 60;
 constexpr int kTutorialBaseline = 30;
-constexpr int kOnHookWaves = 5;
-constexpr int kOnHookCoinsPerWave = 5;
 constexpr float kOnHookWaveGap = 0.2f;
 
 s2d::Size scaledSize(const s2d::Node* node) {
@@ -1127,10 +1126,13 @@ void MainGameLayer::onHookOver(s2d::Ref*) {
     addChild(menuAtOrigin(onHookButton_), kFloatingZOrder);
 }
 
-void MainGameLayer::onCoinCollect(s2d::Ref*) {
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    const BigInteger total = archive->getOnHookCoinTotal();
-    const BigInteger amount = total / BigInteger(kOnHookWaves * kOnHookCoinsPerWave);
+void MainGameLayer::onCoinCollect(s2d::Ref* object) {
+    // The offline dialog posts itself: its figures carry the multiple the player chose.
+    const auto* dialog = dynamic_cast<const OnHookLayer*>(object);
+    if (dialog == nullptr) return;
+    const int waves = dialog->getWaveCount();
+    const int coinsPerWave = dialog->getCoinsPerWave();
+    const BigInteger amount = dialog->getAmountPerCoin();
     const s2d::Vec2 target = convertToNodeSpace(GameStatics::getInstance()->getCoinIconPoint());
     s2d::Vec2 start = target;
     if (onHookButton_ != nullptr) {
@@ -1138,12 +1140,12 @@ void MainGameLayer::onCoinCollect(s2d::Ref*) {
         onHookButton_->getParent()->removeFromParent();
         onHookButton_ = nullptr;
     }
-    for (int wave = 0; wave < kOnHookWaves; ++wave) {
+    for (int wave = 0; wave < waves; ++wave) {
         runAction(s2d::Sequence::create(s2d::DelayTime::create(kOnHookWaveGap * wave), s2d::CallFunc::create([=, this]() {
-                                            spawnFlyingCoin(kOnHookCoinsPerWave, start, target, amount);
+                                            spawnFlyingCoin(coinsPerWave, start, target, amount);
                                         })));
     }
-    archive->setOnHookCoinTotal(BigInteger(0));
+    GameArchiveManager::getInstance()->setOnHookCoinTotal(BigInteger(0));
 }
 
 void MainGameLayer::spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount) {

@@ -1,3 +1,76 @@
 #include "Store/PreferentialLayer.h"
 
+#include "Common/PopInPanel.h"
+#include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "Store/PurchaseManager.h"
+#include "s2d/Director.h"
+#include "s2d/Menu.h"
+
+namespace {
+constexpr const char* kTakenMessage = "今日已购买！";
+constexpr const char* kTakenTitle = "提示";
+}  // namespace
+
 PreferentialLayer* PreferentialLayer::create() { return s2d::create<PreferentialLayer>(); }
+
+PreferentialLayer::~PreferentialLayer() { PurchaseManager::getInstance()->removePurchaseDelegate(this); }
+
+bool PreferentialLayer::init() {
+    if (!s2d::Layer::init()) return false;
+    initPreferentialLayer();
+    return true;
+}
+
+void PreferentialLayer::initPreferentialLayer() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)));
+
+    panel_ = ScreenToolkit::frameSprite("xianshijianggou_bj.png");
+    panel_->setScale(0);
+    panel_->setPosition(window.width / 2, window.height / 2);
+    addChild(panel_);
+    const s2d::Size ps = panel_->getContentSize();
+
+    buyButton_ = ScreenToolkit::pictureItem("xianshijianggou_anniu.png", [this](s2d::Ref* sender) { toggleOkButton(sender); });
+    buyButton_->setPosition(ps.width * 0.5f, 50);
+    closeButton_ = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    const s2d::Size cs = closeButton_->getContentSize();
+    closeButton_->setPosition(ps.width - cs.width * 0.6f, ps.height - cs.height * 0.6f);
+    auto* menu = s2d::Menu::create({buyButton_, closeButton_});
+    menu->setPosition(0, 0);
+    panel_->addChild(menu);
+
+    PurchaseManager::getInstance()->addPurchaseDelegate(this);
+}
+
+void PreferentialLayer::onEnter() {
+    s2d::Layer::onEnter();
+    if (!popInPending_) return;
+    popInPending_ = false;
+    PopInPanel::run(panel_);
+}
+
+void PreferentialLayer::toggleOkButton(s2d::Ref*) {
+    ScreenToolkit::playLevelUp();
+    if (GameArchiveManager::getInstance()->isBuyPreferential() != 0) {
+        SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, kTakenMessage, kTakenTitle, false);
+        return;
+    }
+    // A hidden button cannot be touched again, so the offer is granted at most once here.
+    if (!buyButton_->isVisible()) return;
+    buyButton_->setVisible(false);
+    closeButton_->setVisible(false);
+    PurchaseManager::getInstance()->doPurchase(ePurchaseItem_Preferential);
+}
+
+void PreferentialLayer::onPurchaseStateChanged(PurchaseItem item, PurchaseState state) {
+    if (item != ePurchaseItem_Preferential || state != ePurchaseState_Granted) return;
+    closeButton_->setVisible(true);
+}
+
+void PreferentialLayer::toggleCloseButton(s2d::Ref*) {
+    ScreenToolkit::playLevelUp();
+    SceneManager::getInstance()->popLayer(this);
+}

@@ -8,6 +8,7 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "Store/StoreTransaction.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/NotificationCenter.h"
@@ -113,9 +114,10 @@ void PropsDistributer::onPurchaseStateChanged(PurchaseItem item, PurchaseState s
     if (state != ePurchaseState_Granted) return;
     AchievementManager::getInstance()->setCurrentConsumeNum(BigInteger(1));
     ActiveEventManager::getInstance()->setCurrentPayMoneyNum(BigInteger(1));
-    grant(item);
     // The balances go with the flags: a pack's flag is never kept without its diamonds.
-    GameArchiveManager::getInstance()->save();
+    StoreTransaction transaction;
+    grant(item);
+    transaction.commit();
 }
 
 void PropsDistributer::grant(PurchaseItem item) {

@@ -1,3 +1,74 @@
 #include "Store/WatchTvLayer.h"
 
+#include "Common/PopInPanel.h"
+#include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
+#include "Services/AdsManager.h"
+#include "s2d/Director.h"
+#include "s2d/Menu.h"
+#include "s2d/Scale9Sprite.h"
+
+namespace {
+const s2d::Size kFrameSize(546, 396);
+const s2d::Rect kFrameInsets(23, 74, 28, 73);
+const s2d::Rect kBoxInsets(45, 35, 400, 70);
+}  // namespace
+
 WatchTvLayer* WatchTvLayer::create() { return s2d::create<WatchTvLayer>(); }
+
+bool WatchTvLayer::init() {
+    if (!s2d::Layer::init()) return false;
+    initWatchTvLayer();
+    return true;
+}
+
+void WatchTvLayer::initWatchTvLayer() {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)), -1);
+
+    frame_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kFrameInsets);
+    frame_->setContentSize(kFrameSize);
+    frame_->setPosition(window.width / 2, window.height * 0.6f);
+    frame_->setScale(0);
+    addChild(frame_);
+    const s2d::Size fs = frame_->getContentSize();
+
+    auto* title = ScreenToolkit::frameSprite("ui_qiyu_title.png");
+    title->setPosition(fs.width / 2, fs.height * 0.99f - 25);
+    frame_->addChild(title);
+
+    auto* box = s2d::Scale9Sprite::createWithSpriteFrameName("ui_tishi_kuang.png", kBoxInsets);
+    box->setContentSize(s2d::Size(fs.width * 0.9f, fs.height * 0.4f));
+    box->setPosition(fs.width / 2, fs.height / 2);
+    frame_->addChild(box);
+    auto* content = ScreenToolkit::frameSprite("ui_qiyu_content.png");
+    content->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
+    box->addChild(content);
+
+    auto* close = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    const s2d::Size cs = close->getContentSize();
+    close->setPosition(fs.width - cs.width * 0.4f * close->getScaleX(), fs.height - cs.height * 0.4f * close->getScaleY());
+    auto* watch = ScreenToolkit::pictureItem("ui_libao_videoBt.png", [this](s2d::Ref* sender) { toggleSureButton(sender); });
+    watch->setPosition(fs.width / 2, fs.height * 0.15f);
+    auto* menu = s2d::Menu::create({close, watch});
+    menu->setPosition(0, 0);
+    frame_->addChild(menu);
+}
+
+void WatchTvLayer::onEnter() {
+    s2d::Layer::onEnter();
+    if (!popInPending_) return;
+    popInPending_ = false;
+    PopInPanel::run(frame_);
+}
+
+void WatchTvLayer::toggleSureButton(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    AdsManager::getInstance()->showAdVideo(eAdVideoType_LuckyEncounter);
+    SceneManager::getInstance()->popLayer(this);
+}
+
+void WatchTvLayer::toggleBackButton(s2d::Ref*) {
+    ScreenToolkit::playTap();
+    SceneManager::getInstance()->popLayer(this);
+}

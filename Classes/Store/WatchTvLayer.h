@@ -1,10 +1,25 @@
 #pragma once
-#include "Common/StandInPopupLayer.h"
+#include "s2d/Layer.h"
 
-// The rewarded-video offer. Stand-in until its screen is built: a popup that keeps what it
-// was opened with and closes itself through the dispatcher.
-class WatchTvLayer : public StandInPopupLayer {
+namespace s2d {
+class Scale9Sprite;
+}
+
+// The lucky-encounter offer (popup 31): invites one more rewarded video; the main screen pays
+// for the video when it completes, this popup grants nothing itself.
+class WatchTvLayer : public s2d::Layer {
 public:
     static WatchTvLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void initWatchTvLayer();
+    void toggleSureButton(s2d::Ref* sender);
+    void toggleBackButton(s2d::Ref* sender);
+
     std::string getTypeName() const override { return "WatchTvLayer"; }
+
+private:
+    bool popInPending_ = true;
+    s2d::Scale9Sprite* frame_ = nullptr;
 };

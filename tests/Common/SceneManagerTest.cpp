@@ -6,14 +6,17 @@
 #include "Battle/AccountLayer.h"
 #include "Battle/DoubtfulLayer.h"
 #include "Common/MessageLayer.h"
+#include "Common/ScreenToolkit.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldingLayer.h"
 #include "Common/TutorialLayer.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "Generals/DebrisLayer.h"
+#include "Generals/GeneralsFixture.h"
 #include "Generals/RefundLayer.h"
 #include "Map/DefenceLayer.h"
 #include "Map/ReportDetailLayer.h"
+#include "Store/GiftBagLayer.h"
 #include "Store/SpecialNoteLayer.h"
 #include "Store/StoreLayer.h"
 #include "s2d/Director.h"
@@ -46,10 +49,12 @@ s2d::Sprite* capturePicture(s2d::Scene* scene) {
     return nullptr;
 }
 
-class SceneManagerTest : public ::testing::Test {
+// On the packaged game data: the dispatcher builds the real popups, which read it.
+class SceneManagerTest : public GeneralsTest {
 protected:
     void SetUp() override {
-        base = harness.runScene();
+        GeneralsTest::SetUp();
+        base = harness_->scene();
         s2d::ScreenCapture::setSucceeds(true);
         AssetsBattle::getInstance()->setIsAnyFighting(false);
         AssetsBattle::getInstance()->setIsPauseFighting(false);
@@ -57,13 +62,14 @@ protected:
     void TearDown() override {
         // Close what a test left open so the count starts at 0 for the next one.
         while (SceneManager::getInstance()->getOpenDialogCount() > 0) {
-            auto shields = harness.findAll<ShieldingLayer>();
+            auto shields = harness_->findAll<ShieldingLayer>();
             if (shields.empty()) break;
             auto* layer = dynamic_cast<s2d::Layer*>(shields.back()->getChildren().back());
             SceneManager::getInstance()->popLayer(layer);
         }
         AssetsBattle::getInstance()->setIsAnyFighting(false);
         s2d::ScreenCapture::setSucceeds(true);
+        GeneralsTest::TearDown();
     }
     SceneManager* manager() const { return SceneManager::getInstance(); }
     s2d::Layer* open(SMDisplayLayerType type) {
@@ -71,7 +77,6 @@ protected:
         return manager()->getCurrentDisplayLayer();
     }
 
-    s2d::testkit::Harness harness{s2d::Size(512, 768)};
     s2d::Scene* base = nullptr;
     PostCounter entered{"NC_ONENTER_NEWLAYER"};
     PostCounter exited{"NC_ONEXIT_NEWLAYER"};
@@ -99,12 +104,12 @@ TEST_F(SceneManagerTest, PopupSitsInItsOwnBackdropAboveTheRunningScene) {
     EXPECT_EQ(shield->getParent(), base);
     EXPECT_EQ(shield->getLocalZOrder(), SceneManager::kShieldingZOrder);
     EXPECT_EQ(shield->getTag(), SceneManager::kShieldingTag);
-    auto* dim = harness.findFirst<s2d::LayerColor>(shield);
+    auto* dim = harness_->findFirst<s2d::LayerColor>(shield);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getColor4B(), s2d::Color4B(0, 0, 0, 100));
     // Closing destroys both at once.
     manager()->popLayer(popup);
-    EXPECT_EQ(harness.findFirst<ShieldingLayer>(), nullptr);
+    EXPECT_EQ(harness_->findFirst<ShieldingLayer>(), nullptr);
 }
 
 TEST_F(SceneManagerTest, BattleIsPausedWhileAnyPopupIsOpenAndOnlyThen) {
@@ -232,14 +237,16 @@ TEST_F(SceneManagerTest, RequestsThatBuildNothingLeaveNoBackdropAndPostNothing) 
         int type;
         bool withNullData;
     } cases[] = {{30, false}, {43, false}, {-1, false}, {32, true}, {38, true}, {40, true}, {42, true}, {4, true}};
+    // Loading the game data may log before the requests do.
+    const size_t before = capture.sink().lines().size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         manager()->pushSceneWithDispalyLayer(static_cast<SMDisplayLayerType>(c.type), nullptr, false);
         EXPECT_EQ(manager()->getOpenDialogCount(), 0);
-        EXPECT_EQ(harness.findFirst<ShieldingLayer>(), nullptr);
+        EXPECT_EQ(harness_->findFirst<ShieldingLayer>(), nullptr);
     }
     EXPECT_EQ(entered.count, 0);
-    EXPECT_EQ(capture.sink().lines().size(), std::size(cases));
+    EXPECT_EQ(capture.sink().lines().size() - before, std::size(cases));
 }
 
 TEST_F(SceneManagerTest, PopLayerCountsOnlyItsOwnBackdropsAndNeverBelowZero) {
@@ -259,32 +266,33 @@ TEST_F(SceneManagerTest, PopLayerCountsOnlyItsOwnBackdropsAndNeverBelowZero) {
 }
 
 TEST_F(SceneManagerTest, NewestBackdropSwallowsTouchesMeantForThePopupBelow) {
-    // The stand-in popups have their close button in the window's top right corner.
-    const s2d::Vec2 corner(500, 756);
     open(eDisplayLayer_GiftBag);
-    harness.tap(corner);
-    harness.advanceFrames(1);
+    harness_->advance(0.5);
+    const s2d::Vec2 corner = ScreenToolkit::worldCentre(
+        dynamic_cast<GiftBagLayer*>(manager()->getCurrentDisplayLayer())->getCloseButton());
+    harness_->tap(corner);
+    harness_->advanceFrames(1);
     EXPECT_EQ(manager()->getOpenDialogCount(), 0) << "the button closes its popup when nothing covers it";
 
     open(eDisplayLayer_GiftBag);
     manager()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, "above", "", true);
-    harness.tap(corner);
-    harness.advanceFrames(1);
+    harness_->tap(corner);
+    harness_->advanceFrames(1);
     EXPECT_EQ(manager()->getOpenDialogCount(), 2);
 }
 
 TEST_F(SceneManagerTest, ConversationIsPushedOverACaptureWithoutCountingOrPosting) {
     manager()->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(3));
     EXPECT_EQ(manager()->getOpenDialogCount(), 0);
-    harness.advanceFrames(3);
+    harness_->advanceFrames(3);
     EXPECT_EQ(entered.count, 0);
     s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
     ASSERT_NE(scene, base);
     EXPECT_EQ(scene, manager()->getScreenshotScene());
-    auto* conversation = harness.findFirst<TutorialLayer>(scene);
+    auto* conversation = harness_->findFirst<TutorialLayer>(scene);
     ASSERT_NE(conversation, nullptr);
     EXPECT_EQ(conversation->getConversationType(), 3);
-    auto* dim = harness.findFirst<s2d::LayerColor>(scene);
+    auto* dim = harness_->findFirst<s2d::LayerColor>(scene);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getColor4B(), s2d::Color4B(0, 0, 0, 120));
     auto* picture = capturePicture(scene);
@@ -293,18 +301,18 @@ TEST_F(SceneManagerTest, ConversationIsPushedOverACaptureWithoutCountingOrPostin
     EXPECT_EQ(picture->getPosition(), s2d::Vec2(256, 384));
     EXPECT_FLOAT_EQ(picture->getScale(), 512.0f / picture->getContentSize().width);
     manager()->popScene();
-    harness.advanceFrames(1);
+    harness_->advanceFrames(1);
     EXPECT_EQ(s2d::Director::getInstance()->getRunningScene(), base);
 }
 
 TEST_F(SceneManagerTest, FailedCaptureStillPushesTheConversationOverTheDimLayer) {
     s2d::ScreenCapture::setSucceeds(false);
     manager()->pushSceneWithStoryConversation({{"speaker", "line", false}});
-    harness.advanceFrames(3);
+    harness_->advanceFrames(3);
     s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
     ASSERT_NE(scene, base);
     EXPECT_EQ(capturePicture(scene), nullptr);
-    auto* conversation = harness.findFirst<TutorialLayer>(scene);
+    auto* conversation = harness_->findFirst<TutorialLayer>(scene);
     ASSERT_NE(conversation, nullptr);
     EXPECT_EQ(conversation->getConversationType(), eConversation_Story);
 }
@@ -312,17 +320,17 @@ TEST_F(SceneManagerTest, FailedCaptureStillPushesTheConversationOverTheDimLayer)
 TEST_F(SceneManagerTest, TwoConversationsAskedTogetherPushTwoScenesEachOnce) {
     manager()->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(1));
     manager()->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(2));
-    harness.advanceFrames(4);
-    auto* top = harness.findFirst<TutorialLayer>();
+    harness_->advanceFrames(4);
+    auto* top = harness_->findFirst<TutorialLayer>();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getConversationType(), 2);
     manager()->popScene();
-    harness.advanceFrames(1);
-    auto* below = harness.findFirst<TutorialLayer>();
+    harness_->advanceFrames(1);
+    auto* below = harness_->findFirst<TutorialLayer>();
     ASSERT_NE(below, nullptr);
     EXPECT_EQ(below->getConversationType(), 1);
     manager()->popScene();
-    harness.advanceFrames(1);
+    harness_->advanceFrames(1);
     EXPECT_EQ(s2d::Director::getInstance()->getRunningScene(), base);
 }
 

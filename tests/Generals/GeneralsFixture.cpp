@@ -1,11 +1,9 @@
 #include "Generals/GeneralsFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 
+#include "Common/AtlasFrameSizes.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldingLayer.h"
 #include "Data/GameDatabase.h"
@@ -21,33 +19,6 @@ void GeneralsTest::SetUpTestSuite() {
     }
 }
 
-namespace {
-
-// Every frame of the placeholder atlas list with its size; "{a-b}" stands for a to b.
-std::map<std::string, s2d::Size> atlasFrameSizes() {
-    std::map<std::string, s2d::Size> sizes;
-    std::ifstream in(std::filesystem::path(QUINDAR_TEST_FIXTURES) / ".." / ".." / "data" / "resources" / "atlases.txt");
-    const std::regex range(R"(\{(\d+)-(\d+)\})");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string name;
-        float width = 0;
-        float height = 0;
-        if (!(fields >> name >> width >> height) || name == "atlas" || name[0] == '#') continue;
-        std::smatch match;
-        if (!std::regex_search(name, match, range)) {
-            sizes[name] = s2d::Size(width, height);
-            continue;
-        }
-        for (int n = std::stoi(match[1]); n <= std::stoi(match[2]); ++n) {
-            sizes[match.prefix().str() + std::to_string(n) + match.suffix().str()] = s2d::Size(width, height);
-        }
-    }
-    return sizes;
-}
-
-}  // namespace
 
 void GeneralsTest::SetUp() {
     harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768));

@@ -10,6 +10,8 @@
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Store/PurchaseManager.h"
 #include "Store/StoreFixture.h"
+#include "Task/AchievementManager/AchievementManager.h"
+#include "Task/ActiveEventManager/ActiveEventManager.h"
 
 namespace {
 

@@ -2,7 +2,12 @@
 
 #include <sstream>
 
+#include "Common/SceneManager.h"
 #include "Data/GameDatabase.h"
+#include "s2d/Director.h"
+#include "s2d/Layer.h"
+#include "s2d/Scene.h"
+#include "s2d/SpriteFrameCache.h"
 
 void StoreTest::SetUpTestSuite() {
     files_ = std::make_unique<DatabaseFixture>();
@@ -46,3 +51,66 @@ NotificationCounter::NotificationCounter(std::string name) : name_(std::move(nam
 }
 
 NotificationCounter::~NotificationCounter() { s2d::NotificationCenter::getInstance()->removeObserver(this, name_); }
+
+void StoreScreenTest::SetUp() {
+    StoreTest::SetUp();
+    harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768));
+    audio_ = std::make_unique<s2d::testkit::ScopedRecordingAudio>();
+    // The pictures at the sizes of the placeholder atlases, so the rows have their real heights.
+    const struct {
+        const char* name;
+        s2d::Size size;
+    } frames[] = {
+        {"ui_shop_bj.png", s2d::Size(600, 170)},         {"ui_shop_bjt.png", s2d::Size(530, 170)},
+        {"ui_shop_bjt2.png", s2d::Size(530, 150)},       {"ui_shop_duihuan2N.png", s2d::Size(150, 80)},
+        {"ui_shop_goumai.png", s2d::Size(130, 60)},      {"ui_panel_upgrade_frame.png", s2d::Size(300, 120)},
+        {"ui_briefing_card_back.png", s2d::Size(150, 200)}, {"ui_briefing_card_face.png", s2d::Size(150, 200)},
+        {"ui_fanbai_jinpai.png", s2d::Size(150, 200)},   {"ui_briefing_frame.png", s2d::Size(603, 200)},
+        {"ui_fanpai_yijianlingqu.png", s2d::Size(180, 60)}, {"ui_czc_guanbi.png", s2d::Size(120, 50)},
+        {"ui_shop_button_tab_exchangeN.png", s2d::Size(160, 60)},
+    };
+    for (const auto& frame : frames) s2d::SpriteFrameCache::getInstance()->setPlaceholderSizeFor(frame.name, frame.size);
+    harness_->runScene();
+    SceneManager::getInstance()->clearRequestedDisplayLayers();
+    popupsBefore_ = SceneManager::getInstance()->getOpenDialogCount();
+}
+
+void StoreScreenTest::TearDown() {
+    closePopups();
+    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), popupsBefore_) << "popups left open";
+    SceneManager::getInstance()->clearRequestedDisplayLayers();
+    audio_.reset();
+    harness_.reset();
+    StoreTest::TearDown();
+}
+
+void StoreScreenTest::closePopups() const {
+    SceneManager* dispatcher = SceneManager::getInstance();
+    for (int tries = dispatcher->getOpenDialogCount(); tries > 0 && dispatcher->getOpenDialogCount() > popupsBefore_;
+         --tries) {
+        s2d::Layer* layer = dispatcher->getCurrentDisplayLayer();
+        if (layer == nullptr || layer->getParent() == nullptr) {
+            // The topmost is gone; close what is still on the scene.
+            s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
+            s2d::Node* shield = scene != nullptr ? scene->getChildByTag(SceneManager::kShieldingTag) : nullptr;
+            if (shield == nullptr || shield->getChildren().empty()) break;
+            dispatcher->popLayer(dynamic_cast<s2d::Layer*>(shield->getChildren().at(0)));
+            continue;
+        }
+        dispatcher->popLayer(layer);
+    }
+}
+
+bool StoreScreenTest::requested(SMDisplayLayerType type) {
+    for (int t : SceneManager::getInstance()->getRequestedDisplayLayers()) {
+        if (t == type) return true;
+    }
+    return false;
+}
+
+s2d::Vec2 StoreScreenTest::centreOf(const s2d::Node* node) {
+    const s2d::Size size = node->getContentSize();
+    return node->convertToWorldSpace(s2d::Vec2(size.width / 2, size.height / 2));
+}
+
+void StoreScreenTest::show(s2d::Node* node) const { harness_->scene()->addChild(node); }

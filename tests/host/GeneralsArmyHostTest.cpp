@@ -22,7 +22,7 @@ TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMain
         "tap 431.6 172\n"  // general 3's lock
         "wait 1\n"
         "dump\n"
-        "tap 452 743\n"  // close
+        "tap 433.6 626\n"  // close
         "wait 1\n"
         "tap 230.4 48\n"  // army tab
         "wait 1\n"

@@ -1142,6 +1142,15 @@ private:
             std::snprintf(text, sizeof text, "%f", sum);
             fail("T_Cards", cards.size() - 1, std::string("the probabilities sum to ") + text + ", not 1");
         }
+        // The draw adds the probabilities up in single precision; a sum that stops short of 1
+        // there leaves the draws above it without a card.
+        float running = 0.0f;
+        for (const auto& card : cards) running += static_cast<float>(toReal(card[1]));
+        if (!cards.empty() && running < 1.0f) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.9g", running);
+            fail("T_Cards", cards.size() - 1, std::string("the single-precision running sum ends at ") + text + ", below 1");
+        }
     }
 
     void checkRewards() {

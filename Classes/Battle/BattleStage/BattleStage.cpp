@@ -123,6 +123,7 @@ void BattleStage::updateAttackStage(int levelId) {
     m_fightingStage->setAnchorPoint(s2d::Vec2(0, 0));
     m_fightingStage->setPosition(0, 0);
     addChild(m_fightingStage, kFightingStageZOrder);
+    m_fightingStage->startFighting(this);
 }
 
 void BattleStage::removeFightStage() {
@@ -142,22 +143,25 @@ void BattleStage::onExitFight(s2d::Ref*) {
 void BattleStage::onAliveEnemySoldierTotalNum(int count) {
     if (m_fightingStage == nullptr) return;
     m_fightingStage->onAliveEnemySoldierTotalNum(count);
-    if (count < 1 && !m_isResultReported && !m_isWaitingForEnemies) {
-        m_isResultReported = true;
-        if (m_isNormal) {
-            GameArchiveManager* archive = GameArchiveManager::getInstance();
-            const int city = GamePlayData::getInstance()->getLevelInfo(m_levelId).cityId;
-            archive->setCurrentUnlockedLevelIndex(city, archive->getCurrentUnlockedLevelIndex(city) + 1);
-        }
-        AssetsBattle::getInstance()->messageBattleResultObservers(true);
-    }
+    if (count < 1 && !m_isWaitingForEnemies) reportResult(true);
     if (m_isWaitingForEnemies && count > 0) m_isWaitingForEnemies = false;
 }
 
-void BattleStage::onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() {
+void BattleStage::onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() { reportResult(false); }
+
+void BattleStage::onBackButtonTouched(FightingStage*) { reportResult(false); }
+
+void BattleStage::onBattleTimeOut(FightingStage*, bool won) { reportResult(won); }
+
+void BattleStage::reportResult(bool won) {
     if (m_isResultReported) return;
     m_isResultReported = true;
-    AssetsBattle::getInstance()->messageBattleResultObservers(false);
+    if (won && m_isNormal) {
+        GameArchiveManager* archive = GameArchiveManager::getInstance();
+        const int city = GamePlayData::getInstance()->getLevelInfo(m_levelId).cityId;
+        archive->setCurrentUnlockedLevelIndex(city, archive->getCurrentUnlockedLevelIndex(city) + 1);
+    }
+    AssetsBattle::getInstance()->messageBattleResultObservers(won);
 }
 
 void BattleStage::onBattleResult(bool won) {

@@ -2,6 +2,7 @@
 #include "Common/AliveSoldierCountsProtocol.h"
 #include "Common/AssetsBattlePrepareAttackProtocol.h"
 #include "Common/AssetsBattleResultProtocol.h"
+#include "Common/FightingStageBackProtocol.h"
 #include "s2d/Node.h"
 #include "s2d/Types.h"
 
@@ -23,7 +24,8 @@ class FightingStage;
 class BattleStage : public s2d::Node,
                     public AssetsBattlePrepareAttackProtocol,
                     public AliveSoldierCountsProtocol,
-                    public AssetsBattleResultProtocol {
+                    public AssetsBattleResultProtocol,
+                    public FightingStageBackProtocol {
 public:
     static BattleStage* create(s2d::Size size);
     using s2d::Node::init;
@@ -35,6 +37,11 @@ public:
     void onAliveEnemySoldierTotalNum(int count) override;
     void onAllOurSoldiersDiedWhenDispatchedAllSoldiersAndGenerals() override;
     void onBattleResult(bool won) override;
+    // The fighting screen's back interface: a retreat is a loss, a timed battle's end its result,
+    // each reported once per battle like the others; the result banner is not built yet.
+    void createBattleResult(BattleResultType) override {}
+    void onBackButtonTouched(FightingStage* stage) override;
+    void onBattleTimeOut(FightingStage* stage, bool won) override;
 
     void updateAttackStage(int levelId);
     void removeFightStage();
@@ -53,6 +60,8 @@ public:
     static constexpr float kResultSeconds = 1.45f;
 
 private:
+    // The battle's one result: a win of a normal level opens the city's next level.
+    void reportResult(bool won);
     void initLayout();
     void showResult(bool won);
 
