@@ -11,9 +11,10 @@ namespace {
 // The harem from the main screen: with city 2 held (its lady) and the tutorial over, the harem
 // switch shows both stages; taps on the lower stage raise her intimacy, and her morale flows.
 TEST(HaremHostTest, TheHaremSwitchShowsBothStagesAndTapsRaiseTheLadysIntimacy) {
-    // The harem switch of the main screen's floating buttons, and the lower stage's middle.
+    // The harem switch of the main screen's floating buttons, and the lower stage's middle (it
+    // hangs from the harem strip's bottom edge, y 400, to the window's bottom).
     std::string script = "wait 3\ntap 40.6 644.8\n";
-    for (int i = 0; i < 20; ++i) script += "tap 256 500\nwait 0.1\n";
+    for (int i = 0; i < 20; ++i) script += "tap 256 200\nwait 0.1\n";
     script += "dump\nsave\n";
     HostRun host;
     const HostRun::Result run = host.run(
