@@ -56,6 +56,15 @@ s2d::Menu* ScreenToolkit::addMenu(s2d::Node* parent, const std::vector<s2d::Menu
     return menu;
 }
 
+s2d::MenuItemSprite* ScreenToolkit::cornerItem(const std::string& frame, const s2d::Size& panel, float inset,
+                                               const s2d::MenuCallback& callback) {
+    s2d::MenuItemSprite* item = pictureItem(frame, callback);
+    const s2d::Size size = item->getContentSize();
+    item->setPosition(panel.width - inset * size.width * item->getScaleX(),
+                      panel.height - inset * size.height * item->getScaleY());
+    return item;
+}
+
 s2d::Button* ScreenToolkit::pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback) {
     s2d::Button* button = s2d::Button::create(frame, frame, frame, s2d::Button::TextureResType::PLIST);
     if (button != nullptr) button->addClickEventListener(callback);
@@ -181,6 +190,18 @@ s2d::Sprite* ScreenToolkit::addWidthFittedPicture(s2d::Node* node, const std::st
     return picture;
 }
 
+s2d::Sprite* ScreenToolkit::addRowFrame(s2d::Node* row, const std::string& frame, float widthShare, float leftShare) {
+    s2d::Sprite* picture = frameSprite(frame);
+    const s2d::Size size = picture->getContentSize();
+    const float scale = size.width > 0 ? widthShare * row->getContentSize().width / size.width : 1.0f;
+    picture->setScale(scale);
+    picture->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+    picture->setPosition(leftShare * size.width * scale, 0);
+    row->addChild(picture);
+    row->setContentSize(s2d::Size(size.width * scale, size.height * scale));
+    return picture;
+}
+
 void ScreenToolkit::removeChildrenAtFrameEnd(s2d::Node* parent) {
     for (s2d::Node* child : parent->getChildren()) {
         child->retain();
@@ -201,6 +222,13 @@ s2d::Vec2 ScreenToolkit::worldCentre(const s2d::Node* node) {
     return node->convertToWorldSpace(s2d::Vec2(0.5f * size.width, 0.5f * size.height));
 }
 
+s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                                float height) {
+    s2d::Scale9Sprite* panel = addPopupPanel(layer, frame, insets, s2d::Size());
+    panel->setContentSize(s2d::Size(panel->getOriginalSize().width, height));
+    return panel;
+}
+
 void ScreenToolkit::addDimmer(s2d::Node* layer, int alpha) {
     layer->addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, static_cast<uint8_t>(alpha))), -1);
 }
@@ -213,12 +241,5 @@ s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::str
     panel->setPosition(window.width / 2, window.height / 2);
     panel->setScale(0);
     layer->addChild(panel);
-    return panel;
-}
-
-s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
-                                                float height) {
-    s2d::Scale9Sprite* panel = addPopupPanel(layer, frame, insets, s2d::Size());
-    panel->setContentSize(s2d::Size(panel->getOriginalSize().width, height));
     return panel;
 }

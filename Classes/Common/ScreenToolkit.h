@@ -39,6 +39,10 @@ public:
     static void setItemPicture(s2d::MenuItemSprite* item, const std::string& frame);
     // A menu of the items at the parent's origin, so each item stands where it was placed.
     static s2d::Menu* addMenu(s2d::Node* parent, const std::vector<s2d::MenuItem*>& items, int zOrder = 0);
+    // A picture item at the upper right corner of a panel of that size, `inset` of its own
+    // scaled size in from both edges (the popups' close buttons).
+    static s2d::MenuItemSprite* cornerItem(const std::string& frame, const s2d::Size& panel, float inset,
+                                           const s2d::MenuCallback& callback);
     // An image button showing one frame as its normal, pressed and disabled picture.
     static s2d::Button* pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback);
 
@@ -82,19 +86,25 @@ public:
     // A picture standing on the node's bottom edge at its middle, scaled to the node's width
     // (a missing frame gives an empty, unscaled one).
     static s2d::Sprite* addWidthFittedPicture(s2d::Node* node, const std::string& frame);
+    // A list row's frame: the picture scaled to `widthShare` of the row's width, on the row's
+    // bottom edge `leftShare` of its own scaled width in from the left; the row takes the
+    // picture's scaled size.
+    static s2d::Sprite* addRowFrame(s2d::Node* row, const std::string& frame, float widthShare = 1.0f,
+                                    float leftShare = 0.0f);
 
     // Takes every child off the node but keeps each alive to the end of the frame, so a child
     // whose own handler asked for the removal finishes that handler safely.
     static void removeChildrenAtFrameEnd(s2d::Node* parent);
 
+    // A popup's nine-slice panel of the picture's own width and the given height, centred in the
+    // window at scale 0 for its pop-in.
+    static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                            float height);
     // A popup's black veil over the whole window, behind its panel.
     static void addDimmer(s2d::Node* layer, int alpha);
     // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.
     static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
                                             const s2d::Size& size);
-    // The same panel at the picture's own width.
-    static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
-                                            float height);
 
     // A node's size and centre in world space.
     static s2d::Size worldSize(const s2d::Node* node);
