@@ -16,7 +16,6 @@
 #include "Map/ReportLayer.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
-#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
@@ -161,9 +160,7 @@ void ReportDetailLayer::initReportDetailLayer() {
     revengeButton_->setVisible(cityLost &&
                                GameArchiveManager::getInstance()->getTeamTypeForCity(report_.atkCityID) != eTeamType_Player);
     auto* close = ReportLayer::closeItem(panel, [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    auto* menu = s2d::Menu::create({revengeButton_, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    ScreenToolkit::addMenu(panel_, {revengeButton_, close});
 }
 
 std::array<std::string, ReportDetailLayer::kFigureCount> ReportDetailLayer::figuresOf(const std::string& text) {

@@ -7,7 +7,6 @@
 #include "Map/ForcesWarManager.h"
 #include "Map/ReportScroll.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
@@ -62,10 +61,7 @@ s2d::Scale9Sprite* ReportLayer::addReportPanel(s2d::Node* layer) {
 }
 
 s2d::MenuItemSprite* ReportLayer::closeItem(const s2d::Size& panel, const s2d::MenuCallback& callback) {
-    s2d::MenuItemSprite* close = ScreenToolkit::pictureItem(kClosePicture, callback);
-    const s2d::Size size = close->getContentSize() * close->getScale();
-    close->setPosition(panel.width - kCloseInset * size.width, panel.height - kCloseInset * size.height);
-    return close;
+    return ScreenToolkit::cornerItem(kClosePicture, panel, kCloseInset, callback);
 }
 
 bool ReportLayer::init() {
@@ -90,9 +86,7 @@ void ReportLayer::initReportLayer() {
                                             [this](s2d::Ref* sender) { toggleChangeButton(sender); });
     forcesTab_->setPosition(reportsTab_->getPositionX() + kTabStep * tab.width, reportsTab_->getPositionY());
     auto* close = closeItem(panel, [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    auto* menu = s2d::Menu::create({reportsTab_, forcesTab_, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu, kMenuZOrder);
+    ScreenToolkit::addMenu(panel_, {reportsTab_, forcesTab_, close}, kMenuZOrder);
 
     s2d::Sprite* separator = ScreenToolkit::frameSprite(kSeparatorPicture);
     separator->setAnchorPoint(s2d::Vec2(0.5f, 1));
