@@ -39,7 +39,8 @@ public:
     }
 
     FightingStage* stage() const { return stage_; }
-    // Takes the effect sprites off the grid again.
+    // Takes the effect sprites off the grid again; the frame that runs meanwhile may cost units,
+    // so the field is topped up to all of them again.
     void clearEffects() {
         FightingStageGrid* grid = stage_->getFightingStageGrid();
         std::vector<s2d::Node*> effects;
@@ -51,6 +52,7 @@ public:
         }
         for (s2d::Node* effect : effects) effect->removeFromParent();
         battle_.harness().advanceFrames(1);
+        LargestBattle::topUpEnemies(grid, LargestBattle::kAllUnits);
     }
 
 private:
