@@ -102,6 +102,31 @@ TEST(ScreenToolkitPictureTest, MissingFrameGivesAnEmptyUnscaledPicture) {
     EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
 }
 
+TEST(ScreenToolkitPictureTest, RowFrameTakesItsShareOfTheRowAndTheRowTakesItsScaledSize) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"row.png", Size(400, 100)}});
+    Node* row = Node::create();
+    row->setContentSize(Size(200, 1));
+
+    Sprite* frame = ScreenToolkit::addRowFrame(row, "row.png", 0.96f, 0.02f);
+
+    EXPECT_EQ(frame->getParent(), row);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.48f);
+    EXPECT_EQ(frame->getAnchorPoint(), Vec2::ANCHOR_BOTTOM_LEFT);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), 0.02f * 400 * 0.48f);
+    EXPECT_FLOAT_EQ(row->getContentSize().width, 192);
+    EXPECT_FLOAT_EQ(row->getContentSize().height, 48);
+}
+
+TEST(ScreenToolkitPopupTest, CornerItemStandsItsShareOfItsScaledSizeInFromTheUpperRight) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"close.png", Size(60, 40)}});
+
+    MenuItemSprite* close = ScreenToolkit::cornerItem("close.png", Size(500, 300), 0.4f, MenuCallback());
+
+    EXPECT_EQ(close->getPosition(), Vec2(500 - 0.4f * 60, 300 - 0.4f * 40));
+}
+
 TEST(ScreenToolkitPopupTest, PanelOfAHeightKeepsItsPicturesWidthCentredAtScaleZero) {
     Harness h(Size(512, 768));
     ScopedPlaceholderFrames frames({{"panel.png", Size(420, 300)}});
