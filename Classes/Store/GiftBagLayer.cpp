@@ -16,7 +16,10 @@ namespace {
 constexpr int kDrawnKind = -1;
 constexpr int kTokenNoteKind = 2;
 constexpr float kRandRange = 2147483648.0f;
+constexpr int kDimAlpha = 125;
+constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
 const s2d::Size kFrameSize(546, 396);
+constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
 const s2d::Rect kFrameInsets(23, 74, 28, 73);
 const s2d::Rect kBoxInsets(45, 35, 400, 70);
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
@@ -78,13 +81,10 @@ int GiftBagLayer::kowtowMultiple(FlyGiftBagType kind) {
 
 void GiftBagLayer::initGiftBagLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)), -1);
+    ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    frame_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kFrameInsets);
-    frame_->setContentSize(kFrameSize);
-    frame_->setPosition(window.width / 2, window.height * 0.6f);
-    frame_->setScale(0);
-    addChild(frame_);
+    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_->setPositionY(kFrameHeightShare * window.height);
 
     // The amount is read once: the sentence and the grant must agree.
     coins_ = BigInteger(kowtowMultiple(kind_)) * AssetsCoin::getInstance()->getKowtowCoinNumber();

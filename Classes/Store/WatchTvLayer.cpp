@@ -8,7 +8,10 @@
 #include "s2d/Scale9Sprite.h"
 
 namespace {
+constexpr int kDimAlpha = 125;
+constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
 const s2d::Size kFrameSize(546, 396);
+constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
 const s2d::Rect kFrameInsets(23, 74, 28, 73);
 const s2d::Rect kBoxInsets(45, 35, 400, 70);
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
@@ -25,13 +28,10 @@ bool WatchTvLayer::init() {
 
 void WatchTvLayer::initWatchTvLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)), -1);
+    ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    frame_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kFrameInsets);
-    frame_->setContentSize(kFrameSize);
-    frame_->setPosition(window.width / 2, window.height * 0.6f);
-    frame_->setScale(0);
-    addChild(frame_);
+    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_->setPositionY(kFrameHeightShare * window.height);
     const s2d::Size fs = frame_->getContentSize();
 
     auto* title = ScreenToolkit::frameSprite("ui_qiyu_title.png");
