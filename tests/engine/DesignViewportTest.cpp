@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "Common/ScopedEnvironment.h"
 #include "s2d/Director.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
@@ -74,8 +74,6 @@ TEST(DesignViewportEdgeTest, AreasOfNoSizeMapNothing) {
 class SdlWindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Off-screen whatever the machine has, so the test never needs a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         window_ = s2d::sdl::SdlWindow::open("test", Size(512, 768), false, &error);
         if (!window_) GTEST_SKIP() << "no off-screen window: " << error;
@@ -94,16 +92,15 @@ protected:
         keys->onKeyPressed = [this](s2d::EventKeyboard::KeyCode key, s2d::Event*) { keys_.push_back(static_cast<int>(key)); };
         s2d::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer_);
     }
-    void TearDown() override {
-        window_.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    void TearDown() override { window_.reset(); }
 
     struct Seen {
         char kind;
         int id;
         Vec2 at;
     };
+    // Off-screen whatever the machine has, so the test never needs a display.
+    ScopedEnvironment driver_{"SDL_VIDEODRIVER", "offscreen"};
     s2d::testkit::Harness harness_{Size(512, 768)};
     std::unique_ptr<s2d::sdl::SdlWindow> window_;
     s2d::Scene* scene_ = nullptr;

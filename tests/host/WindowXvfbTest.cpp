@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Common/ScopedEnvironment.h"
 #include "HostRun.h"
 #include "GamePlayData/BigInteger.h"
 
@@ -58,16 +59,6 @@ private:
     std::string display_;
 };
 
-// Sets an environment variable for a scope (the host child inherits it).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~ScopedEnv() { unsetenv(name_); }
-
-private:
-    const char* name_;
-};
-
 // Thirty taps (or clicks, or nothing when null) on the tapping stage, a tenth of a second apart.
 std::string tapping(const char* verb) {
     std::string script = "wait 3\n";
@@ -88,7 +79,7 @@ TEST(WindowXvfbTest, ClicksInARealWindowDoWhatTapsDoHeadless) {
     HostRun idle;
     ASSERT_EQ(idle.run(args, tapping(nullptr)).exitCode, 0);
 
-    ScopedEnv x("DISPLAY", display.name());
+    ScopedEnvironment x("DISPLAY", display.name());
     HostRun windowed;
     std::vector<std::string> windowArgs = args;
     windowArgs.push_back("--window");
@@ -107,7 +98,7 @@ TEST(WindowXvfbTest, ClosingTheWindowSavesAndEndsTheRun) {
     HostRun reference;
     ASSERT_EQ(reference.run(args, "wait 3\ntap 256 568\nwait 2\n").exitCode, 0);
 
-    ScopedEnv x("DISPLAY", display.name());
+    ScopedEnvironment x("DISPLAY", display.name());
     HostRun host;
     std::vector<std::string> windowArgs = args;
     windowArgs.push_back("--window");
