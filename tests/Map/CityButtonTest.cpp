@@ -76,6 +76,8 @@ TEST_F(CityButtonTest, TheCapitalOwnCitiesAndTheirNeighboursAreTappableTheRestGr
             if (child != button->getSwords()) EXPECT_EQ(child->getColor(), shade) << c.city;
         }
         EXPECT_EQ(button->getSwords()->getColor(), s2d::Color3B(255, 255, 255));
+        const char* state = c.flag ? "own" : (c.tappable ? "open" : "closed");
+        EXPECT_EQ(button->describeContent(), "city=" + std::to_string(c.city) + " " + state + " at=256,400");
         button->removeFromParent();
     }
 }
