@@ -13,6 +13,7 @@
 #include "Map/CityButton.h"
 #include "Map/DefenceLayer.h"
 #include "Map/MapScreenFixture.h"
+#include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
@@ -250,6 +251,37 @@ TEST_F(CityButtonTest, WithAnotherCityFirstStep13AdvancesWithoutASpotlight) {
 TEST_F(CityButtonTest, ALadysCityShowsHerPortrait) {
     EXPECT_EQ(place(2)->getPortrait()->getSpriteFrameName(), "d1.png");
     EXPECT_EQ(place(3, 200)->getPortrait(), nullptr);
+}
+
+TEST_F(CityButtonTest, AKindWithoutAnIconShowsThePlateAloneLoggedOnce) {
+    GamePlayData* catalogue = GamePlayData::getInstance();
+    CityInfo odd = catalogue->getCityInfo(4);
+    odd.cityKind = 9;
+    s2d::ScopedLogCapture log;
+    CityButton* first = CityButton::create(catalogue->getStateInfo(odd.stateId), odd);
+    CityButton* second = CityButton::create(catalogue->getStateInfo(odd.stateId), odd);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getContentSize(), s2d::Size(100, 100));  // the plate's placeholder, no icon above it
+    int mentions = 0;
+    for (const std::string& line : log.sink().lines()) mentions += line.find("which has no icon") != std::string::npos;
+    EXPECT_LE(mentions, 1);
+    EXPECT_EQ(place(4)->getContentSize(), s2d::Size(100, 195));  // icon, then 95 % of the plate
+}
+
+TEST_F(CityButtonTest, TheHaremRewardShakesTheButtonsOfStatesWithARewardWaiting) {
+    storeRaw("IsHaremGirl_0_GetReward", "1");  // state 1
+    storeRaw("IsHaremGirl_1_GetReward", "0");  // state 2
+    CityButton* waiting = place(1);
+    CityButton* idle = place(4, 200);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_HAVEHAREM_REWARD");
+    EXPECT_EQ(waiting->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_GOTHAREM_REWARD");
+    EXPECT_EQ(waiting->getNumberOfRunningActions(), 1u);  // its reward still waits
+    idle->checkHaremCanGetReward();
+    s2d::NotificationCenter::getInstance()->postNotification("NC_GOTHAREM_REWARD");
+    EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(CityButtonTest, ARemovedButtonHearsNothingMore) {
