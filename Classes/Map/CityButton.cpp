@@ -1,6 +1,7 @@
 #include "Map/CityButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/AnimationManager.h"
 #include "Common/SceneManager.h"

@@ -74,7 +74,9 @@ TEST_F(CityButtonTest, TheCapitalOwnCitiesAndTheirNeighboursAreTappableTheRestGr
         EXPECT_EQ(button->getFlag()->isVisible(), c.flag) << c.city;
         const s2d::Color3B shade = c.tappable ? s2d::Color3B(255, 255, 255) : s2d::Color3B(100, 100, 100);
         for (s2d::Node* child : button->getHolder()->getChildren()) {
-            if (child != button->getSwords()) EXPECT_EQ(child->getColor(), shade) << c.city;
+            if (child != button->getSwords()) {
+                EXPECT_EQ(child->getColor(), shade) << c.city;
+            }
         }
         EXPECT_EQ(button->getSwords()->getColor(), s2d::Color3B(255, 255, 255));
         const char* state = c.flag ? "own" : (c.tappable ? "open" : "closed");
@@ -204,7 +206,9 @@ TEST_F(CityButtonTest, TheDefenceRateSetsTheWarningOfAnOwnCity) {
     for (const WarningCase& c : cases) {
         own->onGameDefUpg(5, c.rate);
         EXPECT_EQ(own->getWarning()->isVisible(), c.shown) << c.rate;
-        if (c.frame != nullptr) EXPECT_EQ(own->getWarning()->getSpriteFrameName(), c.frame) << c.rate;
+        if (c.frame != nullptr) {
+            EXPECT_EQ(own->getWarning()->getSpriteFrameName(), c.frame) << c.rate;
+        }
         enemy->onGameDefUpg(7, c.rate);
         EXPECT_FALSE(enemy->getWarning()->isVisible()) << c.rate;
     }
