@@ -356,6 +356,7 @@ void MainGameLayer::initContent() {
         battleStage_->setAnchorPoint(s2d::Vec2(0, 1));
         battleStage_->setPosition(0, contentTop_);
         addChild(battleStage_, kBattleStageZOrder);
+        battleStage_->addDelegate(this);
     }
     haremStageDown_ = HaremStageDown::create(s2d::Size(window.width, contentSize_.height + bar.height));
     if (haremStageDown_ != nullptr) {
@@ -739,6 +740,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
     if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
     if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
+    if (battleStage_ != nullptr) battleStage_->onMainGameLayerButtonTouched(type == eMenuButton_Map);
     applyInterstitialRule();
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     if (type == eMenuButton_Map) centre->postNotification(kFightingStageNotification);
@@ -872,6 +874,7 @@ void MainGameLayer::onLimitedTimePreferentialCooldowndownFinished() {
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
     if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
+    if (battleStage_ != nullptr) battleStage_->onMainGameLayerButtonTouched(true);
     phone::callActivityVoidMethod("exitGame");
 }
 

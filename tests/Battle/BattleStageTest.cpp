@@ -20,9 +20,7 @@
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Scene.h"
-#if __has_include("Map/MapScroll.h")
 #include "Map/MapScroll.h"
-#endif
 #include "Map/ForcesWarManager.h"
 #include "Map/ReportLayer.h"
 #include "Map/ReportScreenFixture.h"
@@ -212,9 +210,7 @@ TEST_F(BattleFlowTest, WinningLevelOneRecordsItPlaysTheBannerThenSettlesAndRemov
     EXPECT_EQ(fightOvers_, 1);
     ASSERT_EQ(delegate_.calls.size(), 2u);
     EXPECT_EQ(delegate_.calls[1].first, "close");
-#if __has_include("Map/MapScroll.h")
     EXPECT_TRUE(host_->getMapScroll()->isVisible());
-#endif
 }
 
 TEST_F(BattleFlowTest, ACountOfZeroBeforeTheFirstEnemyStandsIsNoWin) {

@@ -19,6 +19,10 @@
 #include "Generals/GeneralsFixture.h"
 #include "Generals/SoldierUpgradeScroll.h"
 #include "Battle/BattleStage/BattleStage.h"
+#include "Battle/BattleStage/FightingStage/FightingStage.h"
+#include "Battle/SquadBattleManager/SquadBattleManager.h"
+#include "GamePlayData/GamePlayData.h"
+#include "Map/MapScroll.h"
 #include "MainScreen/CoinSprite.h"
 #include "MainScreen/HaremManager.h"
 #include "MainScreen/HaremStageDown.h"
@@ -195,6 +199,39 @@ TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
         EXPECT_EQ(fighting.posts, 1);
         EXPECT_EQ(archive_->getTutorialCount(), step == 11 ? 12 : 17);
     }
+}
+
+TEST_F(MainGameLayerScreenTest, TheBattleHostTellsTheScreenOfFightsAndTheTabsShowItsMapOnlyWithoutAFight) {
+    build(26);
+    BattleStage* host = layer_->getBattleStage();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->getDelegate(), static_cast<FightingStageProtocol*>(layer_));
+    MapScroll* map = host->getMapScroll();
+    ASSERT_NE(map, nullptr);
+
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Court));
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(map->isVisible());
+    layer_->onKeyReleased(s2d::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_FALSE(host->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Barracks));
+    EXPECT_FALSE(map->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_TRUE(map->isVisible());
+
+    LevelInfo level = GamePlayData::getInstance()->getLevelInfo(1);
+    SquadBattleManager::getInstance()->chooseEnemyGeneral(level);
+    AssetsBattle::getInstance()->prepareAttackLevel(1, true);
+    ASSERT_NE(host->getFightingStage(), nullptr);
+    EXPECT_FALSE(map->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Court));
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+    EXPECT_FALSE(map->isVisible());  // the fight keeps it hidden
+    s2d::NotificationCenter::getInstance()->postNotification("NC_BACK_DOUBTFUL");
+    EXPECT_EQ(host->getFightingStage(), nullptr);
+    EXPECT_TRUE(map->isVisible());
 }
 
 TEST_F(MainGameLayerScreenTest, TabTouchesShowAnInterstitialEveryNthTimeAfterTheTutorial) {

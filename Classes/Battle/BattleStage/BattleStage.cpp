@@ -18,6 +18,7 @@
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/GameStatics.h"
 #include "Map/ForcesWarManager.h"
+#include "Map/MapScroll.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
@@ -29,10 +30,6 @@
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 
-#if __has_include("Map/MapScroll.h")
-#include "Map/MapScroll.h"
-#define QUINDAR_HAS_WORLD_MAP 1
-#endif
 
 namespace {
 constexpr const char* kBuyWinNotification = "NC_REVIVE_BUY_WIN";
@@ -140,23 +137,13 @@ void BattleStage::initLayout() {
     ForcesWarManager::getInstance()->addForcesWarCooldownObserver(this);
 }
 
-MapScroll* BattleStage::getMapScroll() const {
-#ifdef QUINDAR_HAS_WORLD_MAP
-    return static_cast<MapScroll*>(m_map);
-#else
-    return nullptr;
-#endif
-}
-
 void BattleStage::placeMap() {
-#ifdef QUINDAR_HAS_WORLD_MAP
     const s2d::Size size = getContentSize();
     m_map = MapScroll::createWithContentSize(size);
     if (m_map == nullptr) return;
     m_map->setAnchorPoint(s2d::Vec2(0.5f, 1.0f));
     m_map->setPosition(size.width / 2, size.height);
     addChild(m_map);
-#endif
 }
 
 BattleStage::~BattleStage() {

@@ -72,8 +72,7 @@ public:
 
     FightingStageProtocol* getDelegate() const { return m_delegate; }
     FightingStage* getFightingStage() const { return m_fightingStage; }
-    // Null until the world map is built into the game.
-    MapScroll* getMapScroll() const;
+    MapScroll* getMapScroll() const { return m_map; }
     s2d::MenuItemSprite* getDebrisButton() const { return m_debrisButton; }
     s2d::Sprite* getUnreadDot() const { return m_unreadDot; }
     s2d::Scale9Sprite* getWarMessageBar() const { return m_warMessageBar; }
@@ -103,7 +102,7 @@ private:
     int m_levelId = 0;
     bool m_isNormal = true;
     bool m_isWaitingForEnemies = false;
-    s2d::Node* m_map = nullptr;  // the world map
+    MapScroll* m_map = nullptr;
     s2d::Sprite* m_unreadDot = nullptr;
     s2d::Scale9Sprite* m_warMessageBar = nullptr;
     s2d::Label* m_warMessageLabel = nullptr;
