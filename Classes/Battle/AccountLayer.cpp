@@ -9,6 +9,7 @@
 #include "Common/GameScale.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -149,6 +150,12 @@ bool AccountLayer::init(SMDisplayLayerType type, int levelId, bool normal) {
 }
 
 AccountLayer::~AccountLayer() { GamePlayData::getInstance()->setIsFirstPlay(true); }
+
+std::string AccountLayer::describeContent() const {
+    const s2d::Vec2 sure = m_sureButton->getParent()->convertToWorldSpace(m_sureButton->getPosition());
+    return TextFormatter::format("type=%d level=%d normal=%d sure=%d,%d", static_cast<int>(m_type), m_levelId,
+                                 m_isNormal ? 1 : 0, static_cast<int>(sure.x), static_cast<int>(sure.y));
+}
 
 s2d::Label* AccountLayer::getBoardRow(int row) const {
     return row >= 0 && row < kBoardRowCount ? m_boardRows[row] : nullptr;

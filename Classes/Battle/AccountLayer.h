@@ -49,6 +49,8 @@ public:
     s2d::MenuItemSprite* getAdviceButton(int index) const;
     s2d::MenuItemSprite* getSureButton() const { return m_sureButton; }
     std::string getTypeName() const override { return "AccountLayer"; }
+    // "type=5 level=1 normal=1 sure=X,Y" in the scene dump (the confirm button's window point).
+    std::string describeContent() const override;
 
     static constexpr int kBoardRowCount = 5;
     static constexpr int kAdviceCount = 3;
