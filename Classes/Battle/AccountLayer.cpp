@@ -113,6 +113,15 @@ constexpr GiftBagType kSecondGiftBag = GiftBagType(204);
 constexpr int kFirstGiftKind = 1;
 constexpr int kSecondGiftKind = 2;
 
+// Tutorial conversations the settlement opens, and the counters that open the later ones.
+constexpr int kFirstWinConversation = 1;
+constexpr int kLossConversation = 2;
+struct TutorialFollowUp {
+    int step;
+    int conversation;
+};
+constexpr TutorialFollowUp kFollowUps[] = {{19, 13}, {13, 18}};
+
 void openConversation(int conversation) {
     SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(conversation));
 }
@@ -223,13 +232,21 @@ void AccountLayer::initBoard(const s2d::Size& frame) {
     m_prestigeLabel = m_boardRows[kPrestigeRow];
 }
 
+const LevelInfo* AccountLayer::findLevel() const {
+    GamePlayData* data = GamePlayData::getInstance();
+    return m_isNormal ? data->findLevelInfo(m_levelId) : data->findEliteLevelInfo(m_levelId);
+}
+
 void AccountLayer::initWin(const s2d::Size& frame) {
     GamePlayData* data = GamePlayData::getInstance();
-    const LevelInfo level = m_isNormal ? data->getLevelInfo(m_levelId) : data->getEliteLevelInfo(m_levelId);
-    m_boardRows[kExperienceRow]->setString(ConvertStringByUnit(level.experience));
-    const bool firstPlay = data->getIsFirstPlay();
-    if (m_isNormal) m_prestigeLabel->setString(firstPlay ? ConvertStringByUnit(level.prestige) : std::string("0"));
-    sendPrize(firstPlay);
+    if (const LevelInfo* level = findLevel()) {
+        m_boardRows[kExperienceRow]->setString(ConvertStringByUnit(level->experience));
+        const bool firstPlay = data->getIsFirstPlay();
+        if (m_isNormal) m_prestigeLabel->setString(firstPlay ? ConvertStringByUnit(level->prestige) : std::string("0"));
+        sendPrize(firstPlay);
+    } else {
+        s2d::log("AccountLayer: level %d is not in the tables, no prize", m_levelId);
+    }
 
     m_generalStrip = ScreenToolkit::frameSprite(kStripPicture);
     m_generalStrip->setAnchorPoint(s2d::Vec2(0, 0.5f));
@@ -312,9 +329,10 @@ bool AccountLayer::isPrestigeWithheld(const BigInteger& prestige) const {
 }
 
 void AccountLayer::sendPrize(bool firstPlay) {
-    GamePlayData* data = GamePlayData::getInstance();
-    const LevelInfo level = m_isNormal ? data->getLevelInfo(m_levelId) : data->getEliteLevelInfo(m_levelId);
-    data->setLevelInfo(level);
+    const LevelInfo* found = findLevel();
+    if (found == nullptr) return;
+    const LevelInfo level = *found;
+    GamePlayData::getInstance()->setLevelInfo(level);
     if (m_isNormal) {
         AssetsPrestige* prestige = AssetsPrestige::getInstance();
         if (firstPlay) {
@@ -382,7 +400,7 @@ void AccountLayer::toggleSureButton(s2d::Ref*) {
         statics->reset();
         archive->setTutorialCount(count + 1);
         clearLanes();
-        openConversation(1);
+        openConversation(kFirstWinConversation);
         statics->doCourtUpg();
     } else if (count < kCardRewardTutorialStep) {
         statics->reset();
@@ -400,7 +418,7 @@ void AccountLayer::closeAfterLoss() {
     const bool normal = m_isNormal;
     GameStatics::getInstance()->reset();
     SceneManager::getInstance()->popLayer(this);  // nothing of this layer is read after here
-    if (GameArchiveManager::getInstance()->getTutorialCount() == kLossConversationStep) openConversation(2);
+    if (GameArchiveManager::getInstance()->getTutorialCount() == kLossConversationStep) openConversation(kLossConversation);
     if (normal) {
         if (const int kind = lossGiftKind(levelId)) SceneManager::getInstance()->pushSceneRecommendGiftLayer(kind);
     }
@@ -409,8 +427,9 @@ void AccountLayer::closeAfterLoss() {
 
 void AccountLayer::followTutorial() {
     const int count = GameArchiveManager::getInstance()->getTutorialCount();
-    if (count == 19) openConversation(13);
-    if (count == 13) openConversation(18);
+    for (const TutorialFollowUp& followUp : kFollowUps) {
+        if (count == followUp.step) openConversation(followUp.conversation);
+    }
 }
 
 void AccountLayer::toggleGeneralButton(s2d::Ref*) {

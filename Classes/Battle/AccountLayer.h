@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Common/GameTypes.h"
+#include "Data/GameDataRecords.h"
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Layer.h"
 #include "s2d/Sprite.h"
@@ -57,6 +58,8 @@ public:
     static constexpr int kAdviceTutorialStep = 26;
 
 private:
+    // Null for a level the tables lack: such a settlement shows zeros and grants nothing.
+    const LevelInfo* findLevel() const;
     void initBoard(const s2d::Size& frame);
     void initWin(const s2d::Size& frame);
     void initAdvice(const s2d::Size& frame);

@@ -23,6 +23,7 @@
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Director.h"
+#include "s2d/Log.h"
 #include "s2d/Label.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
@@ -216,9 +217,16 @@ void BattleStage::recordWin() {
     m_isResultReported = true;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     GamePlayData* data = GamePlayData::getInstance();
-    int city = 0;
+    const LevelInfo* level = m_isNormal ? data->findLevelInfo(m_levelId) : data->findEliteLevelInfo(m_levelId);
+    const CityInfo* cityInfo = level != nullptr ? data->findCityInfo(level->cityId) : nullptr;
+    if (cityInfo == nullptr) {
+        // A level the tables lack records nothing; the result still ends the fight.
+        s2d::log("BattleStage: level %d is in no city, nothing recorded", m_levelId);
+        AssetsBattle::getInstance()->messageBattleResultObservers(true);
+        return;
+    }
+    const int city = cityInfo->cityId;
     if (m_isNormal) {
-        city = data->getLevelInfo(m_levelId).cityId;
         archive->setCurrentUnlockedLevelIndex(city, archive->getCurrentUnlockedLevelIndex(city) + 1);
         if (m_levelId == 1) {
             for (const SquadType lane : {eSquadType_0, eSquadType_1, eSquadType_2}) {
@@ -228,8 +236,7 @@ void BattleStage::recordWin() {
         ActiveEventManager::getInstance()->setCurrentWinEliteBattleNum(BigInteger(1));
     } else {
         // A replay of an earlier elite level unlocks nothing.
-        city = data->getEliteLevelInfo(m_levelId).cityId;
-        const std::vector<int>& elite = data->getCityInfo(city).eliteLevelIds;
+        const std::vector<int>& elite = cityInfo->eliteLevelIds;
         const int index = archive->getCurrentUnlockedEliteLevelIndex(city);
         const bool atIndex = index >= 0 && static_cast<size_t>(index) < elite.size() && elite[index] == m_levelId;
         if (atIndex) archive->setCurrentUnlockedEliteLevelIndex(city, index + 1);
@@ -306,7 +313,10 @@ void BattleStage::createBattleResult(BattleResultType type) {
             if (step.levelId == m_levelId && archive->getTutorialCount() < step.step) archive->setTutorialCount(step.step);
         }
     }
-    const CityInfo city = data->getCityInfo(data->getLevelInfo(m_levelId).cityId);
+    const LevelInfo* level = data->findLevelInfo(m_levelId);
+    const CityInfo* found = level != nullptr ? data->findCityInfo(level->cityId) : nullptr;
+    if (found == nullptr) return;  // no level prepared: no story, no map reset
+    const CityInfo city = *found;
     // A capture that grants the city's fragments tells its story elsewhere.
     const bool storyAllowed = !contains(archive->getGotDebrisCityID(GENERAL_TYPES(city.debrisGeneral)), city.cityId);
     const auto tell = [&](StorylineTiming timing) {
