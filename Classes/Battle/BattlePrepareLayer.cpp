@@ -164,10 +164,12 @@ void BattlePrepareLayer::initPrepareLayer() {
 }
 
 void BattlePrepareLayer::selectNormalLevel() {
+    normalTabChosen_ = true;
+    // A city without levels (the dispatcher's empty record) offers no battle.
+    if (city_.normalLevelIds.empty() || city_.normalLevelIds.front() <= 0) return;
     const int won = GameArchiveManager::getInstance()->getCurrentUnlockedLevelIndex(city_.cityId);
     const int last = static_cast<int>(city_.normalLevelIds.size()) - 1;
-    selectedLevel_ = city_.normalLevelIds.empty() ? 0 : city_.normalLevelIds[static_cast<size_t>(std::clamp(won, 0, last))];
-    normalTabChosen_ = true;
+    selectedLevel_ = city_.normalLevelIds[static_cast<size_t>(std::clamp(won, 0, last))];
     level_ = GamePlayData::getInstance()->getLevelInfo(selectedLevel_);
     // The player's own force has no generals to draw the defenders from: a held city keeps its record.
     if (GameArchiveManager::getInstance()->getTeamTypeForCity(city_.cityId) == eTeamType_Player) {
@@ -289,7 +291,7 @@ void BattlePrepareLayer::runTutorialStep(int step, int won) {
 
 void BattlePrepareLayer::tellStoryBeforeBattle(int won) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    if (won > kLastWonPlace || !archive->getStorylineShowEnable(selectedLevel_, eStorylineTiming_BeforeBattle)) return;
+    if (selectedLevel_ <= 0 || won > kLastWonPlace || !archive->getStorylineShowEnable(selectedLevel_, eStorylineTiming_BeforeBattle)) return;
     std::vector<StorylineConversationData> lines =
         GamePlayData::getInstance()->getStorylineConversations(selectedLevel_, eStorylineTiming_BeforeBattle);
     const std::vector<int> granted = archive->getGotDebrisCityID(static_cast<GENERAL_TYPES>(city_.debrisGeneral));
@@ -378,7 +380,7 @@ void BattlePrepareLayer::onGeneralInfo(s2d::Ref*) {
 }
 
 void BattlePrepareLayer::toggleFighttingButton(s2d::Ref*) {
-    if (!fightButton_->isVisible()) return;
+    if (!fightButton_->isVisible() || selectedLevel_ <= 0) return;
     SquadBattleManager* battle = SquadBattleManager::getInstance();
     if (elite_) level_ = GamePlayData::getInstance()->getEliteLevelInfo(selectedLevel_);
     battle->setCurrentLevelInfo(level_);

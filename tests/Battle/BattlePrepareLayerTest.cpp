@@ -239,4 +239,15 @@ TEST_F(BattlePrepareLayerTest, TheDialogSwallowsTouchesAndPopsInToTheImageScale)
     EXPECT_FALSE(dialog->getNormalTab()->isVisible());
 }
 
+TEST_F(BattlePrepareLayerTest, ACityWithoutLevelsOffersNoBattle) {
+    CityInfo empty;
+    SceneManager::getInstance()->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, empty);
+    harness_->advance(0.5);
+    BattlePrepareLayer* dialog = top<BattlePrepareLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getSelectedLevel(), 0);
+    dialog->toggleFighttingButton(nullptr);
+    EXPECT_TRUE(hub_->prepared.empty());
+}
+
 }  // namespace
