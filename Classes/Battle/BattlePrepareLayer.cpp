@@ -114,7 +114,9 @@ void BattlePrepareLayer::initPrepareLayer() {
 
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const int won = archive->getCurrentUnlockedLevelIndex(city_.cityId);
-    const bool hasElite = !city_.eliteLevelIds.empty() && city_.eliteLevelIds.front() > 0;
+    const bool hasElite = !city_.eliteLevelIds.empty() &&
+                          std::all_of(city_.eliteLevelIds.begin(), city_.eliteLevelIds.end(),
+                                      [](int id) { return GamePlayData::getInstance()->findEliteLevelInfo(id) != nullptr; });
     elite_ = hasElite && won > kLastWonPlace && archive->getTutorialCount() > kEliteTutorialStep;
 
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
@@ -165,12 +167,14 @@ void BattlePrepareLayer::initPrepareLayer() {
 
 void BattlePrepareLayer::selectNormalLevel() {
     normalTabChosen_ = true;
-    // A city without levels (the dispatcher's empty record) offers no battle.
-    if (city_.normalLevelIds.empty() || city_.normalLevelIds.front() <= 0) return;
+    // A city without levels (the dispatcher's empty record, a level the table lacks) offers no battle.
+    if (city_.normalLevelIds.empty()) return;
     const int won = GameArchiveManager::getInstance()->getCurrentUnlockedLevelIndex(city_.cityId);
     const int last = static_cast<int>(city_.normalLevelIds.size()) - 1;
-    selectedLevel_ = city_.normalLevelIds[static_cast<size_t>(std::clamp(won, 0, last))];
-    level_ = GamePlayData::getInstance()->getLevelInfo(selectedLevel_);
+    const LevelInfo* level = GamePlayData::getInstance()->findLevelInfo(city_.normalLevelIds[static_cast<size_t>(std::clamp(won, 0, last))]);
+    if (level == nullptr) return;
+    selectedLevel_ = level->levelId;
+    level_ = *level;
     // The player's own force has no generals to draw the defenders from: a held city keeps its record.
     if (GameArchiveManager::getInstance()->getTeamTypeForCity(city_.cityId) == eTeamType_Player) {
         SquadBattleManager::getInstance()->setCurrentLevelInfo(level_);

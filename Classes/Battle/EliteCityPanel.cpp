@@ -125,7 +125,9 @@ void EliteCityPanel::initStateCity() {
 
 void EliteCityPanel::updateInfo(int position) {
     if (position < 0 || position >= static_cast<int>(city_.eliteLevelIds.size())) return;
-    const LevelInfo& level = GamePlayData::getInstance()->getEliteLevelInfo(city_.eliteLevelIds[static_cast<size_t>(position)]);
+    const LevelInfo* found = GamePlayData::getInstance()->findEliteLevelInfo(city_.eliteLevelIds[static_cast<size_t>(position)]);
+    if (found == nullptr) return;
+    const LevelInfo& level = *found;
     coinText_->setString(ConvertStringByUnit(level.coins, kCoinDecimals));
     experienceText_->setString(level.experience.toString());
     const bool cleared = GameArchiveManager::getInstance()->isEliteEveryCheckPointFirstIn(

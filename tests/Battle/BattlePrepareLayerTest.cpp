@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Battle/BattleFlowFixture.h"
 #include "Battle/BattlePrepareLayer.h"
 #include "Battle/EliteCityPanel.h"
@@ -239,15 +241,24 @@ TEST_F(BattlePrepareLayerTest, TheDialogSwallowsTouchesAndPopsInToTheImageScale)
     EXPECT_FALSE(dialog->getNormalTab()->isVisible());
 }
 
-TEST_F(BattlePrepareLayerTest, ACityWithoutLevelsOffersNoBattle) {
+TEST_F(BattlePrepareLayerTest, ACityWithoutLevelsOrNamingMissingLevelsOffersNoBattle) {
     CityInfo empty;
-    SceneManager::getInstance()->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, empty);
-    harness_->advance(0.5);
-    BattlePrepareLayer* dialog = top<BattlePrepareLayer>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getSelectedLevel(), 0);
-    dialog->toggleFighttingButton(nullptr);
-    EXPECT_TRUE(hub_->prepared.empty());
+    CityInfo strange = city(5);
+    strange.normalLevelIds = {9001, 9002};
+    strange.eliteLevelIds = {9003};
+    archive_->setTutorialCount(26);
+    for (CityInfo& info : {std::ref(empty), std::ref(strange)}) {
+        SceneManager::getInstance()->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, info);
+        harness_->advance(0.5);
+        BattlePrepareLayer* dialog = top<BattlePrepareLayer>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getSelectedLevel(), 0);
+        EXPECT_FALSE(dialog->isElite());
+        dialog->toggleFighttingButton(nullptr);
+        EXPECT_TRUE(hub_->prepared.empty());
+        SceneManager::getInstance()->popLayer(dialog);
+        harness_->advanceFrames(1);
+    }
 }
 
 }  // namespace
