@@ -102,6 +102,15 @@ protected:
     static std::string mapSql() {
         std::ostringstream sql;
         sql << "INSERT INTO T_Battle VALUES (1, 60, 60, 1.0, 0);";
+        // The line-up lists every general up to the ruler and puts 20, 17 and 15 in the lanes of level 1.
+        for (int general = 12; general <= 20; ++general) {
+            sql << "INSERT INTO MyGeneralsOverview VALUES (" << general << ", 'general" << general
+                << "', 0, 1, 1, '', '', '', '', '', '17', '0', '500', '800', '5+5', '0', '100', '1', '', '', '', '', '', "
+                   "'', '', '1.0', 10, 10);";
+            for (int level = 1; level <= 3; ++level) {
+                sql << "INSERT INTO MyGeneral_" << general << " VALUES (" << level << ", '1000', '100', '100000', '50', '');";
+            }
+        }
         for (int city = 1; city <= 15; ++city) {
             const int state = city <= 3 ? 1 : city - 2;
             std::string levels;

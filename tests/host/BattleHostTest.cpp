@@ -36,7 +36,9 @@ int unitsOfSide(const std::string& dump, int side) {
 TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplaysIt) {
     const std::string script =
         "wait 3\n"
-        "tap 256 268\n"  // the city button, in the middle of the map tab
+        "tap 444 248\n"  // city 1 on the map
+        "wait 1\n"
+        "tap 256 122\n"  // the preparation dialog's fight
         "wait 1\n"
         "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"

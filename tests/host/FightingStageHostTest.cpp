@@ -37,7 +37,9 @@ std::vector<std::string> linesMatching(const std::string& dump, const std::regex
 TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButtonsAndPauseButton) {
     const std::string script =
         "wait 3\n"
-        "tap 256 268\n"
+        "tap 444 248\n"  // city 1 on the map
+        "wait 1\n"
+        "tap 256 122\n"  // the preparation dialog's fight
         "wait 1\n"
         "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"
