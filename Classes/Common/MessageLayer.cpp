@@ -5,6 +5,7 @@
 #include "Common/AudioManager.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -125,13 +126,9 @@ void MessageLayer::initLayout() {
     panel_->addChild(title);
 
     const char* confirmPicture = kind_ == eMsgType_4 ? kGiftConfirmPicture : kConfirmPicture;
-    auto* confirm = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(confirmPicture),
-                                                s2d::Sprite::createWithSpriteFrameName(confirmPicture),
-                                                [this](s2d::Ref* sender) { toggleSureButton(sender); });
+    auto* confirm = ScreenToolkit::pictureItem(confirmPicture, [this](s2d::Ref* sender) { toggleSureButton(sender); });
     confirm->setPosition(0.5f * kPanelSize.width, 0.15f * kPanelSize.height);
-    closeButton_ = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                               s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                               [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    closeButton_ = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     closeButton_->setPosition(kCloseButtonAt);
     closeButton_->setVisible(!hideClose_);
     auto* menu = s2d::Menu::create({confirm, closeButton_});
