@@ -18,6 +18,7 @@
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "MainScreen/HaremManager.h"
+#include "MainScreen/OnHookCoinFlight.h"
 #include "GamePlayData/AssetsToken.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -146,6 +147,7 @@ void EconomyTest::TearDownTestSuite() {
 }
 
 void EconomyTest::resetSingletons() {
+    OnHookCoinFlight::destroyInstance();
     HaremManager::destroyInstance();
     AssetsTimer::destroyInstance();
     AssetsCoin::destroyInstance();

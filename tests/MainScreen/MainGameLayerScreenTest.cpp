@@ -18,7 +18,15 @@
 #include "GamePlayData/MinisterDataHelper.h"
 #include "Generals/GeneralsFixture.h"
 #include "Generals/SoldierUpgradeScroll.h"
+#include "GamePlayData/AssetsTimer.h"
+#include "MainScreen/CoinSprite.h"
+#include "MainScreen/HaremStageDown.h"
+#include "MainScreen/HaremStageUp.h"
+#include "MainScreen/HaremManager.h"
+#include "MainScreen/KowtowStage.h"
 #include "MainScreen/MainGameLayer.h"
+#include "MainScreen/OnHookCoinFlight.h"
+#include "MainScreen/OnHookLayer.h"
 #include "phone/DataEye.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
@@ -56,8 +64,29 @@ protected:
         return static_cast<int>(std::count(asked.begin(), asked.end(), popup));
     }
 
+    static s2d::Vec2 worldOf(const s2d::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    int flyingCoins() const { return static_cast<int>(harness_->findAll<CoinSprite>().size()); }
+    BigInteger coins() const { return AssetsCoin::getInstance()->getCurrentCoinNumber(); }
+    // Banks `total` offline coins (the clock's post makes the icon), opens the dialog from the
+    // icon and collects them as they are: 25 coins of total / 25 each start flying.
+    void collectOffline(long long total) {
+        archive_->setOnHookCoinTotal(BigInteger(total));
+        s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+        ASSERT_NE(layer_->getOnHookButton(), nullptr);
+        iconPoint_ = worldOf(layer_->getOnHookButton());
+        harness_->tap(iconPoint_);
+        harness_->advance(0.5);  // the dialog's pop-in
+        auto* dialog = dynamic_cast<OnHookLayer*>(SceneManager::getInstance()->getCurrentDisplayLayer());
+        ASSERT_NE(dialog, nullptr);
+        harness_->tap(worldOf(dialog->getItem(1)));
+        ASSERT_EQ(layer_->getOnHookButton(), nullptr);
+    }
+
     std::shared_ptr<phone::InProcessJavaBridge> bridge_;
     MainGameLayer* layer_ = nullptr;
+    s2d::Vec2 iconPoint_;
 };
 
 class NotificationCount : public s2d::Ref {
@@ -280,6 +309,129 @@ TEST_F(MainGameLayerScreenTest, CountersShowTheLedgersAndTheOutputAddsTheTaps) {
     EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(12)) + "/秒");
     layer_->updateTouchDps(BigInteger(0));
     EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(7)) + "/秒");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline coins
+
+TEST_F(MainGameLayerScreenTest, CollectedCoinsFlyInFiveWavesAndTheTotalIsZeroedAfterTheLastCredits) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    collectOffline(2500000);
+    // Five waves 0.2 s apart, five coins each, from the icon to the coin counter; sampled between
+    // waves, every coin out so far either flies or has credited its 100000.
+    const s2d::Vec2 start = layer_->convertToNodeSpace(iconPoint_);
+    harness_->advanceFrames(1);
+    ASSERT_EQ(flyingCoins(), 5);
+    for (CoinSprite* coin : harness_->findAll<CoinSprite>()) EXPECT_LT(coin->getPosition().distance(start), 20.0f);
+    harness_->advance(0.1);
+    for (int wave = 1; wave <= 5; ++wave) {
+        SCOPED_TRACE(wave);
+        const int arrived = static_cast<int>(((coins() - BigInteger(1000)) / BigInteger(100000)).toInt64());
+        EXPECT_EQ(flyingCoins() + arrived, 5 * wave);
+        for (CoinSprite* coin : harness_->findAll<CoinSprite>()) {
+            EXPECT_EQ(coin->getParent(), layer_);
+            EXPECT_EQ(coin->getLocalZOrder(), MainGameLayer::kFloatingZOrder);
+            EXPECT_EQ(coin->getKind(), CoinSprite::kAmountCoin);
+        }
+        harness_->advance(0.2);
+    }
+    // Until the last coin has credited the stored total stays; then it is 0 and saved with the coins.
+    const BigInteger all = BigInteger(1000) + BigInteger(2500000);
+    int landed = 0;
+    for (int frame = 0; frame < 300 && flyingCoins() > 0; ++frame) {
+        if (coins() < all) {
+            EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(2500000));
+            EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+        }
+        landed = std::max(landed, static_cast<int>(((coins() - BigInteger(1000)) / BigInteger(100000)).toInt64()));
+        harness_->advanceFrames(1);
+    }
+    EXPECT_EQ(flyingCoins(), 0);
+    EXPECT_EQ(coins(), all);
+    EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(0));
+    EXPECT_EQ(stored("kCurrentCoins"), "2501000");
+    EXPECT_GT(landed, 0);
+    // The collection is over: a later save neither pays again nor touches a new bank.
+    archive_->setOnHookCoinTotal(BigInteger(77));
+    archive_->save();
+    EXPECT_EQ(coins(), all);
+    EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(77));
+}
+
+TEST_F(MainGameLayerScreenTest, ASaveMidFlightCreditsTheFlyingCoinsOnceAndLaterArrivalsPayNothing) {
+    // Saved right after the first coin has landed: the others fly or are not yet out.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background);
+        build(26);
+        AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+        collectOffline(2500000);
+        for (int frame = 0; frame < 200 && coins() == BigInteger(1000); ++frame) harness_->advanceFrames(1);
+        ASSERT_GT(coins(), BigInteger(1000));
+        ASSERT_LT(coins(), BigInteger(2501000));
+        ASSERT_GT(flyingCoins(), 0);
+        if (background) {
+            // What the application runs on going to the background.
+            archive_->save(true);
+            AssetsTimer::getInstance()->onEnterBackground();
+        } else {
+            archive_->save();
+        }
+        EXPECT_EQ(coins(), BigInteger(2501000));
+        EXPECT_EQ(OnHookCoinFlight::getInstance()->getCoinsOwed(), 0);
+        // What a kill now leaves: the whole collection, and no total to collect again.
+        EXPECT_EQ(stored("kCurrentCoins"), "2501000");
+        EXPECT_EQ(stored("KOnHookCoinTotal"), "0");
+
+        // Back in the foreground the clock banks new offline coins while the old ones still fly.
+        archive_->setOnHookCoinTotal(archive_->getOnHookCoinTotal() + BigInteger(4321));
+        harness_->advance(3.0);
+        EXPECT_EQ(flyingCoins(), 0);
+        EXPECT_EQ(coins(), BigInteger(2501000));
+        EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(4321));
+        archive_->setOnHookCoinTotal(BigInteger(0));
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, AKillMidFlightLeavesTheWholeTotalToCollectAgain) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    archive_->save();
+    collectOffline(2500000);
+    for (int frame = 0; frame < 200 && coins() == BigInteger(1000); ++frame) harness_->advanceFrames(1);
+    ASSERT_GT(coins(), BigInteger(1000));
+    // No save ran: the archive holds neither a coin of the collection nor a zeroed total.
+    EXPECT_EQ(stored("kCurrentCoins"), "1000");
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+}
+
+TEST_F(MainGameLayerScreenTest, ACollectionOfNothingZeroesTheTotalAtOnce) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    collectOffline(24);  // 25 coins of 0 each
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "24");
+    harness_->advance(3.0);
+    EXPECT_EQ(flyingCoins(), 0);
+    EXPECT_EQ(coins(), BigInteger(1000));
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "0");
+}
+
+TEST_F(MainGameLayerScreenTest, TheOfflineIconComesAfterTheTutorialOnlyAndOnlyOnce) {
+    build(26);
+    archive_->setTutorialCount(25);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    EXPECT_EQ(layer_->getOnHookButton(), nullptr);
+    archive_->setTutorialCount(26);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    s2d::MenuItemSprite* icon = layer_->getOnHookButton();
+    ASSERT_NE(icon, nullptr);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    EXPECT_EQ(layer_->getOnHookButton(), icon);
+    clearRequested();
+    harness_->tap(worldOf(icon));
+    EXPECT_EQ(requested(), (std::vector<int>{eDisplayLayer_OfflineEarnings}));
 }
 
 }  // namespace
