@@ -32,6 +32,8 @@ public:
         s2d::FileUtils* files = s2d::FileUtils::getInstance();
         files->setWritablePath(dir_.string() + "/");
         files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
+        // A fresh clock per run: its autosave counter starts again with the fresh archive.
+        AssetsTimer::destroyInstance();
         GameDatabase::getInstance();
         GamePlayData::getInstance()->loadDataFromGamePlay();
         GameArchiveManager::getInstance()->setTutorialCount(26);
@@ -82,5 +84,24 @@ void BM_ClockTickWithTheBuiltScreen(benchmark::State& state) {
     for (auto _ : state) timer->tick(1.0f);
 }
 BENCHMARK(BM_ClockTickWithTheBuiltScreen)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the autosave (every 60th tick, with the archive backup every tenth save)
+// measured apart: what the screen and the ledgers cost each second.
+void BM_ClockTickWithTheBuiltScreenWithoutSave(benchmark::State& state) {
+    ScreenRun run;
+    AssetsTimer* timer = AssetsTimer::getInstance();
+    timer->start();
+    int ticks = 0;
+    for (auto _ : state) {
+        if (++ticks % static_cast<int>(AssetsTimer::kSaveInterval) == 0) {
+            state.PauseTiming();
+            timer->tick(1.0f);
+            state.ResumeTiming();
+        } else {
+            timer->tick(1.0f);
+        }
+    }
+}
+BENCHMARK(BM_ClockTickWithTheBuiltScreenWithoutSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
