@@ -1,10 +1,25 @@
 #pragma once
-#include "Common/StandInPopupLayer.h"
+#include "s2d/Layer.h"
 
-// The awaken-pill shortage popup. Stand-in until its screen is built: a popup that keeps what it
-// was opened with and closes itself through the dispatcher.
-class AwakenExchangeLayer : public StandInPopupLayer {
+namespace s2d {
+class Scale9Sprite;
+}
+
+// The awaken-pill shortage popup (41), opened by the awakening button when the pills do not
+// suffice: the store's two pill exchanges. A row short of diamonds opens the diamond shortage on top.
+class AwakenExchangeLayer : public s2d::Layer {
 public:
     static AwakenExchangeLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void initLayer();
+    void toggleCloseButton(s2d::Ref* sender);
+
+    s2d::Scale9Sprite* getPanel() const { return panel_; }
     std::string getTypeName() const override { return "AwakenExchangeLayer"; }
+
+private:
+    bool popInPending_ = true;
+    s2d::Scale9Sprite* panel_ = nullptr;
 };

@@ -1,10 +1,26 @@
 #pragma once
-#include "Common/StandInPopupLayer.h"
+#include "s2d/Layer.h"
 
-// The diamond-shortage popup. Stand-in until its screen is built: a popup that keeps what it
-// was opened with and closes itself through the dispatcher.
-class DiamondsExchangeLayer : public StandInPopupLayer {
+namespace s2d {
+class Scale9Sprite;
+}
+
+// The diamond-shortage popup (15), opened wherever a diamond price cannot be paid: two of the
+// store's diamond packs, granted at once through the grant dispatcher. The popup does not react to
+// the grant and stays open until closed.
+class DiamondsExchangeLayer : public s2d::Layer {
 public:
     static DiamondsExchangeLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void initLayer();
+    void toggleCloseButton(s2d::Ref* sender);
+
+    s2d::Scale9Sprite* getPanel() const { return panel_; }
     std::string getTypeName() const override { return "DiamondsExchangeLayer"; }
+
+private:
+    bool popInPending_ = true;
+    s2d::Scale9Sprite* panel_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/BattleStage/BattleStage.h"
 #include "Common/GameTypes.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
@@ -13,18 +14,19 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsPrestige.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GameStatics.h"
 #include "GamePlayData/MinisterDataHelper.h"
 #include "Generals/GeneralsFixture.h"
 #include "Generals/SoldierUpgradeScroll.h"
-#include "GamePlayData/AssetsTimer.h"
 #include "MainScreen/CoinSprite.h"
+#include "MainScreen/HaremManager.h"
 #include "MainScreen/HaremStageDown.h"
 #include "MainScreen/HaremStageUp.h"
-#include "MainScreen/HaremManager.h"
 #include "MainScreen/KowtowStage.h"
 #include "MainScreen/MainGameLayer.h"
+#include "MainScreen/OfficeUpgradeScroll.h"
 #include "MainScreen/OnHookCoinFlight.h"
 #include "MainScreen/OnHookLayer.h"
 #include "phone/DataEye.h"
@@ -54,6 +56,12 @@ protected:
         show(layer_);
         return layer_;
     }
+    // The window point of a node's local point.
+    static s2d::Vec2 onWindow(const s2d::Node* node, s2d::Vec2 local) { return node->convertToWorldSpace(local); }
+    static s2d::Vec2 middleOnWindow(const s2d::Node* node) {
+        return onWindow(node, s2d::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    }
+    static s2d::Vec2 itemOnWindow(const s2d::Node* item) { return item->getParent()->convertToWorldSpace(item->getPosition()); }
     int interstitials() const {
         const auto calls = bridge_->calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(),
@@ -605,6 +613,75 @@ TEST_F(MainGameLayerScreenTest, TheScreenLogsInOnThe360ChannelOnlyAndOnlyOnce) {
         layer_->removeFromParent();
         harness_->advanceFrames(1);
     }
+}
+
+TEST_F(MainGameLayerScreenTest, InHaremModeTheLowerStageTakesTheTapsOverTheContentAreaAndTheTabs) {
+    archive_->setTeamOccupiedCities(eTeamType_Player, {2});  // lady 0
+    build(26);
+    ASSERT_TRUE(layer_->getHaremSwitch()->isVisible());
+    harness_->tap(itemOnWindow(layer_->getHaremSwitch()));
+    HaremStageDown* lower = layer_->getHaremStageDown();
+    ASSERT_TRUE(lower->isVisible());
+    ASSERT_TRUE(layer_->getHaremStageUp()->isVisible());
+    ASSERT_NE(lower->getShownHarem(), nullptr);
+    // It hangs from the court strip's bottom edge down to the window's bottom.
+    const s2d::Vec2 bottomLeft = onWindow(lower, s2d::Vec2(0, 0));
+    const s2d::Vec2 topRight = onWindow(lower, s2d::Vec2(lower->getContentSize().width, lower->getContentSize().height));
+    EXPECT_FLOAT_EQ(bottomLeft.y, 0.0f);
+    EXPECT_FLOAT_EQ(topRight.y, layer_->getBattleStage()->getPositionY());
+    EXPECT_FLOAT_EQ(topRight.x, 512.0f);
+
+    auto intimacy = [] { return HaremManager::getInstance()->getHaremRunningData(static_cast<HaremType>(0)).intimacy; };
+    clearRequested();
+    const double start = intimacy();
+    const struct {
+        const char* what;
+        s2d::Vec2 point;
+    } covered[] = {{"the stage's middle", middleOnWindow(lower)},
+                   {"the battle host's city button", middleOnWindow(layer_->getBattleStage())},
+                   {"the battle host's war-report corner",
+                    onWindow(layer_->getBattleStage(), s2d::Vec2(layer_->getBattleStage()->getContentSize().width - 36, 36))},
+                   {"the court tab", itemOnWindow(layer_->getTab(eMenuButton_Court))}};
+    int taps = 0;
+    for (const auto& c : covered) {
+        SCOPED_TRACE(c.what);
+        harness_->tap(c.point);
+        harness_->advance(0.1);
+        ++taps;
+        EXPECT_NEAR(intimacy(), start + 10.0 * taps, 0.5);
+    }
+    EXPECT_TRUE(requested().empty());
+    EXPECT_FALSE(layer_->getCourtList()->isVisible());
+    EXPECT_TRUE(layer_->getBattleStage()->isVisible());
+
+    // Above the harem strip lies the upper stage, in the tapping stage's place: no tap of the lady's.
+    const s2d::Vec2 above(256, 500);
+    EXPECT_TRUE(layer_->getHaremStageUp()->getBoundingBox().containsPoint(above));
+    EXPECT_FALSE(lower->getBoundingBox().containsPoint(above));
+    const double before = intimacy();
+    harness_->tap(above);
+    harness_->advance(0.1);
+    EXPECT_NEAR(intimacy(), before, 0.5);
+}
+
+TEST_F(MainGameLayerScreenTest, ATapOnTheCourtUpgradeButtonOpensTheAdvancementWithoutAKowtow) {
+    build(20);  // level 4 at a full bar: the button shows
+    ShieldLayer::removeShield();
+    archive_->setTutorialCount(26);
+    harness_->advanceFrames(1);
+    ASSERT_TRUE(layer_->getCourtUpgradeButton()->isVisible());
+    // A tap on the stage is a kowtow: its coin drops and flies to the counter.
+    harness_->tap(middleOnWindow(layer_->getKowtowStage()));
+    harness_->advance(0.1);
+    EXPECT_FALSE(harness_->findAll<CoinSprite>().empty());
+    harness_->advance(5.0);
+    ASSERT_TRUE(harness_->findAll<CoinSprite>().empty());
+
+    clearRequested();
+    harness_->tap(itemOnWindow(layer_->getCourtUpgradeButton()));
+    harness_->advance(0.1);
+    EXPECT_EQ(requestsOf(eDisplayLayer_CourtAdvancement), 1);
+    EXPECT_TRUE(harness_->findAll<CoinSprite>().empty());
 }
 
 }  // namespace

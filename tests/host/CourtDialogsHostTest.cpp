@@ -8,10 +8,11 @@
 
 namespace {
 
-// The main screen's court advancement button (right end of the court strip), then the dialog's
-// advance button once its pop-in is over.
+// The main screen's court advancement button (the middle of its right end, below the tapping
+// stage, whose touches pass on to what lies beneath), then the dialog's advance button once its
+// pop-in is over.
 std::string advanceScript(bool tap) {
-    return std::string("wait 3\n") + (tap ? "tap 481 440\n" : "") + "wait 1\n" + (tap ? "tap 256 160\n" : "") +
+    return std::string("wait 3\n") + (tap ? "tap 481 420\n" : "") + "wait 1\n" + (tap ? "tap 256 160\n" : "") +
            "wait 1\ndump\nsave\n";
 }
 
@@ -36,9 +37,9 @@ TEST(CourtDialogsHostTest, AdvancingFromTheMainScreenPaysAndShowsTheNoticeAboveT
     EXPECT_EQ(result.output.find("UpgradeCourtLayer"), std::string::npos);
     EXPECT_EQ(host.archiveValue("CurrentCourtStep").value_or("<none>"), "2");
     EXPECT_EQ(host.archiveValue("CurrentCourtLevel").value_or("<none>"), "5");
-    // The price is paid; the run's own earnings (a few coins) come on top.
-    EXPECT_GE(savedCoins(host), BigInteger(800));
-    EXPECT_LE(savedCoins(host), savedCoins(idle) - BigInteger(190));
+    // The price is paid, and no tap counts as a kowtow.
+    EXPECT_EQ(savedCoins(host), BigInteger(800));
+    EXPECT_EQ(savedCoins(idle), BigInteger(1000));
     EXPECT_EQ(idle.archiveValue("CurrentCourtStep").value_or("1"), "1");
 }
 
