@@ -37,9 +37,11 @@ void OnHookCoinFlight::coinArrived(int serial) {
 }
 
 void OnHookCoinFlight::settle() {
+    // Counted off before crediting: a listener of the ledger that saves finds nothing owed.
     if (owed_ > 0) {
-        AssetsCoin::getInstance()->addTotalCoinNumbers(amountPerCoin_ * BigInteger(owed_));
+        const BigInteger owed = amountPerCoin_ * BigInteger(owed_);
         owed_ = 0;
+        AssetsCoin::getInstance()->addTotalCoinNumbers(owed);
     }
     if (!zeroDue_) return;
     zeroDue_ = false;

@@ -379,7 +379,8 @@ TEST_F(MainGameLayerScreenTest, ASaveMidFlightCreditsTheFlyingCoinsOnceAndLaterA
         ASSERT_LT(coins(), BigInteger(2501000));
         ASSERT_GT(flyingCoins(), 0);
         if (background) {
-            // What the application runs on going to the background.
+            // What the application runs on going to the background (GameApplication, once the
+            // start-up has finished): the full save with the backup, then the clock's moment.
             archive_->save(true);
             AssetsTimer::getInstance()->onEnterBackground();
         } else {
