@@ -11,4 +11,6 @@ constexpr float kDuration = 0.3f;
 void run(s2d::Node* panel);
 // The same entrance to another final scale (a panel that must fit the window).
 void run(s2d::Node* panel, float scale);
+// The same entrance over another duration.
+void run(s2d::Node* panel, float scale, float duration);
 }  // namespace PopInPanel

@@ -33,6 +33,8 @@ constexpr ArchiveIdRange kPurchaseItems{0, 11};
 constexpr ArchiveIdRange kTeams{1, 12};
 constexpr ArchiveIdRange kReportSlots{0, 19};
 constexpr ArchiveIdRange kDefTypes{0, 3};
+// Cities whose defence levels the archive caches (the catalogue's ids lie well inside).
+constexpr ArchiveIdRange kDefCities{1, 255};
 
 constexpr bool kCached = true;
 constexpr bool kRead = false;
@@ -153,7 +155,7 @@ constexpr ArchiveKeyDef kKeys[] = {
     def(K::CurrentTeamFightingCooldownTimes, "CurrentTeamFightingCooldownTimes", E::Int64List, "", kRead),
     def(K::GrandData,                     "GrandData_%d_type",              E::Text,  kEmptyReport, kRead, kReportSlots),
 
-    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kRead,   kAnyId, kDefTypes),
+    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kCached, kDefCities, kDefTypes),
 };
 // clang-format on
 

@@ -953,13 +953,13 @@ int GameArchiveManager::getDefLevelByType(int city, DefType type) {
     if (city == kCapitalCity && type >= eDefType_Camp && type <= eDefType_Moat) {
         return GamePlayData::getInstance()->getDefDataSize(type);
     }
-    return read<int>(ArchiveKey::DefLevel, city, type);
+    return readCached(m_defLevels, city, type);
 }
 
 // The level is written first, so the rate the observers get already counts it.
 void GameArchiveManager::setDefLevelByType(int city, DefType type, int level) {
     if (!ArchiveKeyTable::keyName(ArchiveKey::DefLevel, city, type)) return;
-    write(ArchiveKey::DefLevel, level, city, type);
+    writeCached(m_defLevels, level, city, type);
     // Observers may remove themselves (or others) when told; only those still held are called.
     const std::vector<GameDefUpgProtocol*> snapshot(m_defUpgObservers.begin(), m_defUpgObservers.end());
     for (GameDefUpgProtocol* observer : snapshot) {

@@ -315,6 +315,8 @@ private:
     ArchiveCache<int> m_purchaseItemGrants{ArchiveKey::BuyPurchaseItem};
     ArchiveCache<int> m_generalFragments{ArchiveKey::GeneralHasDebris};
     std::set<GameDefUpgProtocol*> m_defUpgObservers;
+    // Written through: every map button reads its city's level at each change of hands.
+    ArchiveCache<int> m_defLevels{ArchiveKey::DefLevel};
     // The held-city lists by force (index TeamType), written through; the war reads them often.
     struct HeldCities {
         std::vector<int> cities;

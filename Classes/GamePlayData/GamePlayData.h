@@ -112,6 +112,8 @@ public:
     DefMoatData getDefMoatData(int level) const;
     DefATData getDefATData(int level) const;
     int getDefDataSize(DefType type) const;
+    // The top defence level: the camp table's rows (the four tables have as many).
+    int getDefMaxLv() const { return getDefDataSize(eDefType_Camp); }
     bool checkIsHaveNextLeveData(int level, DefType type) const;
     float getDefenceFailProbability(int city) const;
 

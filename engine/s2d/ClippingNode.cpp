@@ -26,15 +26,17 @@ bool ClippingNode::init(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == stencil_.get()) return;
-    if (stencil && !S2D_ASSERT(stencil->getParent() == nullptr)) return;
-    if (stencil_ && stencil_->isRunning()) stencil_->onExit();
+    // The stencil may be drawn as one of the clip's own children, never as another node's.
+    if (stencil && !S2D_ASSERT(stencil->getParent() == nullptr || stencil->getParent() == this)) return;
+    // A stencil that is also a child enters and leaves with the other children.
+    if (stencil_ && stencil_->isRunning() && stencil_->getParent() != this) stencil_->onExit();
     stencil_.reset(stencil);
-    if (stencil_ && isRunning()) stencil_->onEnter();
+    if (stencil_ && isRunning() && !stencil_->isRunning()) stencil_->onEnter();
 }
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (stencil_) stencil_->onEnter();
+    if (stencil_ && !stencil_->isRunning()) stencil_->onEnter();
 }
 
 void ClippingNode::onExit() {
@@ -43,7 +45,7 @@ void ClippingNode::onExit() {
 }
 
 void ClippingNode::cleanup() {
-    if (stencil_) stencil_->cleanup();
+    if (stencil_ && stencil_->getParent() != this) stencil_->cleanup();
     Node::cleanup();
 }
 

@@ -5,8 +5,8 @@ namespace s2d {
 
 // Shows its children only where its stencil has alpha above the threshold (or, inverted, only
 // where it has not). Headless the clip is a recorded property: it changes neither drawing nor
-// touches. The stencil belongs to no parent; it enters and leaves the scene with the clipping
-// node so that its own actions run.
+// touches. The stencil belongs to no parent or is one of the clip's own children; either way it
+// enters and leaves the scene once, with the clipping node, so that its own actions run.
 class ClippingNode : public Node {
 public:
     static ClippingNode* create();
@@ -14,7 +14,7 @@ public:
     bool init() override;
     virtual bool init(Node* stencil);
 
-    // Refuses (with an assertion report) a stencil that already has a parent.
+    // Refuses (with an assertion report) a stencil that already has another parent.
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_.get(); }
     void setInverted(bool inverted) { inverted_ = inverted; }

@@ -111,6 +111,45 @@ TEST(ClippingNodeTest, StencilRunsWithTheClipAndAStencilWithAParentIsRefused) {
     EXPECT_NE(lastAssertionReport(), nullptr);
 }
 
+struct EntryCounter : Node {
+    static EntryCounter* create() {
+        auto* node = new EntryCounter();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        ++entries;
+    }
+    void onExit() override {
+        Node::onExit();
+        ++exits;
+    }
+    int entries = 0;
+    int exits = 0;
+};
+
+TEST(ClippingNodeTest, AStencilThatIsAlsoAChildEntersAndLeavesOnce) {
+    Harness harness;
+    Scene* scene = harness.runScene();
+    EntryCounter* stencil = EntryCounter::create();
+    RefPtr<ClippingNode> clip(ClippingNode::create(stencil));
+    clip->addChild(stencil);
+    scene->addChild(clip.get());
+    EXPECT_EQ(stencil->entries, 1);
+    clip->removeFromParent();
+    EXPECT_EQ(stencil->exits, 1);
+    scene->addChild(clip.get());
+    EXPECT_EQ(stencil->entries, 2);
+
+    EntryCounter* late = EntryCounter::create();
+    clip->addChild(late);  // a running child becomes the stencil: no second entry
+    clip->setStencil(late);
+    EXPECT_EQ(late->entries, 1);
+    EXPECT_EQ(clip->getStencil(), late);
+}
+
 TEST(RenderTextureTest, RecordsWhatWasDrawnBetweenBeginAndEnd) {
     Harness harness;
     testkit::ScopedPlaceholderFrames frames({{"bg.png", Size(64, 32)}});
