@@ -1,48 +1,31 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GamePlayData.h"
-#include "s2d/FileUtils.h"
+#include "PackagedDataFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A run over the packaged game data with a fresh archive in a scratch writable folder, every
 // minister summoned at level 10.
 class EconomyRun {
 public:
-    EconomyRun() {
-        dir_ = fs::temp_directory_path() / "quindar-economy-bench";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        s2d::FileUtils* files = s2d::FileUtils::getInstance();
-        files->setWritablePath(dir_.string() + "/");
-        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
-        GameDatabase::getInstance();
-        GamePlayData::getInstance()->loadDataFromGamePlay();
+    EconomyRun() : folder_("quindar-economy-bench", PackagedDataFolder::Logging::kKeep) {
         GameArchiveManager* archive = GameArchiveManager::getInstance();
         for (int i = 1; i < GamePlayData::getInstance()->getMinisterDataCount(); ++i) archive->setMinisterLevel(i, 10);
         AssetsCoin::getInstance()->updateCurrentCoinYieldSpeed();
     }
-    ~EconomyRun() {
-        GameDatabase::resetInstance();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
 
 private:
-    fs::path dir_;
+    PackagedDataFolder folder_;
 };
 
 EconomyRun& economy() {

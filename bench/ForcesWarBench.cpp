@@ -4,24 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Common/ForcesWarCooldownProtocol.h"
-#include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "Map/DebrisJsonData.h"
 #include "Map/ForcesWarManager.h"
-#include "s2d/FileUtils.h"
-#include "s2d/Log.h"
+#include "PackagedDataFolder.h"
 #include "s2d/Random.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kPlayerCities = 46;
 constexpr int kObservers = 94;
@@ -43,17 +38,8 @@ public:
 
 class WarRun {
 public:
-    WarRun() {
-        s2d::setLogEnabled(false);
-        dir_ = fs::temp_directory_path() / "quindar-forces-war-bench";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        s2d::FileUtils* files = s2d::FileUtils::getInstance();
-        files->setWritablePath(dir_.string() + "/");
-        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
-        GameDatabase::getInstance();
+    WarRun() : folder_("quindar-forces-war-bench") {
         GamePlayData* catalogue = GamePlayData::getInstance();
-        catalogue->loadDataFromGamePlay();
         GameArchiveManager* archive = GameArchiveManager::getInstance();
 
         for (int city = 1; city <= kPlayerCities; ++city) player_.push_back(city);
@@ -82,9 +68,6 @@ public:
     }
     ~WarRun() {
         GameArchiveManager::destroyInstance();
-        GameDatabase::resetInstance();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     // The state every timed step starts from: the map, the wars `fighting` seconds from their end,
@@ -113,7 +96,7 @@ private:
         }
     }
 
-    fs::path dir_;
+    PackagedDataFolder folder_;
     std::vector<int> player_;
     std::vector<std::vector<int>> forces_;
     std::vector<int> targets_;

@@ -1,13 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/AnimationManager.h"
 #include "Common/GameScale.h"
-#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/CourtManager.h"
@@ -16,10 +14,9 @@
 #include "MainScreen/KowtowFly.h"
 #include "MainScreen/KowtowStage.h"
 #include "MainScreen/MainGameLayer.h"
+#include "PackagedDataFolder.h"
 #include "s2d/Animation.h"
 #include "s2d/Director.h"
-#include "s2d/FileUtils.h"
-#include "s2d/Log.h"
 #include "s2d/Random.h"
 #include "s2d/Ref.h"
 #include "s2d/Scene.h"
@@ -29,25 +26,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kCoinsInFlight = 40;
 
 // The main screen's stage on the packaged game data after the tutorial, at court step 3, with
 // every minister summoned and every runner hired: 28 minister figures and 6 runners loop.
 class StageRun {
 public:
-    StageRun() {
-        s2d::setLogEnabled(false);
-        dir_ = fs::temp_directory_path() / "quindar-stage-bench";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        s2d::FileUtils* files = s2d::FileUtils::getInstance();
-        files->setWritablePath(dir_.string() + "/");
-        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
-        GameDatabase::getInstance();
+    StageRun() : folder_("quindar-stage-bench") {
         GamePlayData* catalogue = GamePlayData::getInstance();
-        catalogue->loadDataFromGamePlay();
         GameArchiveManager* archive = GameArchiveManager::getInstance();
         archive->setTutorialCount(26);
         for (int i = 1; i < catalogue->getMinisterDataCount(); ++i) {
@@ -68,12 +54,7 @@ public:
         harness_->runScene(scene);
         stage_ = screen_->getKowtowStage();
     }
-    ~StageRun() {
-        harness_.reset();
-        GameDatabase::resetInstance();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ~StageRun() { harness_.reset(); }
 
     KowtowStage* stage() const { return stage_; }
     s2d::testkit::Harness& harness() { return *harness_; }
@@ -111,7 +92,7 @@ public:
     }
 
 private:
-    fs::path dir_;
+    PackagedDataFolder folder_;
     std::unique_ptr<s2d::testkit::Harness> harness_;
     MainGameLayer* screen_ = nullptr;
     KowtowStage* stage_ = nullptr;

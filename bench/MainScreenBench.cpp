@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -12,30 +10,18 @@
 #include "MainScreen/MainGameLayer.h"
 #include "MainScreen/MinisterUpgItem.h"
 #include "MainScreen/OfficeUpgradeScroll.h"
-#include "s2d/FileUtils.h"
-#include "s2d/Log.h"
+#include "PackagedDataFolder.h"
 #include "testkit/Harness.h"
 #include "testkit/Visuals.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The main screen built on the packaged game data and a fresh archive, past the tutorial.
 class ScreenRun {
 public:
-    ScreenRun() {
-        s2d::setLogEnabled(false);
-        dir_ = fs::temp_directory_path() / "quindar-main-screen-bench";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        s2d::FileUtils* files = s2d::FileUtils::getInstance();
-        files->setWritablePath(dir_.string() + "/");
-        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
+    ScreenRun() : folder_("quindar-main-screen-bench") {
         // A fresh clock per run: its autosave counter starts again with the fresh archive.
         AssetsTimer::destroyInstance();
-        GameDatabase::getInstance();
-        GamePlayData::getInstance()->loadDataFromGamePlay();
         GameArchiveManager::getInstance()->setTutorialCount(26);
         harness_.runScene();
         layer_ = MainGameLayer::create();
@@ -47,16 +33,13 @@ public:
         s2d::AutoreleasePool::getInstance()->clear();
         GamePlayData::resetInstance();
         GameArchiveManager::destroyInstance();
-        GameDatabase::resetInstance();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
     MainGameLayer* layer() const { return layer_; }
 
 private:
     s2d::testkit::Harness harness_{s2d::Size(512, 768)};
     s2d::testkit::ScopedPlaceholderFrames frames_;
-    fs::path dir_;
+    PackagedDataFolder folder_;
     MainGameLayer* layer_ = nullptr;
 };
 

@@ -1,29 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/AchieveProgressProtocol.h"
 #include "Common/ActiveProgressProtocol.h"
-#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/GamePlayData.h"
+#include "PackagedDataFolder.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Task/TaskLayer/TaskLayer.h"
-#include "s2d/FileUtils.h"
-#include "s2d/Log.h"
 #include "s2d/Random.h"
 #include "s2d/Ref.h"
 #include "testkit/Harness.h"
 #include "testkit/Visuals.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kObservers = 20;
 
@@ -37,16 +32,7 @@ public:
 // The task managers on the packaged game data and a fresh archive, after the tutorial.
 class TaskRun {
 public:
-    TaskRun() {
-        s2d::setLogEnabled(false);
-        dir_ = fs::temp_directory_path() / "quindar-task-bench";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        s2d::FileUtils* files = s2d::FileUtils::getInstance();
-        files->setWritablePath(dir_.string() + "/");
-        files->setSearchPaths({std::string(QUINDAR_GAMEDATA_DIR) + "/"});
-        GameDatabase::getInstance();
-        GamePlayData::getInstance()->loadDataFromGamePlay();
+    TaskRun() : folder_("quindar-task-bench") {
         GameArchiveManager::getInstance()->setTutorialCount(26);
         AchievementManager::getInstance()->loadDataFromGamePlay();
         ActiveEventManager::getInstance()->loadDataFromGamePlay();
@@ -58,13 +44,10 @@ public:
         AssetsCoin::destroyInstance();
         GamePlayData::resetInstance();
         GameArchiveManager::destroyInstance();
-        GameDatabase::resetInstance();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
 private:
-    fs::path dir_;
+    PackagedDataFolder folder_;
 };
 
 // One counted tap's coins credited through the ledger, with both managers past their targets

@@ -4,14 +4,15 @@
 #include "s2d/ActionInterval.h"
 #include "s2d/Director.h"
 #include "s2d/Layer.h"
-#include "s2d/Scale9Sprite.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
+#include "s2d/Menu.h"
 #include "s2d/Node.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
+#include "s2d/ScrollView.h"
 #include "s2d/Touch.h"
 
 namespace {
@@ -46,6 +47,22 @@ void ScreenToolkit::setItemPicture(s2d::MenuItemSprite* item, const std::string&
     if (item == nullptr) return;
     item->setNormalImage(frameSprite(frame));
     item->setSelectedImage(frameSprite(frame));
+}
+
+s2d::Menu* ScreenToolkit::addMenu(s2d::Node* parent, const std::vector<s2d::MenuItem*>& items, int zOrder) {
+    s2d::Menu* menu = s2d::Menu::createWithArray(items);
+    menu->setPosition(0, 0);
+    parent->addChild(menu, zOrder);
+    return menu;
+}
+
+s2d::MenuItemSprite* ScreenToolkit::cornerItem(const std::string& frame, const s2d::Size& panel, float inset,
+                                               const s2d::MenuCallback& callback) {
+    s2d::MenuItemSprite* item = pictureItem(frame, callback);
+    const s2d::Size size = item->getContentSize();
+    item->setPosition(panel.width - inset * size.width * item->getScaleX(),
+                      panel.height - inset * size.height * item->getScaleY());
+    return item;
 }
 
 s2d::Button* ScreenToolkit::pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback) {
@@ -129,6 +146,62 @@ bool ScreenToolkit::isTouchOutsideList(const s2d::Node* list, const s2d::Touch* 
     return !list->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
 }
 
+s2d::ScrollView* ScreenToolkit::addVerticalList(s2d::Node* owner, const s2d::Size& viewSize,
+                                                s2d::ScrollViewDelegate* delegate, s2d::Node* container) {
+    s2d::ScrollView* list = s2d::ScrollView::create(viewSize, container);
+    list->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+    list->setPosition(0, 0);
+    list->setDirection(s2d::ScrollView::Direction::VERTICAL);
+    list->setDelegate(delegate);
+    owner->addChild(list);
+    return list;
+}
+
+float ScreenToolkit::fillList(s2d::ScrollView* list, const std::vector<s2d::Node*>& rows, float width, float seconds) {
+    float total = 0;
+    for (const s2d::Node* row : rows) total += row != nullptr ? row->getContentSize().height : 0;
+    float top = total;
+    s2d::Node* container = list->getContainer();
+    for (s2d::Node* row : rows) {
+        if (row == nullptr) continue;
+        row->setAnchorPoint(s2d::Vec2(0, 1));
+        row->setPosition(0, top);
+        container->addChild(row);
+        top -= row->getContentSize().height;
+    }
+    list->setContentSize(s2d::Size(width, total));
+    const s2d::Vec2 showTop(0, list->getViewSize().height - total);
+    if (seconds > 0) {
+        list->setContentOffsetInDuration(showTop, seconds);
+    } else {
+        list->setContentOffset(showTop);
+    }
+    return total;
+}
+
+s2d::Sprite* ScreenToolkit::addWidthFittedPicture(s2d::Node* node, const std::string& frame) {
+    const float width = node->getContentSize().width;
+    s2d::Sprite* picture = frameSprite(frame);
+    picture->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    picture->setPosition(0.5f * width, 0);
+    const float own = picture->getContentSize().width;
+    if (own > 0) picture->setScale(width / own);
+    node->addChild(picture);
+    return picture;
+}
+
+s2d::Sprite* ScreenToolkit::addRowFrame(s2d::Node* row, const std::string& frame, float widthShare, float leftShare) {
+    s2d::Sprite* picture = frameSprite(frame);
+    const s2d::Size size = picture->getContentSize();
+    const float scale = size.width > 0 ? widthShare * row->getContentSize().width / size.width : 1.0f;
+    picture->setScale(scale);
+    picture->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+    picture->setPosition(leftShare * size.width * scale, 0);
+    row->addChild(picture);
+    row->setContentSize(s2d::Size(size.width * scale, size.height * scale));
+    return picture;
+}
+
 void ScreenToolkit::removeChildrenAtFrameEnd(s2d::Node* parent) {
     for (s2d::Node* child : parent->getChildren()) {
         child->retain();
@@ -147,6 +220,13 @@ s2d::Size ScreenToolkit::worldSize(const s2d::Node* node) {
 s2d::Vec2 ScreenToolkit::worldCentre(const s2d::Node* node) {
     const s2d::Size size = node->getContentSize();
     return node->convertToWorldSpace(s2d::Vec2(0.5f * size.width, 0.5f * size.height));
+}
+
+s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                                float height) {
+    s2d::Scale9Sprite* panel = addPopupPanel(layer, frame, insets, s2d::Size());
+    panel->setContentSize(s2d::Size(panel->getOriginalSize().width, height));
+    return panel;
 }
 
 void ScreenToolkit::addDimmer(s2d::Node* layer, int alpha) {

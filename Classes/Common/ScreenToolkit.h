@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "s2d/Button.h"
 #include "s2d/MenuItem.h"
@@ -8,9 +9,12 @@
 
 namespace s2d {
 class Label;
-class Scale9Sprite;
+class Menu;
+class MenuItem;
 class Node;
 class Scale9Sprite;
+class ScrollView;
+class ScrollViewDelegate;
 class Touch;
 }  // namespace s2d
 
@@ -33,6 +37,12 @@ public:
     // Both states show the frame.
     static s2d::MenuItemSprite* pictureItem(const std::string& frame, const s2d::MenuCallback& callback);
     static void setItemPicture(s2d::MenuItemSprite* item, const std::string& frame);
+    // A menu of the items at the parent's origin, so each item stands where it was placed.
+    static s2d::Menu* addMenu(s2d::Node* parent, const std::vector<s2d::MenuItem*>& items, int zOrder = 0);
+    // A picture item at the upper right corner of a panel of that size, `inset` of its own
+    // scaled size in from both edges (the popups' close buttons).
+    static s2d::MenuItemSprite* cornerItem(const std::string& frame, const s2d::Size& panel, float inset,
+                                           const s2d::MenuCallback& callback);
     // An image button showing one frame as its normal, pressed and disabled picture.
     static s2d::Button* pictureButton(const std::string& frame, const s2d::Button::ClickCallback& callback);
 
@@ -61,10 +71,35 @@ public:
     static s2d::Node* addListTouchGuard(s2d::Node* list);
     static bool isTouchOutsideList(const s2d::Node* list, const s2d::Touch* touch);
 
+    // A vertical scrolling list over the owner from its lower left, the delegate told of its
+    // scrolling; its rows go into a fresh container, or into the one given.
+    static s2d::ScrollView* addVerticalList(s2d::Node* owner, const s2d::Size& viewSize,
+                                            s2d::ScrollViewDelegate* delegate, s2d::Node* container = nullptr);
+    // Stacks the rows in the list's container from the top down, each by its own height (null
+    // rows are passed over), sizes the content to them at `width` and shows the top, sliding
+    // there over `seconds` (at once for 0). Answers the rows' total height.
+    static float fillList(s2d::ScrollView* list, const std::vector<s2d::Node*>& rows, float width, float seconds = 0);
+    template <class Row>
+    static float fillList(s2d::ScrollView* list, const std::vector<Row*>& rows, float width, float seconds = 0) {
+        return fillList(list, std::vector<s2d::Node*>(rows.begin(), rows.end()), width, seconds);
+    }
+    // A picture standing on the node's bottom edge at its middle, scaled to the node's width
+    // (a missing frame gives an empty, unscaled one).
+    static s2d::Sprite* addWidthFittedPicture(s2d::Node* node, const std::string& frame);
+    // A list row's frame: the picture scaled to `widthShare` of the row's width, on the row's
+    // bottom edge `leftShare` of its own scaled width in from the left; the row takes the
+    // picture's scaled size.
+    static s2d::Sprite* addRowFrame(s2d::Node* row, const std::string& frame, float widthShare = 1.0f,
+                                    float leftShare = 0.0f);
+
     // Takes every child off the node but keeps each alive to the end of the frame, so a child
     // whose own handler asked for the removal finishes that handler safely.
     static void removeChildrenAtFrameEnd(s2d::Node* parent);
 
+    // A popup's nine-slice panel of the picture's own width and the given height, centred in the
+    // window at scale 0 for its pop-in.
+    static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
+                                            float height);
     // A popup's black veil over the whole window, behind its panel.
     static void addDimmer(s2d::Node* layer, int alpha);
     // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.

@@ -335,6 +335,10 @@ struct StoreData {
     int currency = 0;
     BigInteger price;
     std::vector<std::string> itemNumbers;  // list at "_"
+
+    // The texts a row shows; empty where the list is.
+    std::string firstTitle() const { return titles.empty() ? std::string() : titles.front(); }
+    std::string firstDescription() const { return descriptions.empty() ? std::string() : descriptions.front(); }
 };
 
 struct CardAttributes {

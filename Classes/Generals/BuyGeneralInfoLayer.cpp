@@ -34,9 +34,7 @@ bool BuyGeneralInfoLayer::init(GENERAL_TYPES general) {
 }
 
 void BuyGeneralInfoLayer::initBuyGeneralInfoLayer() {
-    ScreenToolkit::addDimmer(this, GeneralCard::kNoticeDimAlpha);
-    panel_ = ScreenToolkit::addPopupPanel(this, GeneralCard::kNoticePicture, GeneralCard::kNoticeInsets,
-                                          s2d::Size(GeneralCard::kNoticeWidth, kPanelHeight));
+    panel_ = GeneralCard::addNoticePanel(this, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     auto* title = ScreenToolkit::bitmapLabel("购买成功", kTitleScale, kTitleColour);

@@ -67,9 +67,7 @@ bool BuyGeneralLayer::init(GENERAL_TYPES general) {
 }
 
 void BuyGeneralLayer::initBuyGeneralLayer() {
-    ScreenToolkit::addDimmer(this, GeneralCard::kNoticeDimAlpha);
-    panel_ = ScreenToolkit::addPopupPanel(this, GeneralCard::kNoticePicture, GeneralCard::kNoticeInsets,
-                                          s2d::Size(GeneralCard::kNoticeWidth, kPanelHeight));
+    panel_ = GeneralCard::addNoticePanel(this, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     s2d::Sprite* title = ScreenToolkit::frameSprite(kTitlePicture);

@@ -13,7 +13,6 @@
 #include "Generals/GeneralUpgradeScroll.h"
 #include "Services/BackEndDataHelper.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
@@ -105,13 +104,9 @@ void DebrisLayer::initDebrisLayer() {
     cost_->setPosition(kCostAt);
     gotButton_->addChild(cost_);
 
-    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    const s2d::Size closeSize = close->getContentSize();
-    close->setPosition(panel.width - kCloseInset * closeSize.width * close->getScaleX(),
-                       panel.height - kCloseInset * closeSize.height * close->getScaleY());
-    auto* menu = s2d::Menu::create({gotButton_, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu, kMenuZOrder);
+    auto* close = ScreenToolkit::cornerItem(kClosePicture, panel, kCloseInset,
+                                            [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    ScreenToolkit::addMenu(panel_, {gotButton_, close}, kMenuZOrder);
 
     list_ = DebrisScroll::createWithContentSize(kListSize, data_);
     list_->setAnchorPoint(s2d::Vec2(0, 1));

@@ -17,19 +17,8 @@ bool DebrisScroll::init(const s2d::Size& size, const GENERALDEBRISDATA& data) {
 }
 
 void DebrisScroll::initLayout() {
-    const s2d::Size size = getContentSize();
-    scrollView_ = s2d::ScrollView::create(size);
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    addChild(scrollView_);
-
     content_ = s2d::Layer::create();
-    content_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    content_->setPosition(0, 0);
-    scrollView_->setContainer(content_);
-
+    scrollView_ = ScreenToolkit::addVerticalList(this, getContentSize(), this, content_);
     reloadUpgradeItems();
     ScreenToolkit::addListTouchGuard(this);
 }
@@ -41,22 +30,11 @@ bool DebrisScroll::isTouchOutsideDebrisList(s2d::Touch* touch, s2d::Event*) cons
 void DebrisScroll::reloadUpgradeItems() {
     ScreenToolkit::removeChildrenAtFrameEnd(content_);
     const float width = getContentSize().width;
-    const int count = static_cast<int>(data_.cityIds.size());
-    DebrisItem* measure = count > 0 ? DebrisItem::createWithContentWidth(0, data_, width) : nullptr;
-    const float height = measure != nullptr ? measure->getContentSize().height : 0;
-    const float total = count * height;
-    float top = total;
-    for (int i = 0; i < count; ++i) {
-        DebrisItem* row = DebrisItem::createWithContentWidth(i, data_, width);
-        if (row == nullptr) continue;
-        row->setAnchorPoint(s2d::Vec2(0, 1));
-        row->setPosition(0, top);
-        content_->addChild(row);
-        top -= row->getContentSize().height;
+    std::vector<s2d::Node*> rows;
+    for (size_t i = 0; i < data_.cityIds.size(); ++i) {
+        rows.push_back(DebrisItem::createWithContentWidth(static_cast<int>(i), data_, width));
     }
-    content_->setContentSize(s2d::Size(width, total));
-    scrollView_->setContentSize(s2d::Size(width, total));
-    scrollView_->setContentOffsetInDuration(s2d::Vec2(0, scrollView_->getViewSize().height - total), kScrollBackDuration);
+    ScreenToolkit::fillList(scrollView_, rows, width, kScrollBackDuration);
 }
 
 std::vector<DebrisItem*> DebrisScroll::getRows() const {

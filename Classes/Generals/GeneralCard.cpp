@@ -20,15 +20,38 @@ constexpr float kTextScale = 0.8f;
 constexpr float kPortraitInset = 25;
 constexpr float kPlateOffset = 0.55f;  // of the portrait's width, right of its centre
 constexpr float kRightColumn = 0.8f;   // of the frame's width
+constexpr float kNoticeFrameWidth = 0.9f;  // of the panel's
+const s2d::Vec2 kBoxNoticeCloseAt(512, 372);
 
-// A caption with its value right after it, both at their vertical middle.
-s2d::Label* addRow(s2d::Node* frame, const std::string& caption, const std::string& value, const s2d::Vec2& at,
-                   bool rightAligned) {
-    auto* label = ScreenToolkit::bitmapLabel(caption, kTextScale, GeneralCard::kBlack,
+}  // namespace
+
+s2d::Scale9Sprite* GeneralCard::addNoticePanel(s2d::Node* layer, float height) {
+    ScreenToolkit::addDimmer(layer, kNoticeDimAlpha);
+    return ScreenToolkit::addPopupPanel(layer, kNoticePicture, kNoticeInsets, s2d::Size(kNoticeWidth, height));
+}
+
+s2d::Scale9Sprite* GeneralCard::addNoticeFrame(s2d::Node* panel, float heightShare, float centreShare) {
+    const s2d::Size size = panel->getContentSize();
+    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(kFramePicture, kFrameInsets);
+    frame->setContentSize(s2d::Size(kNoticeFrameWidth * size.width, heightShare * size.height));
+    frame->setPosition(size.width / 2, centreShare * size.height);
+    panel->addChild(frame);
+    return frame;
+}
+
+s2d::MenuItemSprite* GeneralCard::boxNoticeCloseItem(const s2d::MenuCallback& callback) {
+    s2d::MenuItemSprite* close = ScreenToolkit::pictureItem(kClosePicture, callback);
+    close->setPosition(kBoxNoticeCloseAt);
+    return close;
+}
+
+s2d::Label* GeneralCard::addFigureRow(s2d::Node* frame, const std::string& caption, const std::string& value,
+                                      const s2d::Vec2& at, bool rightAligned) {
+    auto* label = ScreenToolkit::bitmapLabel(caption, kTextScale, kBlack,
                                              rightAligned ? s2d::Vec2(1, 0.5f) : s2d::Vec2(0, 0.5f));
     label->setPosition(at);
     frame->addChild(label);
-    auto* shown = ScreenToolkit::bitmapLabel(value, kTextScale, GeneralCard::kValueColour, s2d::Vec2(0, 0.5f));
+    auto* shown = ScreenToolkit::bitmapLabel(value, kTextScale, kValueColour, s2d::Vec2(0, 0.5f));
     if (rightAligned) {
         shown->setPosition(at);
     } else {
@@ -37,8 +60,6 @@ s2d::Label* addRow(s2d::Node* frame, const std::string& caption, const std::stri
     frame->addChild(shown);
     return shown;
 }
-
-}  // namespace
 
 GeneralCard* GeneralCard::create(GENERAL_TYPES general, int level, float width) {
     return s2d::create<GeneralCard>(general, level, width);
@@ -77,9 +98,9 @@ bool GeneralCard::init(GENERAL_TYPES general, int level, float width) {
     const float right = kRightColumn * width;
     const float first = plate->getPositionY() - plateSize.height - rowHeight / 2;
     const float second = first - rowHeight;
-    levelLabel_ = addRow(frame, "等级:", TextFormatter::format("%d级", level), s2d::Vec2(left, first), false);
-    attackLabel_ = addRow(frame, "攻击力:", ConvertStringByUnit(figures.attack, 2), s2d::Vec2(left, second), false);
-    hpLabel_ = addRow(frame, "生命值:", ConvertStringByUnit(figures.hp, 2), s2d::Vec2(right, first), true);
-    powerLabel_ = addRow(frame, "战斗力:", ConvertStringByUnit(figures.power, 2), s2d::Vec2(right, second), true);
+    levelLabel_ = addFigureRow(frame, "等级:", TextFormatter::format("%d级", level), s2d::Vec2(left, first), false);
+    attackLabel_ = addFigureRow(frame, "攻击力:", ConvertStringByUnit(figures.attack, 2), s2d::Vec2(left, second), false);
+    hpLabel_ = addFigureRow(frame, "生命值:", ConvertStringByUnit(figures.hp, 2), s2d::Vec2(right, first), true);
+    powerLabel_ = addFigureRow(frame, "战斗力:", ConvertStringByUnit(figures.power, 2), s2d::Vec2(right, second), true);
     return true;
 }

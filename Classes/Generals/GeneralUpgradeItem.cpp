@@ -147,14 +147,9 @@ std::string GeneralUpgradeItem::getZiZhiImageName(GENERAL_TYPES general) {
 }
 
 void GeneralUpgradeItem::initLayout() {
-    frame_ = ScreenToolkit::frameSprite(overview_.buyCurrency != 0 ? kDiamondFrame : kCoinFrame);
+    frame_ = ScreenToolkit::addRowFrame(this, overview_.buyCurrency != 0 ? kDiamondFrame : kCoinFrame, kWidthShare,
+                                        kLeftInset);
     const s2d::Size frame = frame_->getContentSize();
-    const float scale = frame.width > 0 ? kWidthShare * getContentSize().width / frame.width : 1.0f;
-    frame_->setScale(scale);
-    frame_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    frame_->setPosition(kLeftInset * frame.width * scale, 0);
-    addChild(frame_);
-    setContentSize(s2d::Size(frame.width * scale, frame.height * scale));
 
     initPortrait(frame);
     initCaptions(frame);

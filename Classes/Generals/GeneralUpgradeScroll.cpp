@@ -35,25 +35,9 @@ GeneralUpgradeScroll::~GeneralUpgradeScroll() {
 }
 
 void GeneralUpgradeScroll::initLayout() {
-    const s2d::Size size = getContentSize();
-    scrollView_ = s2d::ScrollView::create(size);
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    addChild(scrollView_);
-
     content_ = s2d::Layer::create();
-    content_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    content_->setPosition(0, 0);
-    scrollView_->setContainer(content_);
-
-    s2d::Sprite* decoration = ScreenToolkit::frameSprite(kDecoration);
-    decoration->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    decoration->setPosition(0.5f * size.width, 0);
-    const float width = decoration->getContentSize().width;
-    if (width > 0) decoration->setScale(size.width / width);
-    addChild(decoration);
+    scrollView_ = ScreenToolkit::addVerticalList(this, getContentSize(), this, content_);
+    ScreenToolkit::addWidthFittedPicture(this, kDecoration);
 
     reloadUpgradeItems();
     ScreenToolkit::addListTouchGuard(this);
@@ -83,25 +67,11 @@ void GeneralUpgradeScroll::reloadUpgradeItems() {
 
     // Rows are placed by their own heights, whatever frame each general's currency gives.
     const float width = content_->getContentSize().width;
-    std::vector<GeneralUpgradeItem*> rows;
-    float total = 0;
+    std::vector<s2d::Node*> rows;
     for (int id = 0; id < kGeneralCount; ++id) {
-        if (!isListed(generalOf(id))) continue;
-        GeneralUpgradeItem* row = GeneralUpgradeItem::create(id, width);
-        if (row == nullptr) continue;
-        rows.push_back(row);
-        total += row->getContentSize().height;
+        if (isListed(generalOf(id))) rows.push_back(GeneralUpgradeItem::create(id, width));
     }
-    float top = total;
-    for (GeneralUpgradeItem* row : rows) {
-        row->setAnchorPoint(s2d::Vec2(0, 1));
-        row->setPosition(0, top);
-        content_->addChild(row);
-        top -= row->getContentSize().height;
-    }
-    scrollView_->setContentSize(s2d::Size(width, total));
-    scrollView_->setContentOffsetInDuration(s2d::Vec2(0, scrollView_->getViewSize().height - total),
-                                            kScrollBackDuration);
+    ScreenToolkit::fillList(scrollView_, rows, width, kScrollBackDuration);
 }
 
 std::vector<GeneralUpgradeItem*> GeneralUpgradeScroll::getRows() const {

@@ -10,14 +10,12 @@
 #include "Generals/GeneralCard.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
-#include "s2d/Menu.h"
 #include "s2d/Scale9Sprite.h"
 
 namespace {
 
-constexpr float kPanelHeight = 396;
-constexpr float kFrameWidth = 0.9f;   // of the panel's
 constexpr float kFrameHeight = 0.4f;  // of the panel's
+constexpr float kFrameY = 0.5f;       // of the panel's height
 constexpr float kFontSize = 28;
 const s2d::Color3B kCaptionColour(49, 37, 21);
 const s2d::Color3B kValueColour(176, 84, 63);
@@ -26,7 +24,6 @@ constexpr float kFirstLine = 0.75f;  // of the frame's height
 constexpr float kSecondLine = 0.35f;
 constexpr const char* kOkPicture = "ui_briefing_confirm.png";
 constexpr float kOkY = 0.15f;  // of the panel's height
-const s2d::Vec2 kCloseAt(512, 372);
 
 template <typename T>
 const T* entryAt(const std::vector<T>& list, int index) {
@@ -47,15 +44,9 @@ bool RefundLayer::init(GENERAL_TYPES general, int slot) {
 }
 
 void RefundLayer::initRefundLayer() {
-    ScreenToolkit::addDimmer(this, GeneralCard::kNoticeDimAlpha);
-    panel_ = ScreenToolkit::addPopupPanel(this, GeneralCard::kNoticePicture, GeneralCard::kNoticeInsets,
-                                          s2d::Size(GeneralCard::kNoticeWidth, kPanelHeight));
+    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
     const s2d::Size panel = panel_->getContentSize();
-
-    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(GeneralCard::kFramePicture, GeneralCard::kFrameInsets);
-    frame->setContentSize(s2d::Size(kFrameWidth * panel.width, kFrameHeight * panel.height));
-    frame->setPosition(panel.width / 2, panel.height / 2);
-    panel_->addChild(frame);
+    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     const std::string* weapon = entryAt(overview_.weaponNames, slot_);
@@ -79,12 +70,8 @@ void RefundLayer::initRefundLayer() {
 
     auto* ok = ScreenToolkit::pictureItem(kOkPicture, [this](s2d::Ref* sender) { toggleOkButton(sender); });
     ok->setPosition(panel.width / 2, kOkY * panel.height);
-    auto* close = ScreenToolkit::pictureItem(GeneralCard::kClosePicture,
-                                             [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    close->setPosition(kCloseAt);
-    auto* menu = s2d::Menu::create({ok, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    ScreenToolkit::addMenu(panel_, {ok, close});
 }
 
 void RefundLayer::onEnter() {

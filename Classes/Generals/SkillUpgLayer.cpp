@@ -9,14 +9,11 @@
 #include "GeneralData/GeneralSkillHelper.h"
 #include "Generals/GeneralCard.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 
 namespace {
 
-constexpr float kPanelHeight = 396;
-constexpr float kFrameWidth = 0.9f;   // of the panel's
 constexpr float kFrameHeight = 0.6f;  // of the panel's
 constexpr float kFrameY = 0.4f;       // of the panel's height
 constexpr float kPortraitX = 0.3f;    // of the frame's width
@@ -31,7 +28,6 @@ constexpr const char* kArrowPicture = "ui_tishi_jiantou.png";
 constexpr const char* kDividerPicture = "ui_tishi_tiao.png";
 constexpr float kDescriptionX = 25;
 constexpr size_t kMaxDescriptionLines = 2;
-const s2d::Vec2 kCloseAt(512, 372);
 
 }  // namespace
 
@@ -64,15 +60,9 @@ void SkillUpgLayer::initUnlockLayer() {
     const int skills = GameArchiveManager::getInstance()->getCurrentGeneralArtifactLevel(general_);
     const int newest = skills - 1;
 
-    ScreenToolkit::addDimmer(this, GeneralCard::kNoticeDimAlpha);
-    panel_ = ScreenToolkit::addPopupPanel(this, GeneralCard::kNoticePicture, GeneralCard::kNoticeInsets,
-                                          s2d::Size(GeneralCard::kNoticeWidth, kPanelHeight));
+    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
     const s2d::Size panel = panel_->getContentSize();
-
-    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(GeneralCard::kFramePicture, GeneralCard::kFrameInsets);
-    frame->setContentSize(s2d::Size(kFrameWidth * panel.width, kFrameHeight * panel.height));
-    frame->setPosition(panel.width / 2, kFrameY * panel.height);
-    panel_->addChild(frame);
+    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     s2d::Sprite* portrait = ScreenToolkit::frameSprite(overview.portrait);
@@ -127,12 +117,8 @@ void SkillUpgLayer::initUnlockLayer() {
         description_.push_back(label);
     }
 
-    auto* close = ScreenToolkit::pictureItem(GeneralCard::kClosePicture,
-                                             [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    close->setPosition(kCloseAt);
-    auto* menu = s2d::Menu::create({close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    ScreenToolkit::addMenu(panel_, {close});
 }
 
 void SkillUpgLayer::onEnter() {

@@ -81,14 +81,8 @@ std::string SoldierUpgItem::classPictureName(int trainLevel) const {
 }
 
 void SoldierUpgItem::initLayout() {
-    s2d::Sprite* frame = ScreenToolkit::frameSprite(kFrame);
+    s2d::Sprite* frame = ScreenToolkit::addRowFrame(this, kFrame, kWidthShare, kLeftInset);
     const s2d::Size size = frame->getContentSize();
-    const float scale = size.width > 0 ? kWidthShare * getContentSize().width / size.width : 1.0f;
-    frame->setScale(scale);
-    frame->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    frame->setPosition(kLeftInset * size.width * scale, 0);
-    addChild(frame);
-    setContentSize(s2d::Size(size.width * scale, size.height * scale));
     auto at = [&size](float x, float y) { return s2d::Vec2(x * size.width, y * size.height); };
     const s2d::Vec2 left(0, 0.5f);
 

@@ -34,24 +34,9 @@ bool SoldierUpgradeScroll::init(const s2d::Size& size) {
 SoldierUpgradeScroll::~SoldierUpgradeScroll() { s2d::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void SoldierUpgradeScroll::initLayout() {
-    const s2d::Size size = getContentSize();
-    scrollView_ = s2d::ScrollView::create(size);
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    addChild(scrollView_);
     content_ = s2d::Layer::create();
-    content_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    content_->setPosition(0, 0);
-    scrollView_->setContainer(content_);
-
-    s2d::Sprite* decoration = ScreenToolkit::frameSprite(kDecoration);
-    decoration->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    decoration->setPosition(0.5f * size.width, 0);
-    const float width = decoration->getContentSize().width;
-    if (width > 0) decoration->setScale(size.width / width);
-    addChild(decoration);
+    scrollView_ = ScreenToolkit::addVerticalList(this, getContentSize(), this, content_);
+    ScreenToolkit::addWidthFittedPicture(this, kDecoration);
 
     reloadUpgradeItems();
     ScreenToolkit::addListTouchGuard(this);
@@ -71,22 +56,10 @@ void SoldierUpgradeScroll::reloadUpgradeItems() {
     for (int k = 0; k < kTechnologyRows; ++k) {
         rows.push_back(StateTechnologyItem::createWithContentWidth(static_cast<StateTechnologyType>(k), width));
     }
-    float total = 0;
-    for (s2d::Node* row : rows) total += row != nullptr ? row->getContentSize().height : 0;
-    float top = total;
-    for (s2d::Node* row : rows) {
-        if (row == nullptr) continue;
-        row->setAnchorPoint(s2d::Vec2(0, 1));
-        row->setPosition(0, top);
-        content_->addChild(row);
-        top -= row->getContentSize().height;
-    }
+    ScreenToolkit::fillList(scrollView_, rows, width);
     if (infantry != nullptr) infantry->addDelegate(this);
     if (archer != nullptr) archer->addDelegate(this);
     if (cavalry != nullptr) cavalry->addDelegate(this);
-
-    scrollView_->setContentSize(s2d::Size(width, total));
-    scrollView_->setContentOffset(s2d::Vec2(0, scrollView_->getViewSize().height - total));
 }
 
 std::vector<SoldierUpgItem*> SoldierUpgradeScroll::getSoldierRows() const {

@@ -96,14 +96,8 @@ StateTechnologyItem::~StateTechnologyItem() {
 
 void StateTechnologyItem::initLayout() {
     const Technology& technology = technologyOf(kind_);
-    s2d::Sprite* frame = ScreenToolkit::frameSprite(kFrame);
+    s2d::Sprite* frame = ScreenToolkit::addRowFrame(this, kFrame, kWidthShare, kLeftInset);
     const s2d::Size size = frame->getContentSize();
-    const float scale = size.width > 0 ? kWidthShare * getContentSize().width / size.width : 1.0f;
-    frame->setScale(scale);
-    frame->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    frame->setPosition(kLeftInset * size.width * scale, 0);
-    addChild(frame);
-    setContentSize(s2d::Size(size.width * scale, size.height * scale));
 
     s2d::Label* name = ScreenToolkit::systemLabel(technology.name, kNameSize, kBlack);
     name->setScale(kScale);

@@ -10,14 +10,11 @@
 #include "Generals/GeneralUpgradeItem.h"
 #include "SoldierData/SoldierDataHelper.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 
 namespace {
 
-constexpr float kPanelHeight = 396;
-constexpr float kFrameWidth = 0.9f;   // of the panel's
 constexpr float kFrameHeight = 0.5f;  // of the panel's
 constexpr float kFrameY = 0.4f;       // of the panel's height
 constexpr float kPortraitInset = 25;
@@ -27,24 +24,6 @@ constexpr float kTextScale = 0.8f;
 constexpr float kLeftOffset = 0.55f;   // of the portrait's width, right of its centre
 constexpr float kRightColumn = 0.75f;  // of the frame's width
 constexpr float kIconStep = 1.1f;      // icon widths between icons
-const s2d::Vec2 kCloseAt(512, 372);
-
-// A caption and its value right after it (or, right-aligned, starting where it ends).
-s2d::Label* addRow(s2d::Node* frame, const std::string& caption, const std::string& value, const s2d::Vec2& at,
-                   bool rightAligned) {
-    auto* label = ScreenToolkit::bitmapLabel(caption, kTextScale, GeneralCard::kBlack,
-                                             rightAligned ? s2d::Vec2(1, 0.5f) : s2d::Vec2(0, 0.5f));
-    label->setPosition(at);
-    frame->addChild(label);
-    auto* shown = ScreenToolkit::bitmapLabel(value, kTextScale, GeneralCard::kValueColour, s2d::Vec2(0, 0.5f));
-    if (rightAligned) {
-        shown->setPosition(at);
-    } else {
-        ScreenToolkit::placeAfter(shown, label);
-    }
-    frame->addChild(shown);
-    return shown;
-}
 
 }  // namespace
 
@@ -66,15 +45,9 @@ void UnlockGenerallayer::initUnlockLayer() {
     const int level = GameArchiveManager::getInstance()->getGeneralLevel(general_);
     const GeneralCombatFigures figures = SoldierDataHelper::getInstance()->getMyGeneralCombatFigures(general_, level);
 
-    ScreenToolkit::addDimmer(this, GeneralCard::kNoticeDimAlpha);
-    panel_ = ScreenToolkit::addPopupPanel(this, GeneralCard::kNoticePicture, GeneralCard::kNoticeInsets,
-                                          s2d::Size(GeneralCard::kNoticeWidth, kPanelHeight));
+    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
     const s2d::Size panel = panel_->getContentSize();
-
-    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(GeneralCard::kFramePicture, GeneralCard::kFrameInsets);
-    frame->setContentSize(s2d::Size(kFrameWidth * panel.width, kFrameHeight * panel.height));
-    frame->setPosition(panel.width / 2, kFrameY * panel.height);
-    panel_->addChild(frame);
+    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     s2d::Sprite* portrait = ScreenToolkit::frameSprite(overview.portrait);
@@ -95,10 +68,12 @@ void UnlockGenerallayer::initUnlockLayer() {
     const float first = box.height / 2 + face.height / 2 - rowHeight / 2;
     name->setPosition(left, first);
     frame->addChild(name);
-    levelLabel_ = addRow(frame, "等级:", TextFormatter::format("%d级", level), s2d::Vec2(left, first - rowHeight), false);
-    powerLabel_ = addRow(frame, "战力:", ConvertStringByUnit(figures.power, 2), s2d::Vec2(left, first - 2 * rowHeight), false);
-    attackLabel_ = addRow(frame, "攻击力:", figures.attack.toString(), s2d::Vec2(right, first), true);
-    hpLabel_ = addRow(frame, "生命值:", figures.hp.toString(), s2d::Vec2(right, first - rowHeight), true);
+    levelLabel_ = GeneralCard::addFigureRow(frame, "等级:", TextFormatter::format("%d级", level),
+                                            s2d::Vec2(left, first - rowHeight), false);
+    powerLabel_ = GeneralCard::addFigureRow(frame, "战力:", ConvertStringByUnit(figures.power, 2),
+                                            s2d::Vec2(left, first - 2 * rowHeight), false);
+    attackLabel_ = GeneralCard::addFigureRow(frame, "攻击力:", figures.attack.toString(), s2d::Vec2(right, first), true);
+    hpLabel_ = GeneralCard::addFigureRow(frame, "生命值:", figures.hp.toString(), s2d::Vec2(right, first - rowHeight), true);
 
     const float third = first - 2 * rowHeight;
     auto* aptitude = ScreenToolkit::bitmapLabel("资   质:", kTextScale, GeneralCard::kBlack, s2d::Vec2(1, 0.5f));
@@ -113,12 +88,8 @@ void UnlockGenerallayer::initUnlockLayer() {
         aptitudeIcons_.push_back(star);
     }
 
-    auto* close = ScreenToolkit::pictureItem(GeneralCard::kClosePicture,
-                                             [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    close->setPosition(kCloseAt);
-    auto* menu = s2d::Menu::create({close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    ScreenToolkit::addMenu(panel_, {close});
 }
 
 void UnlockGenerallayer::onEnter() {

@@ -50,18 +50,24 @@ s2d::Animate* KowtowMinister::createFigureAnimate(const std::string& key) {
     return s2d::Animate::create(animation);
 }
 
+s2d::Sprite* KowtowMinister::addFigure(s2d::Node* holder, const std::string& firstFrame) {
+    s2d::Sprite* figure = s2d::Sprite::createWithSpriteFrameName(firstFrame);
+    if (figure == nullptr) return nullptr;
+    holder->setContentSize(figure->getContentSize());
+    holder->setAnchorPoint(s2d::Vec2(0.5f, 0.5f));
+    figure->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+    holder->addChild(figure);
+    return figure;
+}
+
 KowtowMinister* KowtowMinister::create(int index) { return s2d::create<KowtowMinister>(index); }
 
 bool KowtowMinister::init(int index) {
     if (!s2d::Node::init()) return false;
     index_ = index;
     const MinisterData row = GamePlayData::getInstance()->getMinisterData(index);
-    figure_ = s2d::Sprite::createWithSpriteFrameName(row.kowtowAni.prefix + "1.png");
+    figure_ = addFigure(this, row.kowtowAni.prefix + "1.png");
     if (figure_ == nullptr) return false;
-    setContentSize(figure_->getContentSize());
-    setAnchorPoint(s2d::Vec2(0.5f, 0.5f));
-    figure_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(figure_);
     setVisible(false);
 
     if (isRuler()) startIdle(false);

@@ -37,6 +37,9 @@ public:
     // A one-shot animate of a registered animation that puts back the frame shown before it
     // (the stage figures' rule); null, logged, for a key the registry lacks.
     static s2d::Animate* createFigureAnimate(const std::string& key);
+    // A stage figure's first frame, centred in the holder, which takes its size; null (and
+    // nothing added) when the frame is missing.
+    static s2d::Sprite* addFigure(s2d::Node* holder, const std::string& firstFrame);
 
     static constexpr float kUnlockDelay = 0.28f;
     static constexpr float kSpecialRest = 1.0f;

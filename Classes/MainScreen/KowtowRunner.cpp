@@ -21,12 +21,8 @@ bool KowtowRunner::init(int index) {
     if (!s2d::Node::init()) return false;
     index_ = index;
     const RunnersData row = GamePlayData::getInstance()->getRunnersData(index);
-    figure_ = s2d::Sprite::createWithSpriteFrameName(row.kowtowAni.prefix + "1.png");
+    figure_ = KowtowMinister::addFigure(this, row.kowtowAni.prefix + "1.png");
     if (figure_ == nullptr) return false;
-    setContentSize(figure_->getContentSize());
-    setAnchorPoint(s2d::Vec2(0.5f, 0.5f));
-    figure_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(figure_);
     setVisible(false);
 
     if (GameArchiveManager::getInstance()->getRunnersLevel(index) >= 1) unlockRunner();

@@ -38,17 +38,9 @@ OfficeUpgradeScroll::~OfficeUpgradeScroll() {
 
 void OfficeUpgradeScroll::initLayout() {
     const s2d::Size size = getContentSize();
-    scrollView_ = s2d::ScrollView::create(size);
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    addChild(scrollView_);
-    s2d::log("是否buc: %d", scrollView_->isBounceable() ? 1 : 0);
     container_ = s2d::Layer::create();
-    container_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    container_->setPosition(0, 0);
-    scrollView_->setContainer(container_);
+    scrollView_ = ScreenToolkit::addVerticalList(this, size, this, container_);
+    s2d::log("是否buc: %d", scrollView_->isBounceable() ? 1 : 0);
 
     const int count = GamePlayData::getInstance()->getMinisterDataCount();
     for (int i = 0; i < count; ++i) {
@@ -65,11 +57,7 @@ void OfficeUpgradeScroll::initLayout() {
     rowHeight_ = heightOf(kOrdinaryRow);
     paidHeight_ = heightOf(kFirstPaidMinister);
 
-    s2d::Sprite* decoration = ScreenToolkit::frameSprite(kDecoration);
-    decoration->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    decoration->setPosition(0.5f * size.width, 0);
-    if (decoration->getContentSize().width > 0) decoration->setScale(size.width / decoration->getContentSize().width);
-    addChild(decoration);
+    ScreenToolkit::addWidthFittedPicture(this, kDecoration);
 
     reloadUpgradeItems(0);
     ScreenToolkit::addListTouchGuard(this);

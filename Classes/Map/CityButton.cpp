@@ -1,6 +1,7 @@
 #include "Map/CityButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/AnimationManager.h"
 #include "Common/SceneManager.h"
@@ -322,6 +323,7 @@ void CityButton::onGotHaremReward(s2d::Ref*) {
 
 std::string CityButton::describeContent() const {
     const s2d::Vec2 at = convertToWorldSpace(s2d::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-    return "city=" + std::to_string(city_.cityId) + " at=" + std::to_string(static_cast<int>(at.x)) + "," +
+    const char* state = flag_->isVisible() ? "own" : (isTappable() ? "open" : "closed");
+    return "city=" + std::to_string(city_.cityId) + " " + state + " at=" + std::to_string(static_cast<int>(at.x)) + "," +
            std::to_string(static_cast<int>(at.y));
 }

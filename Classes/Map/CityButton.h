@@ -67,7 +67,7 @@ public:
     s2d::Sprite* getWarning() const { return warning_; }
     s2d::Sprite* getPortrait() const { return portrait_; }
     std::string getTypeName() const override { return "CityButton"; }
-    // The city and where it lies on the window, for scripts that tap it.
+    // The city, "own", "open" (tappable) or "closed", and its window point, for scripts that tap it.
     std::string describeContent() const override;
 
     static const char* iconFrame(int cityKind);

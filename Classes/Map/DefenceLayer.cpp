@@ -314,6 +314,8 @@ void DefenceLayer::toggleLvUpBtn(s2d::Ref*, int steps) {
     const int index = stepIndex(steps);
     if (!S2D_ASSERT(index >= 0)) return;
     const size_t at = static_cast<size_t>(index);
+    // A hidden step has fewer levels left than it would buy.
+    if (!buttons_[at]->isVisible()) return;
     ScreenToolkit::pulse(buttons_[at], kPulseScale, kPulseSeconds, kPulseSeconds);
     const int city = city_.cityId;
     DefencePurchase::buy(coinPrices_[at], moralePrices_[at],

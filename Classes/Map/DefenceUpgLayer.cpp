@@ -221,6 +221,7 @@ void DefenceUpgLayer::onGameDefUpg(int, int rate) { rateLabel_->setString(TextFo
 
 void DefenceUpgLayer::toggleUpgBtn(s2d::Ref*) {
     ScreenToolkit::playTap();
+    if (!upgradeButton_->isVisible()) return;  // the building's top level
     ScreenToolkit::pulse(upgradeButton_, kPulseScale, kPulseSeconds, kPulseSeconds);
     const int city = city_;
     const DefType building = building_;

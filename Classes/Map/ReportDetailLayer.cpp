@@ -13,10 +13,9 @@
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/GamePlayData.h"
 #include "MainScreen/HaremManager.h"
-#include "s2d/Director.h"
+#include "Map/ReportLayer.h"
 #include "s2d/Label.h"
 #include "s2d/Log.h"
-#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
@@ -24,18 +23,12 @@
 
 namespace {
 
-constexpr const char* kPanelPicture = "ui_zhanbao_bj.png";
-const s2d::Rect kPanelInsets(60, 120, 360, 430);
-constexpr float kPanelHeight = 670;
-constexpr uint8_t kDim = 125;
 constexpr const char* kWonPicture = "ui_zhanbao_sheng.png";
 constexpr const char* kLostPicture = "ui_zhanbao_bai.png";
 constexpr const char* kVersusPicture = "ui_zhanbao_vs.png";
 constexpr const char* kFigurePanelPicture = "ui_zhanbao_zi.png";
 constexpr const char* kResultHeaderPicture = "ui_zhanbao_zhandoujieguo.png";
 constexpr const char* kRevengePicture = "ui_zhanbao_fuchou.png";
-constexpr const char* kClosePicture = "ui_czc_guanbi.png";
-constexpr const char* kRevengeStarted = "NC_DEBRIS_CLOSE";
 
 const s2d::Color3B kTitleColour(60, 44, 28);
 constexpr float kTitleSize = 35;
@@ -52,7 +45,6 @@ constexpr float kFigurePanelDrop = 1.8f;    // name heights under the player's n
 constexpr float kHeaderDrop = 1.1f;         // figure panel heights
 constexpr float kOutcomeDrop = 1.2f;        // header heights
 constexpr float kRevengeY = 10;
-constexpr float kCloseInset = 0.4f;
 constexpr const char* kPlayerName = "Sodrun";
 constexpr int kPlayerTeam = 1;
 
@@ -109,13 +101,7 @@ std::pair<s2d::Label*, s2d::Label*> ReportDetailLayer::getFigureLabels(int figur
 }
 
 void ReportDetailLayer::initReportDetailLayer() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, kDim)), -1);
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ReportLayer::addReportPanel(this);
     const s2d::Size panel = panel_->getContentSize();
 
     GamePlayData* catalogue = GamePlayData::getInstance();
@@ -173,12 +159,8 @@ void ReportDetailLayer::initReportDetailLayer() {
     revengeButton_->setPosition(panel.width / 2, kRevengeY);
     revengeButton_->setVisible(cityLost &&
                                GameArchiveManager::getInstance()->getTeamTypeForCity(report_.atkCityID) != eTeamType_Player);
-    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    const s2d::Size closeSize = close->getContentSize() * close->getScale();
-    close->setPosition(panel.width - kCloseInset * closeSize.width, panel.height - kCloseInset * closeSize.height);
-    auto* menu = s2d::Menu::create({revengeButton_, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    auto* close = ReportLayer::closeItem(panel, [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    ScreenToolkit::addMenu(panel_, {revengeButton_, close});
 }
 
 std::array<std::string, ReportDetailLayer::kFigureCount> ReportDetailLayer::figuresOf(const std::string& text) {
@@ -263,7 +245,7 @@ void ReportDetailLayer::toggleRevengeButton(s2d::Ref*) {
     const std::vector<int> levels = city_.normalLevelIds;
     const int index = GameArchiveManager::getInstance()->getCurrentUnlockedLevelIndex(city);
     SceneManager::getInstance()->popLayer(this);
-    s2d::NotificationCenter::getInstance()->postNotification(kRevengeStarted);
+    s2d::NotificationCenter::getInstance()->postNotification(ReportLayer::kRevengeStartedNotification);
     if (levels.empty()) {
         s2d::log("ReportDetailLayer: city %d has no level to fight", city);
         return;

@@ -6,9 +6,7 @@
 #include "Map/ForcesScroll.h"
 #include "Map/ForcesWarManager.h"
 #include "Map/ReportScroll.h"
-#include "s2d/Director.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
@@ -30,7 +28,7 @@ constexpr const char* kBottomStripPicture = "ui_zhanbao_xia.png";
 constexpr float kTabLeftShare = 0.05f;
 constexpr float kTabTopInset = 87;
 constexpr float kTabStep = 1.05f;  // button widths between the tab centres
-constexpr float kCloseInset = 0.4f;  // of the button's scaled size
+constexpr float kCloseInset = 0.4f;  // of the button's scaled size, in from the panel's corner
 constexpr int kMenuZOrder = 10;
 constexpr float kListWidthShare = 0.95f;
 constexpr float kListLeftShare = 0.025f;
@@ -44,7 +42,6 @@ constexpr float kNoteScale = 0.8f;
 constexpr const char* kReportsTitle = "我方战报";
 constexpr const char* kForcesTitle = "势力详情";
 constexpr const char* kReportsNote = "战报上限20封，多余的会被覆盖，请主公尽快批阅！";
-constexpr const char* kRevengeStarted = "NC_DEBRIS_CLOSE";
 
 void showSelected(s2d::MenuItemSprite* tab, bool selected) {
     if (selected) {
@@ -58,23 +55,27 @@ void showSelected(s2d::MenuItemSprite* tab, bool selected) {
 
 ReportLayer* ReportLayer::create() { return s2d::create<ReportLayer>(); }
 
+s2d::Scale9Sprite* ReportLayer::addReportPanel(s2d::Node* layer) {
+    ScreenToolkit::addDimmer(layer, kDim);
+    return ScreenToolkit::addPopupPanel(layer, kPanelPicture, kPanelInsets, kPanelHeight);
+}
+
+s2d::MenuItemSprite* ReportLayer::closeItem(const s2d::Size& panel, const s2d::MenuCallback& callback) {
+    return ScreenToolkit::cornerItem(kClosePicture, panel, kCloseInset, callback);
+}
+
 bool ReportLayer::init() {
     if (!s2d::Layer::init()) return false;
     initReportLayer();
     return true;
 }
 
-ReportLayer::~ReportLayer() { s2d::NotificationCenter::getInstance()->removeObserver(this, kRevengeStarted); }
+ReportLayer::~ReportLayer() {
+    s2d::NotificationCenter::getInstance()->removeObserver(this, kRevengeStartedNotification);
+}
 
 void ReportLayer::initReportLayer() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, kDim)), -1);
-
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = addReportPanel(this);
     const s2d::Size panel = panel_->getContentSize();
 
     reportsTab_ = ScreenToolkit::pictureItem(kReportsTabNormal, kReportsTabSelected,
@@ -84,12 +85,8 @@ void ReportLayer::initReportLayer() {
     forcesTab_ = ScreenToolkit::pictureItem(kForcesTabNormal, kForcesTabSelected,
                                             [this](s2d::Ref* sender) { toggleChangeButton(sender); });
     forcesTab_->setPosition(reportsTab_->getPositionX() + kTabStep * tab.width, reportsTab_->getPositionY());
-    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    const s2d::Size closeSize = close->getContentSize() * close->getScale();
-    close->setPosition(panel.width - kCloseInset * closeSize.width, panel.height - kCloseInset * closeSize.height);
-    auto* menu = s2d::Menu::create({reportsTab_, forcesTab_, close});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu, kMenuZOrder);
+    auto* close = closeItem(panel, [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    ScreenToolkit::addMenu(panel_, {reportsTab_, forcesTab_, close}, kMenuZOrder);
 
     s2d::Sprite* separator = ScreenToolkit::frameSprite(kSeparatorPicture);
     separator->setAnchorPoint(s2d::Vec2(0.5f, 1));
@@ -122,7 +119,7 @@ void ReportLayer::initReportLayer() {
     showTab(!ForcesWarManager::getInstance()->getDebrisJsonData().empty());
 
     s2d::NotificationCenter::getInstance()->addObserver(this, [this](s2d::Ref*) { toggleBackButton(nullptr); },
-                                                        kRevengeStarted);
+                                                        kRevengeStartedNotification);
 }
 
 void ReportLayer::showTab(bool reports) {

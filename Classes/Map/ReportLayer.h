@@ -1,9 +1,9 @@
 #pragma once
 #include "s2d/Layer.h"
+#include "s2d/MenuItem.h"
 
 namespace s2d {
 class Label;
-class MenuItemSprite;
 class Scale9Sprite;
 }  // namespace s2d
 
@@ -15,6 +15,14 @@ class ReportScroll;
 // revenge attack starts from a report ("NC_DEBRIS_CLOSE").
 class ReportLayer : public s2d::Layer {
 public:
+    static constexpr const char* kRevengeStartedNotification = "NC_DEBRIS_CLOSE";
+
+    // The report windows' veil and panel, the panel at scale 0 for its pop-in; the detail
+    // window shares them.
+    static s2d::Scale9Sprite* addReportPanel(s2d::Node* layer);
+    // Their close button, at the upper right corner of a panel of that size.
+    static s2d::MenuItemSprite* closeItem(const s2d::Size& panel, const s2d::MenuCallback& callback);
+
     static ReportLayer* create();
     bool init() override;
     ~ReportLayer() override;

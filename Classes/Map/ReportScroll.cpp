@@ -19,13 +19,7 @@ bool ReportScroll::init(s2d::Size size) {
 }
 
 void ReportScroll::initLayout() {
-    scrollView_ = s2d::ScrollView::create(getContentSize(), s2d::Layer::create());
-    scrollView_->setAnchorPoint(s2d::Vec2::ZERO);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    scrollView_->getContainer()->setPosition(0, 0);
-    addChild(scrollView_);
+    scrollView_ = ScreenToolkit::addVerticalList(this, getContentSize(), this);
     reloadUpgradeItems();
     ScreenToolkit::addListTouchGuard(this);
 }
@@ -64,16 +58,7 @@ void ReportScroll::reloadUpgradeItems() {
         if (row != nullptr) rows.push_back(row);
     }
     if (rows.empty()) return;
-    const float rowHeight = rows.front()->getContentSize().height;
-    const float height = rowHeight * static_cast<float>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setAnchorPoint(s2d::Vec2(0, 1));  // top left
-        rows[i]->setPosition(0, height - rowHeight * static_cast<float>(i));
-        container->addChild(rows[i]);
-    }
-    scrollView_->setContentSize(s2d::Size(container->getContentSize().width, height));
-    const float viewHeight = scrollView_->getViewSize().height;
-    scrollView_->setContentOffsetInDuration(s2d::Vec2(0, viewHeight - height), kScrollToTopSeconds);
+    ScreenToolkit::fillList(scrollView_, rows, container->getContentSize().width, kScrollToTopSeconds);
 }
 
 std::vector<ReportItem*> ReportScroll::getRows() const {

@@ -2,6 +2,7 @@
 
 #include "Common/GameScale.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "Services/WnWebView.h"
 #include "s2d/Director.h"
 #include "s2d/Menu.h"
@@ -56,9 +57,7 @@ bool MoreGameLayer::initMoreGameLayer() {
     bottomRight_ =
         panel->convertToWorldSpace(s2d::Vec2(size.width * kViewBottomRight.x, size.height * kViewBottomRight.y));
 
-    auto* close = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              [this](s2d::Ref* sender) { toggleCancelButton(sender); });
+    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCancelButton(sender); });
     const s2d::Size button = close->getContentSize();
     auto* menu = s2d::Menu::create({close});
     menu->setPosition(size.width - button.width * kCloseInset, size.height - button.height * kCloseInset);

@@ -1,6 +1,7 @@
 #include "Services/Tutorial1006Layer.h"
 
 #include "Common/GameScale.h"
+#include "Common/ScreenToolkit.h"
 #include "Services/WnWebView.h"
 #include "s2d/Log.h"
 #include "s2d/Menu.h"
@@ -44,9 +45,7 @@ bool Tutorial1006Layer::initTutorial1006Layer(const s2d::Vec2& topLeft, const s2
     topLeft_ = convertToWorldSpace(topLeft);
     bottomRight_ = convertToWorldSpace(bottomRight);
 
-    auto* close = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              [this](s2d::Ref* sender) { toggleCancelButton(sender); });
+    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCancelButton(sender); });
     close->setScale(g_IMAGE_SCALE);
     const s2d::Size button = close->getContentSize();
     const s2d::Size layer = getContentSize();

@@ -78,8 +78,6 @@ constexpr int kTopDrumLevel = 2;
 constexpr SOLDIER_TYPES kArms[] = {eSoldierType_Infantry, eSoldierType_Archer, eSoldierType_Cavalry};
 constexpr double kTrainingReserveDiscount = 0.8;
 
-std::string firstOf(const std::vector<std::string>& texts) { return texts.empty() ? std::string() : texts.front(); }
-
 int reportPrice(const BigInteger& price) {
     return static_cast<int>(std::clamp<int64_t>(price.toInt64(), std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
@@ -132,20 +130,15 @@ BigInteger ExchangeItem::trainingReservePrice() {
 }
 
 std::string ExchangeItem::coinDescription() const {
-    return TextFormatter::format(firstOf(record_.descriptions), ConvertStringByUnit(shownCoins_));
+    return TextFormatter::format(record_.firstDescription(), ConvertStringByUnit(shownCoins_));
 }
 
 void ExchangeItem::initLayout() {
     const int kind = record_.storeId;
-    const float width = getContentSize().width;
-    auto* background = s2d::Sprite::createWithSpriteFrameName(kBackground);
+    s2d::Sprite* background = ScreenToolkit::addWidthFittedPicture(this, kBackground);
     const s2d::Size bg = background->getContentSize();
-    scaleFactor_ = bg.width > 0 ? width / bg.width : 1.0f;
-    background->setScale(scaleFactor_);
-    setContentSize(s2d::Size(bg.width * scaleFactor_, bg.height * scaleFactor_));
-    background->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    background->setPosition(width / 2, 0);
-    addChild(background);
+    scaleFactor_ = background->getScale();
+    setContentSize(bg * scaleFactor_);
 
     icon_ = s2d::Sprite::createWithSpriteFrameName(record_.icon);
     if (icon_ != nullptr) {
@@ -154,7 +147,7 @@ void ExchangeItem::initLayout() {
         background->addChild(icon_);
     }
 
-    titleLabel_ = s2d::Label::createWithBMFont(kFont, firstOf(record_.titles));
+    titleLabel_ = s2d::Label::createWithBMFont(kFont, record_.firstTitle());
     titleLabel_->setScale(kTitleScale);
     titleLabel_->setAnchorPoint(s2d::Vec2(0, 0.5f));
     titleLabel_->setPosition(kTitleAt);
@@ -163,7 +156,7 @@ void ExchangeItem::initLayout() {
 
     if (kind == kCoins || kind == kManyCoins) shownCoins_ = coinAmount(kind);
     descriptionLabel_ = s2d::Label::createWithBMFont(
-        kFont, kind == kCoins || kind == kManyCoins ? coinDescription() : firstOf(record_.descriptions));
+        kFont, kind == kCoins || kind == kManyCoins ? coinDescription() : record_.firstDescription());
     descriptionLabel_->setAnchorPoint(s2d::Vec2(0, 0.5f));
     descriptionLabel_->setScale(kTextScale);
     descriptionLabel_->setPosition(kDescriptionAt);

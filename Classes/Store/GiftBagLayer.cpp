@@ -8,7 +8,6 @@
 #include "Store/SpecialNoteData.h"
 #include "s2d/Director.h"
 #include "s2d/Label.h"
-#include "s2d/Menu.h"
 #include "s2d/Random.h"
 #include "s2d/Scale9Sprite.h"
 
@@ -17,9 +16,14 @@ namespace {
 constexpr int kDrawnKind = -1;
 constexpr int kTokenNoteKind = 2;
 constexpr float kRandRange = 2147483648.0f;
+constexpr int kDimAlpha = 125;
+constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
 const s2d::Size kFrameSize(546, 396);
+constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
 const s2d::Rect kFrameInsets(23, 74, 28, 73);
 const s2d::Rect kBoxInsets(45, 35, 400, 70);
+constexpr const char* kClosePicture = "ui_czc_guanbi.png";
+constexpr float kCloseInset = 0.4f;  // of its scaled size, from the frame's corner
 const s2d::Color3B kTitleColour(60, 44, 28);
 const s2d::Color3B kTextColour(119, 22, 4);
 const s2d::Color3B kRed(255, 0, 0);
@@ -77,13 +81,10 @@ int GiftBagLayer::kowtowMultiple(FlyGiftBagType kind) {
 
 void GiftBagLayer::initGiftBagLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)), -1);
+    ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    frame_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kFrameInsets);
-    frame_->setContentSize(kFrameSize);
-    frame_->setPosition(window.width / 2, window.height * 0.6f);
-    frame_->setScale(0);
-    addChild(frame_);
+    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_->setPositionY(kFrameHeightShare * window.height);
 
     // The amount is read once: the sentence and the grant must agree.
     coins_ = BigInteger(kowtowMultiple(kind_)) * AssetsCoin::getInstance()->getKowtowCoinNumber();
@@ -107,15 +108,11 @@ void GiftBagLayer::initGiftBagLayer() {
     giftLabel_->setMaxLineWidth(box->getContentSize().width);
     box->addChild(giftLabel_);
 
-    auto* close = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    auto* close = ScreenToolkit::cornerItem(kClosePicture, fs, kCloseInset, [this](s2d::Ref* sender) { toggleBackButton(sender); });
     closeButton_ = close;
-    const s2d::Size cs = close->getContentSize();
-    close->setPosition(fs.width - cs.width * 0.4f * close->getScaleX(), fs.height - cs.height * 0.4f * close->getScaleY());
     auto* ok = ScreenToolkit::pictureItem("ui_briefing_confirm.png", [this](s2d::Ref* sender) { toggleSureButton(sender); });
     ok->setPosition(fs.width / 2, fs.height * 0.15f);
-    auto* menu = s2d::Menu::create({close, ok});
-    menu->setPosition(0, 0);
-    frame_->addChild(menu);
+    ScreenToolkit::addMenu(frame_, {close, ok});
 }
 
 std::string GiftBagLayer::getGiftBagContent(FlyGiftBagType kind, int& from, int& trail) const {

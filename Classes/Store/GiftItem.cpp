@@ -1,6 +1,5 @@
 #include "Store/GiftItem.h"
 
-#include "Common/AudioManager.h"
 #include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -14,8 +13,6 @@ constexpr const char* kBackground = "ui_shop_bjt2.png";
 constexpr const char* kBuyPicture = "ui_shop_goumai.png";
 constexpr const char* kOwnedPicture = "ui_shop_yiyongyou.png";
 const s2d::Color3B kOwnedTint(166, 166, 166);
-
-std::string firstOf(const std::vector<std::string>& texts) { return texts.empty() ? std::string() : texts.front(); }
 
 }  // namespace
 
@@ -50,28 +47,22 @@ bool GiftItem::isOwned() const {
 }
 
 void GiftItem::initLayout() {
-    const float width = getContentSize().width;
-    auto* background = s2d::Sprite::createWithSpriteFrameName(kBackground);
+    s2d::Sprite* background = ScreenToolkit::addWidthFittedPicture(this, kBackground);
     background_ = background;
     const s2d::Size bg = background->getContentSize();
-    const float factor = bg.width > 0 ? width / bg.width : 1.0f;
-    background->setScale(factor);
-    setContentSize(s2d::Size(bg.width * factor, bg.height * factor));
-    background->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    background->setPosition(width / 2, 0);
-    addChild(background);
+    setContentSize(bg * background->getScale());
 
     if (auto* icon = s2d::Sprite::createWithSpriteFrameName(record_.icon)) {
         icon->setAnchorPoint(s2d::Vec2(0, 0.5f));
         icon->setPosition(0.005f * bg.width, 0.5f * bg.height);
         background->addChild(icon);
     }
-    if (auto* title = s2d::Sprite::createWithSpriteFrameName(firstOf(record_.titles))) {
+    if (auto* title = s2d::Sprite::createWithSpriteFrameName(record_.firstTitle())) {
         title->setAnchorPoint(s2d::Vec2(0, 1));
         title->setPosition(0, bg.height);
         background->addChild(title);
     }
-    if (auto* description = s2d::Sprite::createWithSpriteFrameName(firstOf(record_.descriptions))) {
+    if (auto* description = s2d::Sprite::createWithSpriteFrameName(record_.firstDescription())) {
         description->setAnchorPoint(s2d::Vec2(0, 0.5f));
         description->setPosition(0.32f * bg.width, 0.5f * bg.height);
         background->addChild(description);
@@ -100,7 +91,7 @@ void GiftItem::updateGeneralButton() {
 }
 
 void GiftItem::toggleButton(s2d::Ref*) {
-    AudioManager::getInstance()->playGameEffect(eEffect_LevelUp, false);
+    ScreenToolkit::playLevelUp();
     const PurchaseItem item = GamePlayData::getStoreItemNumber(record_, 0);
     if (item != ePurchaseItem_None) PurchaseManager::getInstance()->doPurchase(item);
 }

@@ -1,6 +1,5 @@
 #include "Store/GoldItem.h"
 
-#include "Common/AudioManager.h"
 #include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -25,8 +24,6 @@ constexpr int kFirstPackId = 102;
 constexpr int kSpecialOfferPackId = 102;
 constexpr int kSuperValuePackId = 105;
 
-std::string firstOf(const std::vector<std::string>& texts) { return texts.empty() ? std::string() : texts.front(); }
-
 }  // namespace
 
 GoldItem* GoldItem::createWithContentWidth(int id, float width) { return s2d::create<GoldItem>(id, width); }
@@ -49,16 +46,10 @@ bool GoldItem::isBought() const {
 }
 
 void GoldItem::initLayout() {
-    const float width = getContentSize().width;
     const bool videoRow = record_.storeId == kVideoRowId;
-    auto* background = s2d::Sprite::createWithSpriteFrameName(kBackground);
+    s2d::Sprite* background = ScreenToolkit::addWidthFittedPicture(this, kBackground);
     const s2d::Size bg = background->getContentSize();
-    const float factor = bg.width > 0 ? width / bg.width : 1.0f;
-    background->setScale(factor);
-    setContentSize(s2d::Size(bg.width * factor, bg.height * factor));
-    background->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    background->setPosition(width / 2, 0);
-    addChild(background);
+    setContentSize(bg * background->getScale());
 
     if (auto* icon = s2d::Sprite::createWithSpriteFrameName(record_.icon)) {
         icon->setAnchorPoint(s2d::Vec2(0, 0.5f));
@@ -70,12 +61,12 @@ void GoldItem::initLayout() {
     strip->setAnchorPoint(s2d::Vec2(0, 0.5f));
     strip->setPosition(0, 0.8f * bg.height);
     background->addChild(strip);
-    if (auto* title = s2d::Sprite::createWithSpriteFrameName(firstOf(record_.titles))) {
+    if (auto* title = s2d::Sprite::createWithSpriteFrameName(record_.firstTitle())) {
         title->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
         strip->addChild(title);
     }
 
-    auto* description = s2d::Sprite::createWithSpriteFrameName(firstOf(record_.descriptions));
+    auto* description = s2d::Sprite::createWithSpriteFrameName(record_.firstDescription());
     if (description != nullptr) {
         description->setAnchorPoint(s2d::Vec2(0, 0.5f));
         description->setPosition(0.35f * bg.width, 0.5f * bg.height);
@@ -123,7 +114,7 @@ void GoldItem::updateInfo() {
 }
 
 void GoldItem::toggleButton(s2d::Ref*) {
-    AudioManager::getInstance()->playGameEffect(eEffect_LevelUp, false);
+    ScreenToolkit::playLevelUp();
     if (record_.storeId == kVideoRowId) {
         AdsManager::getInstance()->showAdVideo(eAdVideoType_StoreDiamond);
         return;

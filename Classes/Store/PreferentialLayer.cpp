@@ -6,11 +6,12 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "Store/PurchaseManager.h"
 #include "s2d/Director.h"
-#include "s2d/Menu.h"
 
 namespace {
 constexpr const char* kTakenMessage = "今日已购买！";
 constexpr const char* kTakenTitle = "提示";
+constexpr const char* kClosePicture = "ui_czc_guanbi.png";
+constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
 }  // namespace
 
 PreferentialLayer* PreferentialLayer::create() { return s2d::create<PreferentialLayer>(); }
@@ -35,12 +36,9 @@ void PreferentialLayer::initPreferentialLayer() {
 
     buyButton_ = ScreenToolkit::pictureItem("xianshijianggou_anniu.png", [this](s2d::Ref* sender) { toggleOkButton(sender); });
     buyButton_->setPosition(ps.width * 0.5f, 50);
-    closeButton_ = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    const s2d::Size cs = closeButton_->getContentSize();
-    closeButton_->setPosition(ps.width - cs.width * 0.6f, ps.height - cs.height * 0.6f);
-    auto* menu = s2d::Menu::create({buyButton_, closeButton_});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    closeButton_ = ScreenToolkit::cornerItem(kClosePicture, ps, kCloseInset,
+                                             [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    ScreenToolkit::addMenu(panel_, {buyButton_, closeButton_});
 
     PurchaseManager::getInstance()->addPurchaseDelegate(this);
 }

@@ -9,11 +9,12 @@
 #include "Store/PurchaseManager.h"
 #include "s2d/Director.h"
 #include "s2d/Log.h"
-#include "s2d/Menu.h"
 
 namespace {
 
 constexpr const char* kGiftEvent = "首页礼包";
+constexpr const char* kClosePicture = "ui_czc_guanbi.png";
+constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
 
 constexpr GiftBagType bag(int id) { return static_cast<GiftBagType>(id); }
 
@@ -87,12 +88,9 @@ void RecommendGiftLayer::initRecommendLayer() {
     buyButton_ = ScreenToolkit::pictureItem("ui_xinshoulibao_anniu.png", [this](s2d::Ref* sender) { toggleOkButton(sender); });
     buyButton_->setPosition(ps.width * 0.5f, 56);
     buyButton_->setVisible(archive->hasBoughtPackage(data_.bag) == 0);
-    closeButton_ = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    const s2d::Size cs = closeButton_->getContentSize();
-    closeButton_->setPosition(ps.width - cs.width * 0.6f, ps.height - cs.height * 0.6f);
-    auto* menu = s2d::Menu::create({buyButton_, closeButton_});
-    menu->setPosition(0, 0);
-    panel_->addChild(menu);
+    closeButton_ = ScreenToolkit::cornerItem(kClosePicture, ps, kCloseInset,
+                                             [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    ScreenToolkit::addMenu(panel_, {buyButton_, closeButton_});
 
     PurchaseManager::getInstance()->addPurchaseDelegate(this);
 }

@@ -5,13 +5,17 @@
 #include "Common/ScreenToolkit.h"
 #include "Services/AdsManager.h"
 #include "s2d/Director.h"
-#include "s2d/Menu.h"
 #include "s2d/Scale9Sprite.h"
 
 namespace {
+constexpr int kDimAlpha = 125;
+constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
 const s2d::Size kFrameSize(546, 396);
+constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
 const s2d::Rect kFrameInsets(23, 74, 28, 73);
 const s2d::Rect kBoxInsets(45, 35, 400, 70);
+constexpr const char* kClosePicture = "ui_czc_guanbi.png";
+constexpr float kCloseInset = 0.4f;  // of its scaled size, from the frame's corner
 }  // namespace
 
 WatchTvLayer* WatchTvLayer::create() { return s2d::create<WatchTvLayer>(); }
@@ -24,13 +28,10 @@ bool WatchTvLayer::init() {
 
 void WatchTvLayer::initWatchTvLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 125)), -1);
+    ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    frame_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kFrameInsets);
-    frame_->setContentSize(kFrameSize);
-    frame_->setPosition(window.width / 2, window.height * 0.6f);
-    frame_->setScale(0);
-    addChild(frame_);
+    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_->setPositionY(kFrameHeightShare * window.height);
     const s2d::Size fs = frame_->getContentSize();
 
     auto* title = ScreenToolkit::frameSprite("ui_qiyu_title.png");
@@ -45,14 +46,10 @@ void WatchTvLayer::initWatchTvLayer() {
     content->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
     box->addChild(content);
 
-    auto* close = ScreenToolkit::pictureItem("ui_czc_guanbi.png", [this](s2d::Ref* sender) { toggleBackButton(sender); });
-    const s2d::Size cs = close->getContentSize();
-    close->setPosition(fs.width - cs.width * 0.4f * close->getScaleX(), fs.height - cs.height * 0.4f * close->getScaleY());
+    auto* close = ScreenToolkit::cornerItem(kClosePicture, fs, kCloseInset, [this](s2d::Ref* sender) { toggleBackButton(sender); });
     auto* watch = ScreenToolkit::pictureItem("ui_libao_videoBt.png", [this](s2d::Ref* sender) { toggleSureButton(sender); });
     watch->setPosition(fs.width / 2, fs.height * 0.15f);
-    auto* menu = s2d::Menu::create({close, watch});
-    menu->setPosition(0, 0);
-    frame_->addChild(menu);
+    ScreenToolkit::addMenu(frame_, {close, watch});
 }
 
 void WatchTvLayer::onEnter() {

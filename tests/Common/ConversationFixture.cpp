@@ -5,12 +5,10 @@
 #include <sstream>
 
 #include "Common/AudioManager.h"
+#include "Common/GameSingletons.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsBattle.h"
-#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GamePlayData.h"
-#include "GeneralData/GeneralDataHelper.h"
 #include "s2d/Ref.h"
 
 std::unique_ptr<DatabaseFixture> ConversationTest::files_;
@@ -42,11 +40,7 @@ void ConversationTest::TearDownTestSuite() {
 
 void ConversationTest::resetSingletons() {
     AudioManager::destroyInstance();
-    AssetsTimer::destroyInstance();
-    AssetsBattle::destroyInstance();
-    GeneralDataHelper::resetInstance();
-    GamePlayData::resetInstance();
-    GameArchiveManager::destroyInstance();
+    GameSingletons::reset();
 }
 
 void ConversationTest::SetUp() {

@@ -5,27 +5,12 @@
 #include <sstream>
 
 #include "Battle/BattleStage/FightingStage/BuffManager/BuffManager.h"
-#include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
-#include "Battle/SquadBattleManager/SquadBattleManager.h"
-#include "Battle/SquadBattleManager/SquadFormationManager.h"
+#include "Common/GameSingletons.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsAwakenDan.h"
-#include "GamePlayData/AssetsBattle.h"
-#include "GamePlayData/AssetsCoin.h"
-#include "GamePlayData/AssetsDiamond.h"
-#include "GamePlayData/AssetsPeople.h"
-#include "GamePlayData/AssetsPrestige.h"
-#include "GamePlayData/AssetsTimer.h"
 #include "MainScreen/HaremManager.h"
 #include "MainScreen/OnHookCoinFlight.h"
-#include "GamePlayData/AssetsToken.h"
-#include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
-#include "GamePlayData/MinisterDataHelper.h"
-#include "GeneralData/GeneralDataHelper.h"
-#include "GeneralData/GeneralSkillHelper.h"
-#include "SoldierData/SoldierDataHelper.h"
 #include "s2d/Ref.h"
 
 std::unique_ptr<DatabaseFixture> EconomyTest::files_;
@@ -149,25 +134,8 @@ void EconomyTest::TearDownTestSuite() {
 void EconomyTest::resetSingletons() {
     OnHookCoinFlight::destroyInstance();
     HaremManager::destroyInstance();
-    AssetsTimer::destroyInstance();
-    AssetsCoin::destroyInstance();
-    AssetsDiamond::destroyInstance();
-    AssetsPeople::destroyInstance();
-    AssetsPrestige::destroyInstance();
-    AssetsAwakenDan::destroyInstance();
-    AssetsToken::destroyInstance();
-    AssetsBattle::destroyInstance();
-    CourtManager::destroyInstance();
-    MinisterDataHelper::destroyInstance();
-    GeneralSkillHelper::resetInstance();
-    SoldierDataHelper::resetInstance();
-    GeneralDataHelper::resetInstance();
-    SquadBattleManager::destroyInstance();
-    SquadFormationManager::destroyInstance();
-    SoldierManager::destroyInstance();
     BuffManager::destroyInstance();
-    GamePlayData::resetInstance();
-    GameArchiveManager::destroyInstance();
+    GameSingletons::reset();
 }
 
 void EconomyTest::SetUp() {

@@ -4,34 +4,21 @@
 
 #include <filesystem>
 
-#include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
-#include "Battle/SquadBattleManager/SquadBattleManager.h"
-#include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "Common/AnimationManager.h"
 #include "Common/AudioManager.h"
 #include "Common/GameScale.h"
+#include "Common/GameSingletons.h"
 #include "Common/SceneManager.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
-#include "GamePlayData/AssetsDiamond.h"
-#include "GamePlayData/AssetsPeople.h"
-#include "GamePlayData/AssetsPrestige.h"
-#include "GamePlayData/AssetsTimer.h"
-#include "GamePlayData/AssetsToken.h"
-#include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/GameStatics.h"
-#include "GamePlayData/MinisterDataHelper.h"
-#include "GeneralData/GeneralDataHelper.h"
-#include "GeneralData/GeneralSkillHelper.h"
 #include "MainScreen/CoinSprite.h"
 #include "MainScreen/KowtowMinister.h"
 #include "MainScreen/KowtowStage.h"
 #include "MainScreen/MainGameLayer.h"
-#include "SoldierData/SoldierDataHelper.h"
 #include "s2d/Animation.h"
 #include "s2d/AudioEngine.h"
 #include "s2d/Director.h"
@@ -57,25 +44,8 @@ void StageTest::TearDownTestSuite() {
 }
 
 void StageTest::resetSingletons() {
-    AssetsTimer::destroyInstance();
-    AssetsCoin::destroyInstance();
-    AssetsDiamond::destroyInstance();
-    AssetsPeople::destroyInstance();
-    AssetsPrestige::destroyInstance();
-    AssetsAwakenDan::destroyInstance();
-    AssetsToken::destroyInstance();
-    AssetsBattle::destroyInstance();
-    CourtManager::destroyInstance();
-    MinisterDataHelper::destroyInstance();
-    GeneralSkillHelper::resetInstance();
-    SoldierDataHelper::resetInstance();
-    GeneralDataHelper::resetInstance();
-    SquadBattleManager::destroyInstance();
-    SquadFormationManager::destroyInstance();
-    SoldierManager::destroyInstance();
     AudioManager::destroyInstance();
-    GamePlayData::resetInstance();
-    GameArchiveManager::destroyInstance();
+    GameSingletons::reset();
 }
 
 void StageTest::SetUp() {

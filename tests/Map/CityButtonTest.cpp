@@ -13,6 +13,7 @@
 #include "Map/CityButton.h"
 #include "Map/DefenceLayer.h"
 #include "Map/MapScreenFixture.h"
+#include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
@@ -73,9 +74,13 @@ TEST_F(CityButtonTest, TheCapitalOwnCitiesAndTheirNeighboursAreTappableTheRestGr
         EXPECT_EQ(button->getFlag()->isVisible(), c.flag) << c.city;
         const s2d::Color3B shade = c.tappable ? s2d::Color3B(255, 255, 255) : s2d::Color3B(100, 100, 100);
         for (s2d::Node* child : button->getHolder()->getChildren()) {
-            if (child != button->getSwords()) EXPECT_EQ(child->getColor(), shade) << c.city;
+            if (child != button->getSwords()) {
+                EXPECT_EQ(child->getColor(), shade) << c.city;
+            }
         }
         EXPECT_EQ(button->getSwords()->getColor(), s2d::Color3B(255, 255, 255));
+        const char* state = c.flag ? "own" : (c.tappable ? "open" : "closed");
+        EXPECT_EQ(button->describeContent(), "city=" + std::to_string(c.city) + " " + state + " at=256,400");
         button->removeFromParent();
     }
 }
@@ -201,7 +206,9 @@ TEST_F(CityButtonTest, TheDefenceRateSetsTheWarningOfAnOwnCity) {
     for (const WarningCase& c : cases) {
         own->onGameDefUpg(5, c.rate);
         EXPECT_EQ(own->getWarning()->isVisible(), c.shown) << c.rate;
-        if (c.frame != nullptr) EXPECT_EQ(own->getWarning()->getSpriteFrameName(), c.frame) << c.rate;
+        if (c.frame != nullptr) {
+            EXPECT_EQ(own->getWarning()->getSpriteFrameName(), c.frame) << c.rate;
+        }
         enemy->onGameDefUpg(7, c.rate);
         EXPECT_FALSE(enemy->getWarning()->isVisible()) << c.rate;
     }
@@ -248,6 +255,37 @@ TEST_F(CityButtonTest, WithAnotherCityFirstStep13AdvancesWithoutASpotlight) {
 TEST_F(CityButtonTest, ALadysCityShowsHerPortrait) {
     EXPECT_EQ(place(2)->getPortrait()->getSpriteFrameName(), "d1.png");
     EXPECT_EQ(place(3, 200)->getPortrait(), nullptr);
+}
+
+TEST_F(CityButtonTest, AKindWithoutAnIconShowsThePlateAloneLoggedOnce) {
+    GamePlayData* catalogue = GamePlayData::getInstance();
+    CityInfo odd = catalogue->getCityInfo(4);
+    odd.cityKind = 9;
+    s2d::ScopedLogCapture log;
+    CityButton* first = CityButton::create(catalogue->getStateInfo(odd.stateId), odd);
+    CityButton* second = CityButton::create(catalogue->getStateInfo(odd.stateId), odd);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getContentSize(), s2d::Size(100, 100));  // the plate's placeholder, no icon above it
+    int mentions = 0;
+    for (const std::string& line : log.sink().lines()) mentions += line.find("which has no icon") != std::string::npos;
+    EXPECT_LE(mentions, 1);
+    EXPECT_EQ(place(4)->getContentSize(), s2d::Size(100, 195));  // icon, then 95 % of the plate
+}
+
+TEST_F(CityButtonTest, TheHaremRewardShakesTheButtonsOfStatesWithARewardWaiting) {
+    storeRaw("IsHaremGirl_0_GetReward", "1");  // state 1
+    storeRaw("IsHaremGirl_1_GetReward", "0");  // state 2
+    CityButton* waiting = place(1);
+    CityButton* idle = place(4, 200);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_HAVEHAREM_REWARD");
+    EXPECT_EQ(waiting->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_GOTHAREM_REWARD");
+    EXPECT_EQ(waiting->getNumberOfRunningActions(), 1u);  // its reward still waits
+    idle->checkHaremCanGetReward();
+    s2d::NotificationCenter::getInstance()->postNotification("NC_GOTHAREM_REWARD");
+    EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(CityButtonTest, ARemovedButtonHearsNothingMore) {

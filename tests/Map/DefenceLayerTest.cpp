@@ -95,6 +95,10 @@ TEST_F(DefenceLayerTest, TheButtonsShownAreThoseTheLevelsLeftAllow) {
             EXPECT_EQ(screen->getLevelDisplay(b)->getNumber(), std::to_string(c.level)) << c.level;
         }
         EXPECT_EQ(topLevelTexts(screen), c.level == kTopDefenceLevel ? 1 : 0) << c.level;
+        screen->toggleLvUpBtn(nullptr, 100);  // a hidden step buys nothing
+        if (!c.hundred) {
+            EXPECT_EQ(GameArchiveManager::getInstance()->getDefLevelByType(kCity, eDefType_Moat), c.level);
+        }
         closePopups();
     }
 }
@@ -152,7 +156,9 @@ TEST_F(DefenceLayerTest, TheRateShowsRedToFiftyYellowToEightyAndGreenDigitsAbove
         EXPECT_EQ(screen->getRateDisplay()->getNumber(), std::to_string(c.rate) + "x");
         EXPECT_EQ(screen->getWarningIcon()->isVisible(), c.warned) << c.rate;
         EXPECT_EQ(screen->getWarningLabel()->isVisible(), c.warned) << c.rate;
-        if (c.frame != nullptr) EXPECT_EQ(screen->getWarningIcon()->getSpriteFrameName(), c.frame) << c.rate;
+        if (c.frame != nullptr) {
+            EXPECT_EQ(screen->getWarningIcon()->getSpriteFrameName(), c.frame) << c.rate;
+        }
         EXPECT_EQ(screen->getRateDisplay()->getColor(), c.digits) << c.rate;
     }
 }
@@ -257,6 +263,8 @@ TEST_F(DefenceUpgLayerTest, AtItsTopTheBuildingShowsOnlyItsCurrentAbility) {
     EXPECT_FALSE(popup->getNextAbility()->isVisible());
     EXPECT_FALSE(popup->getPricePanel()->isVisible());
     EXPECT_FALSE(popup->getUpgradeButton()->isVisible());
+    popup->toggleUpgBtn(nullptr);
+    EXPECT_EQ(GameArchiveManager::getInstance()->getDefLevelByType(kCity, eDefType_Wall), kTopDefenceLevel);
 }
 
 TEST_F(DefenceUpgLayerTest, AnUpgradePaysTheCurrentRowAndRefreshesThePopupAndTheScreen) {

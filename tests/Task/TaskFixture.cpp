@@ -4,25 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
-#include "Battle/SquadBattleManager/SquadBattleManager.h"
-#include "Battle/SquadBattleManager/SquadFormationManager.h"
+#include "Common/GameSingletons.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsAwakenDan.h"
-#include "GamePlayData/AssetsBattle.h"
-#include "GamePlayData/AssetsCoin.h"
-#include "GamePlayData/AssetsDiamond.h"
-#include "GamePlayData/AssetsPeople.h"
-#include "GamePlayData/AssetsPrestige.h"
-#include "GamePlayData/AssetsTimer.h"
-#include "GamePlayData/AssetsToken.h"
-#include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
-#include "GamePlayData/MinisterDataHelper.h"
-#include "GeneralData/GeneralDataHelper.h"
-#include "GeneralData/GeneralSkillHelper.h"
-#include "SoldierData/SoldierDataHelper.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Ref.h"
@@ -86,22 +71,5 @@ void TaskTest::failCommits() {
 void TaskTest::resetSingletons() {
     AchievementManager::destroyInstance();
     ActiveEventManager::destroyInstance();
-    AssetsTimer::destroyInstance();
-    AssetsCoin::destroyInstance();
-    AssetsDiamond::destroyInstance();
-    AssetsPeople::destroyInstance();
-    AssetsPrestige::destroyInstance();
-    AssetsAwakenDan::destroyInstance();
-    AssetsToken::destroyInstance();
-    AssetsBattle::destroyInstance();
-    CourtManager::destroyInstance();
-    MinisterDataHelper::destroyInstance();
-    GeneralSkillHelper::resetInstance();
-    SoldierDataHelper::resetInstance();
-    GeneralDataHelper::resetInstance();
-    SquadBattleManager::destroyInstance();
-    SquadFormationManager::destroyInstance();
-    SoldierManager::destroyInstance();
-    GamePlayData::resetInstance();
-    GameArchiveManager::destroyInstance();
+    GameSingletons::reset();
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Common/ScopedEnvironment.h"
 #include "HostRun.h"
 #include "Map/DebrisJsonData.h"
 #include "testkit/LoopbackHttpServer.h"
@@ -16,26 +16,6 @@ namespace {
 const std::string kTlsDir = std::string(QUINDAR_BINARY_DIR) + "/tests/tls/";
 const std::string kNoReport = R"({"atkTime":"2016","atkTeamID":0,"atkCityID":0,"isWin":0,"isRead":0})";
 const std::regex kSettledWar("势力([0-9]+) 作战cityID:([0-9]+) 作战(胜利|失败)");
-
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old, hadValue_ = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (hadValue_) {
-            setenv(name_, previous_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string previous_;
-    bool hadValue_ = false;
-};
 
 // The cities of the settled wars the host logged, in order.
 std::vector<int> settledCities(const std::string& output) {

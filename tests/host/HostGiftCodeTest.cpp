@@ -1,39 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Common/ScopedEnvironment.h"
 #include "HostRun.h"
 #include "testkit/LoopbackHttpServer.h"
 
 namespace {
 
 const std::string kTlsDir = std::string(QUINDAR_BINARY_DIR) + "/tests/tls/";
-
-// Sets an environment variable for the child runs of one test.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old, hadValue_ = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (hadValue_) {
-            setenv(name_, previous_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string previous_;
-    bool hadValue_ = false;
-};
 
 // From the main screen: the more tab, the gift-code button, the text box, the code typed, the
 // keyboard's return key, OK, then the reply awaited.

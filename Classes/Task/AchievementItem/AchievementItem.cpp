@@ -69,13 +69,8 @@ bool AchievementItem::init(const AchievementScrollList& kind, float width) {
 }
 
 void AchievementItem::initLayout() {
-    frame_ = ScreenToolkit::frameSprite(kFrame);
-    frame_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+    frame_ = ScreenToolkit::addRowFrame(this, kFrame);
     const s2d::Size frame = frame_->getContentSize();
-    const float scale = frame.width > 0 ? getContentSize().width / frame.width : 1.0f;
-    frame_->setScale(scale);
-    addChild(frame_);
-    setContentSize(s2d::Size(frame.width * scale, frame.height * scale));
 
     const s2d::Color3B colours[3] = {kTextColour, kHighlightColour, kTextColour};
     for (size_t i = 0; i < texts_.size(); ++i) {

@@ -24,14 +24,7 @@ bool AchievementScroll::init(const s2d::Size& size) {
 }
 
 void AchievementScroll::initLayout() {
-    scrollView_ = s2d::ScrollView::create(getContentSize(), s2d::Layer::create());
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    scrollView_->getContainer()->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->getContainer()->setPosition(0, 0);
-    addChild(scrollView_);
+    scrollView_ = ScreenToolkit::addVerticalList(this, getContentSize(), this);
     ScreenToolkit::addListTouchGuard(this);
     updateAchieveProgress();
     reloadUpgradeItems();
@@ -47,15 +40,7 @@ void AchievementScroll::reloadUpgradeItems() {
     for (const AchievementScrollList& kind : kinds) {
         if (AchievementItem* row = AchievementItem::createWithContentWidth(kind, getContentSize().width)) rows.push_back(row);
     }
-    const float rowHeight = rows.empty() ? 0.0f : rows.front()->getContentSize().height * rows.front()->getScaleY();
-    const float total = rowHeight * static_cast<float>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setAnchorPoint(s2d::Vec2(0, 1));
-        rows[i]->setPosition(0, total - static_cast<float>(i) * rowHeight);
-        container->addChild(rows[i]);
-    }
-    scrollView_->setContentSize(s2d::Size(scrollView_->getViewSize().width, total));
-    scrollView_->setContentOffset(s2d::Vec2(0, scrollView_->getViewSize().height - total));
+    ScreenToolkit::fillList(scrollView_, rows, scrollView_->getViewSize().width);
 }
 
 void AchievementScroll::updateAchieveProgress() {

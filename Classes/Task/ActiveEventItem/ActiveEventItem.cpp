@@ -49,13 +49,8 @@ bool ActiveEventItem::init(int kind, float width) {
 }
 
 void ActiveEventItem::initLayout() {
-    s2d::Sprite* frame = ScreenToolkit::frameSprite(kFrame);
-    frame->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
+    s2d::Sprite* frame = ScreenToolkit::addRowFrame(this, kFrame);
     const s2d::Size size = frame->getContentSize();
-    const float scale = size.width > 0 ? getContentSize().width / size.width : 1.0f;
-    frame->setScale(scale);
-    addChild(frame);
-    setContentSize(s2d::Size(size.width * scale, size.height * scale));
 
     s2d::Sprite* icon = ScreenToolkit::frameSprite(row_.icon);
     icon->setPosition(0.122f * size.width, 0.5f * size.height);

@@ -93,13 +93,7 @@ void ActiveEventScroll::initLayout() {
     header->addChild(menu);
 
     listSize_ = s2d::Size(size.width, size.height - headerSize.height);
-    scrollView_ = s2d::ScrollView::create(listSize_, s2d::Layer::create());
-    scrollView_->setAnchorPoint(s2d::Vec2::ANCHOR_BOTTOM_LEFT);
-    scrollView_->setPosition(0, 0);
-    scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
-    scrollView_->setDelegate(this);
-    scrollView_->getContainer()->setPosition(0, 0);
-    addChild(scrollView_);
+    scrollView_ = ScreenToolkit::addVerticalList(this, listSize_, this);
     addRowTouchGuard();
     // The header and its boxes take their touches before the guard; the rows never see them.
     header->setLocalZOrder(kHeaderZOrder);
@@ -181,15 +175,7 @@ void ActiveEventScroll::reloadUpgradeItems() {
     rows.insert(rows.end(), inProgress.begin(), inProgress.end());
     rows.insert(rows.end(), claimed.begin(), claimed.end());
 
-    const float rowHeight = rows.empty() ? 0.0f : rows.front()->getContentSize().height * rows.front()->getScaleY();
-    const float total = rowHeight * static_cast<float>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->setAnchorPoint(s2d::Vec2(0, 1));
-        rows[i]->setPosition(0, total - static_cast<float>(i) * rowHeight);
-        container->addChild(rows[i]);
-    }
-    scrollView_->setContentSize(s2d::Size(scrollView_->getViewSize().width, total));
-    scrollView_->setContentOffset(s2d::Vec2(0, scrollView_->getViewSize().height - total));
+    ScreenToolkit::fillList(scrollView_, rows, scrollView_->getViewSize().width);
 }
 
 void ActiveEventScroll::updateActiveProgress() {

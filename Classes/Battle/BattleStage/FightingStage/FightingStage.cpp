@@ -17,6 +17,7 @@
 #include "Common/FingerSprite.h"
 #include "Common/GameScale.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "Common/ShakeAction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
@@ -127,11 +128,6 @@ constexpr int kModeTwoTime = 31;
 constexpr int kLastGeneral = 20;
 constexpr int kStartingAngerKind = 9;
 constexpr int kAngerBannerKind = 1;
-
-s2d::Sprite* frameSprite(const std::string& frame) {
-    s2d::Sprite* sprite = s2d::Sprite::createWithSpriteFrameName(frame);
-    return sprite != nullptr ? sprite : s2d::Sprite::create();
-}
 
 float percentOf(const BigInteger& part, const BigInteger& whole) {
     return std::clamp(static_cast<float>(bigIntegerDiv(part, whole) * 100.0), 0.0f, 100.0f);
@@ -354,10 +350,10 @@ void FightingStage::initLayout() {
     const float width = size.width;
     const float height = size.height;
 
-    const s2d::Size mapBackground = frameSprite(kMapBackground)->getContentSize();
+    const s2d::Size mapBackground = ScreenToolkit::frameSprite(kMapBackground)->getContentSize();
     const float band = mapBackground.width > 0 ? mapBackground.height * window.width / mapBackground.width : 0;
 
-    m_bottomPanel = frameSprite(kBottomPanelPicture);
+    m_bottomPanel = ScreenToolkit::frameSprite(kBottomPanelPicture);
     m_bottomPanel->setAnchorPoint(s2d::Vec2(0.5f, 0));
     const float panelScale = m_bottomPanel->getContentSize().width > 0 ? window.width / m_bottomPanel->getContentSize().width : 1;
     m_bottomPanel->setScale(panelScale);
@@ -381,7 +377,7 @@ void FightingStage::initLayout() {
     // 1 below r = 0.25, 2 below 0.75, else 3.
     char field[32];
     std::snprintf(field, sizeof field, kFieldPictureFormat, static_cast<int>(2 * draw() + 1.5));
-    m_fieldBackground = frameSprite(field);
+    m_fieldBackground = ScreenToolkit::frameSprite(field);
     const s2d::Size fieldSize = m_fieldBackground->getContentSize();
     if (fieldSize.width > 0 && fieldSize.height > 0) {
         m_fieldBackground->setScaleX(width / fieldSize.width);
@@ -392,7 +388,7 @@ void FightingStage::initLayout() {
     addChild(m_fieldBackground, kFieldZOrder);
 
     // The panel hangs below the screen's box over the main screen's function bar.
-    m_bottomPanel->setPosition(width / 2, 0 - frameSprite(kFunctionBar)->getContentSize().height * panelScale);
+    m_bottomPanel->setPosition(width / 2, 0 - ScreenToolkit::frameSprite(kFunctionBar)->getContentSize().height * panelScale);
 
     m_dimLayer = s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 255), width, height);
     m_dimLayer->setAnchorPoint(s2d::Vec2(0, 0));
@@ -408,10 +404,9 @@ void FightingStage::initLayout() {
 
     initTopBar(band);
 
-    m_pauseButton = s2d::MenuItemSprite::create(frameSprite(kPausePicture), frameSprite(kPausePicture),
-                                                [this](s2d::Ref* sender) { toggleBackButton(sender); });
+    m_pauseButton = ScreenToolkit::pictureItem(kPausePicture, [this](s2d::Ref* sender) { toggleBackButton(sender); });
     m_pauseButton->setScale(g_IMAGE_SCALE);
-    const float oneKeyHeight = frameSprite(kOneKeyWinButton)->getContentSize().height;
+    const float oneKeyHeight = ScreenToolkit::frameSprite(kOneKeyWinButton)->getContentSize().height;
     m_pauseButton->setPosition(kPauseX * width - m_pauseButton->getContentSize().width * g_IMAGE_SCALE / 2,
                                height - kPauseY * oneKeyHeight);
     m_pauseButton->setVisible(GameArchiveManager::getInstance()->getTutorialCount() >= kPauseButtonTutorial);
@@ -432,20 +427,20 @@ void FightingStage::initLayout() {
 void FightingStage::initTopBar(float band) {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     const s2d::Size size = getContentSize();
-    s2d::Sprite* bar = frameSprite(kTopBarPicture);
+    s2d::Sprite* bar = ScreenToolkit::frameSprite(kTopBarPicture);
     const float barWidth = bar->getContentSize().width;
     bar->setScale(barWidth > 0 ? window.width / barWidth : 1);
     bar->setAnchorPoint(s2d::Vec2(0.5f, 1));
     bar->setPosition(size.width / 2, size.height + band);
     addChild(bar, 0);
 
-    s2d::Sprite* vs = frameSprite(kVsPicture);
+    s2d::Sprite* vs = ScreenToolkit::frameSprite(kVsPicture);
     vs->setPosition(barWidth / 2, kVsAt.y);
     bar->addChild(vs);
     const float vsHalf = vs->getContentSize().width / 2;
 
     auto makeBar = [bar](const char* picture, float anchorX, float x) {
-        auto* timer = s2d::ProgressTimer::create(frameSprite(picture));
+        auto* timer = s2d::ProgressTimer::create(ScreenToolkit::frameSprite(picture));
         timer->setType(s2d::ProgressTimer::Type::BAR);
         timer->setBarChangeRate(s2d::Vec2(1, 0));
         timer->setAnchorPoint(s2d::Vec2(anchorX, 0.5f));
@@ -727,7 +722,7 @@ void FightingStage::showNotEnoughTime(int kind) {
     holder->setPosition(0, 0);
     addChild(holder);
 
-    s2d::Sprite* background = frameSprite(kBannerPicture);
+    s2d::Sprite* background = ScreenToolkit::frameSprite(kBannerPicture);
     background->setScale(g_IMAGE_SCALE);
     background->setAnchorPoint(s2d::Vec2(0.5f, 0.5f));
     const float y = size.height - background->getContentSize().height * kBannerRow * g_IMAGE_SCALE;
@@ -776,7 +771,7 @@ void FightingStage::addEffect(int tag) {
     if (row == nullptr) return;
     const s2d::Size grid = m_grid->getContentSize();
     for (int i = 0; i < row->count; ++i) {
-        s2d::Sprite* sprite = row->frame != nullptr ? frameSprite(row->frame) : s2d::Sprite::create();
+        s2d::Sprite* sprite = row->frame != nullptr ? ScreenToolkit::frameSprite(row->frame) : s2d::Sprite::create();
         sprite->setPosition(effectPlace(row->place, grid));
         if (row->place == Place::P3 || row->place == Place::Rain) sprite->setAnchorPoint(s2d::Vec2(0.5f, 0));
         if (row->place == Place::Sweep) sprite->setAnchorPoint(s2d::Vec2(1, 0.5f));
@@ -804,7 +799,7 @@ void FightingStage::onGeneralSkill(SquadType lane, GENERAL_TYPES, BigInteger val
     number->setOpacity(0);
     addChild(number, kNumberZOrder);
     if (look.icon != nullptr) {
-        s2d::Sprite* icon = frameSprite(look.icon);
+        s2d::Sprite* icon = ScreenToolkit::frameSprite(look.icon);
         icon->setAnchorPoint(s2d::Vec2(1, 0.5f));
         icon->setPosition(0, number->getContentSize().height / 2);
         number->addChild(icon, kNumberIconZOrder);
@@ -834,7 +829,7 @@ void FightingStage::showRelease(SquadType lane) {
     const MyGeneralOverviewData& row = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general);
     const float y = kLaneReleaseHeights[isLane(lane) ? lane : kLaneCount - 1] * size.height;
 
-    s2d::Sprite* portrait = frameSprite(row.portrait);
+    s2d::Sprite* portrait = ScreenToolkit::frameSprite(row.portrait);
     portrait->setAnchorPoint(s2d::Vec2(0, 0.5f));
     portrait->setPosition(0, y);
     addChild(portrait);

@@ -1,6 +1,7 @@
 #include "Battle/BattleStage/FightingStage/GeneralSkillButton.h"
 
 #include "Common/AnimationManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Animate.h"
@@ -32,7 +33,7 @@ constexpr int kAngerFullZOrder = -1;
 
 // A horizontal bar filling from the left, in the centre of its frame.
 s2d::ProgressTimer* addBar(s2d::Node* frame, const char* picture, float percent) {
-    auto* bar = s2d::ProgressTimer::create(s2d::Sprite::createWithSpriteFrameName(picture));
+    auto* bar = s2d::ProgressTimer::create(ScreenToolkit::frameSprite(picture));
     bar->setType(s2d::ProgressTimer::Type::BAR);
     bar->setMidpoint(s2d::Vec2(0, 0.5f));
     bar->setBarChangeRate(s2d::Vec2(1, 0));
@@ -66,12 +67,12 @@ void GeneralSkillButton::initButton() {
         portrait = row.portrait;
         name = row.name;
     }
-    m_portrait = s2d::Sprite::createWithSpriteFrameName(portrait);
+    m_portrait = ScreenToolkit::frameSprite(portrait);
     m_portrait->setAnchorPoint(s2d::Vec2(0, 0.5f));
     m_portrait->setPosition(0, size.height / 2);
     addChild(m_portrait, 0);
 
-    m_readyMark = s2d::Sprite::createWithSpriteFrameName(kReadyMarkPicture);
+    m_readyMark = ScreenToolkit::frameSprite(kReadyMarkPicture);
     m_readyMark->setAnchorPoint(s2d::Vec2(0, 0.5f));
     m_readyMark->setPosition(m_portrait->getPosition());
     m_readyMark->setVisible(false);
@@ -79,7 +80,7 @@ void GeneralSkillButton::initButton() {
         s2d::Sequence::create(s2d::FadeIn::create(kBlinkSeconds), s2d::FadeOut::create(kBlinkSeconds))));
     addChild(m_readyMark, kReadyMarkZOrder);
 
-    m_fallenMark = s2d::Sprite::createWithSpriteFrameName(kFallenMarkPicture);
+    m_fallenMark = ScreenToolkit::frameSprite(kFallenMarkPicture);
     m_fallenMark->setAnchorPoint(s2d::Vec2(0, 0.5f));
     m_fallenMark->setPosition(m_portrait->getPosition());
     m_fallenMark->setVisible(false);
@@ -91,13 +92,13 @@ void GeneralSkillButton::initButton() {
     m_nameLabel->setPosition(face.width * kNameOffsetX, m_portrait->getPositionY() + face.height * kNameOffsetY);
     addChild(m_nameLabel);
 
-    auto* bloodFrame = s2d::Sprite::createWithSpriteFrameName(kBarFramePicture);
+    auto* bloodFrame = ScreenToolkit::frameSprite(kBarFramePicture);
     bloodFrame->setAnchorPoint(s2d::Vec2(0, 0.5f));
     bloodFrame->setPosition(m_nameLabel->getPositionX(), kBloodFrameY * size.height);
     addChild(bloodFrame, kBarFrameZOrder);
     m_bloodBar = addBar(bloodFrame, kBloodBarPicture, 100.0f);
 
-    auto* angerFrame = s2d::Sprite::createWithSpriteFrameName(kBarFramePicture);
+    auto* angerFrame = ScreenToolkit::frameSprite(kBarFramePicture);
     angerFrame->setAnchorPoint(s2d::Vec2(0, 0.5f));
     angerFrame->setPosition(m_nameLabel->getPositionX(), kAngerFrameY * size.height);
     addChild(angerFrame, kBarFrameZOrder);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Common/ScreenToolkit.h"
+#include "s2d/Director.h"
+#include "s2d/Menu.h"
+#include "s2d/Scale9Sprite.h"
+#include "s2d/Scene.h"
+#include "s2d/ScrollView.h"
+#include "s2d/SpriteFrameCache.h"
+#include "testkit/Harness.h"
+#include "testkit/Visuals.h"
+
+namespace {
+
+using namespace s2d;
+using testkit::Harness;
+using testkit::ScopedPlaceholderFrames;
+
+const Size kView(300, 200);
+
+Node* rowOfHeight(float height) {
+    Node* row = Node::create();
+    row->setContentSize(Size(kView.width, height));
+    return row;
+}
+
+class ScreenToolkitListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h_.runScene();
+        owner_ = Node::create();
+        owner_->setContentSize(kView);
+        h_.scene()->addChild(owner_);
+        list_ = ScreenToolkit::addVerticalList(owner_, kView, nullptr);
+    }
+
+    Harness h_;
+    Node* owner_ = nullptr;
+    ScrollView* list_ = nullptr;
+};
+
+TEST_F(ScreenToolkitListTest, ListIsAVerticalScrollViewAtTheOwnersLowerLeft) {
+    ASSERT_NE(list_, nullptr);
+    EXPECT_EQ(list_->getParent(), owner_);
+    EXPECT_EQ(list_->getDirection(), ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(list_->getPosition(), Vec2::ZERO);
+    EXPECT_EQ(list_->getViewSize(), kView);
+}
+
+TEST_F(ScreenToolkitListTest, RowsStackFromTheTopByTheirOwnHeightsAndNullRowsArePassedOver) {
+    const std::vector<Node*> rows{rowOfHeight(50), nullptr, rowOfHeight(80), rowOfHeight(30)};
+
+    const float total = ScreenToolkit::fillList(list_, rows, kView.width);
+
+    EXPECT_FLOAT_EQ(total, 160);
+    EXPECT_EQ(list_->getContainer()->getChildrenCount(), 3u);
+    EXPECT_FLOAT_EQ(rows[0]->getPositionY(), 160);
+    EXPECT_FLOAT_EQ(rows[2]->getPositionY(), 110);
+    EXPECT_FLOAT_EQ(rows[3]->getPositionY(), 30);
+    EXPECT_EQ(rows[3]->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(list_->getContainer()->getContentSize(), Size(kView.width, 160));
+    // The top row shows at the top of the view at once.
+    EXPECT_FLOAT_EQ(list_->getContentOffset().y, kView.height - 160);
+}
+
+TEST_F(ScreenToolkitListTest, WithSecondsTheListSlidesToItsTop) {
+    list_->setContentOffset(Vec2(0, -300));
+    ScreenToolkit::fillList(list_, std::vector<Node*>{rowOfHeight(250), rowOfHeight(250)}, kView.width, 0.3f);
+    EXPECT_FLOAT_EQ(list_->getContentOffset().y, -300);
+
+    h_.advanceFrames(50);
+
+    EXPECT_FLOAT_EQ(list_->getContentOffset().y, kView.height - 500);
+}
+
+TEST(ScreenToolkitPictureTest, WidthFittedPictureStandsOnTheBottomEdgeAtTheNodesWidth) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"wide.png", Size(600, 40)}});
+    Node* node = Node::create();
+    node->setContentSize(Size(300, 10));
+
+    Sprite* picture = ScreenToolkit::addWidthFittedPicture(node, "wide.png");
+
+    EXPECT_EQ(picture->getParent(), node);
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.5f);
+    EXPECT_EQ(picture->getAnchorPoint(), Vec2(0.5f, 0));
+    EXPECT_EQ(picture->getPosition(), Vec2(150, 0));
+}
+
+TEST(ScreenToolkitPictureTest, MissingFrameGivesAnEmptyUnscaledPicture) {
+    Harness h;
+    SpriteFrameCache::getInstance()->setPlaceholderMode(false);
+    Node* node = Node::create();
+    node->setContentSize(Size(300, 10));
+
+    Sprite* picture = ScreenToolkit::addWidthFittedPicture(node, "no_such_frame.png");
+
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getContentSize(), Size::ZERO);
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
+TEST(ScreenToolkitPictureTest, RowFrameTakesItsShareOfTheRowAndTheRowTakesItsScaledSize) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"row.png", Size(400, 100)}});
+    Node* row = Node::create();
+    row->setContentSize(Size(200, 1));
+
+    Sprite* frame = ScreenToolkit::addRowFrame(row, "row.png", 0.96f, 0.02f);
+
+    EXPECT_EQ(frame->getParent(), row);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.48f);
+    EXPECT_EQ(frame->getAnchorPoint(), Vec2::ANCHOR_BOTTOM_LEFT);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), 0.02f * 400 * 0.48f);
+    EXPECT_FLOAT_EQ(row->getContentSize().width, 192);
+    EXPECT_FLOAT_EQ(row->getContentSize().height, 48);
+}
+
+TEST(ScreenToolkitPopupTest, CornerItemStandsItsShareOfItsScaledSizeInFromTheUpperRight) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"close.png", Size(60, 40)}});
+
+    MenuItemSprite* close = ScreenToolkit::cornerItem("close.png", Size(500, 300), 0.4f, MenuCallback());
+
+    EXPECT_EQ(close->getPosition(), Vec2(500 - 0.4f * 60, 300 - 0.4f * 40));
+}
+
+TEST(ScreenToolkitPopupTest, PanelOfAHeightKeepsItsPicturesWidthCentredAtScaleZero) {
+    Harness h(Size(512, 768));
+    ScopedPlaceholderFrames frames({{"panel.png", Size(420, 300)}});
+    Node* layer = Node::create();
+
+    Scale9Sprite* panel = ScreenToolkit::addPopupPanel(layer, "panel.png", Rect(10, 10, 400, 280), 670.0f);
+
+    EXPECT_EQ(panel->getParent(), layer);
+    EXPECT_EQ(panel->getContentSize(), Size(420, 670));
+    EXPECT_EQ(panel->getPosition(), Vec2(256, 384));
+    EXPECT_FLOAT_EQ(panel->getScale(), 0.0f);
+}
+
+TEST(ScreenToolkitMenuTest, MenuStandsAtTheParentsOriginWithItsItems) {
+    Harness h;
+    Node* parent = Node::create();
+    MenuItemSprite* item = ScreenToolkit::pictureItem("button.png", MenuCallback());
+    item->setPosition(40, 50);
+
+    Menu* menu = ScreenToolkit::addMenu(parent, {item}, 3);
+
+    EXPECT_EQ(menu->getParent(), parent);
+    EXPECT_EQ(menu->getPosition(), Vec2::ZERO);
+    EXPECT_EQ(menu->getLocalZOrder(), 3);
+    EXPECT_EQ(item->getParent(), menu);
+    EXPECT_EQ(item->getPosition(), Vec2(40, 50));
+}
+
+}  // namespace
