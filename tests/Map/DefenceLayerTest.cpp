@@ -237,8 +237,11 @@ TEST_F(DefenceLayerTest, TheEliteDoorOpensTheCitysPreparationAfterStep22) {
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->getEliteButton()->isVisible());
     tapOn(screen->getEliteButton());
+    harness_.advanceFrames(1);
     ASSERT_NE(top<BattlePrepareLayer>(), nullptr);
     EXPECT_EQ(top<BattlePrepareLayer>()->getCity().cityId, kCity);
+    EXPECT_EQ(onScene<DefenceLayer>(), nullptr);  // closed first
+    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 1);
 }
 
 class DefenceUpgLayerTest : public DefenceLayerTest {
