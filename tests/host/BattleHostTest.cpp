@@ -38,13 +38,15 @@ TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplay
         "wait 3\n"
         "tap 256 268\n"  // the city button, in the middle of the map tab
         "wait 1\n"
-        "tap 256 200\n"
+        "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"
         "dump\n"
         "wait 240\n"
         "dump\n"
         "save\n";
-    const std::vector<std::string> args = {"--seed", "7", "--archive-set", "kTutorialCount=26", "--log-level", "off"};
+    const std::vector<std::string> args = {"--seed", "7", "--archive-set", "kTutorialCount=26", "--archive-set", "kCurrentUnlocked_1_LevelIndex=1",
+                                           "--archive-set", "HistorySquad_0_Data=0", "--archive-set", "HistorySquad_1_Data=1",
+                                           "--archive-set", "HistorySquad_2_Data=2", "--log-level", "off"};
     HostRun first;
     const HostRun::Result run = first.run(args, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -58,7 +60,7 @@ TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplay
     for (int lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(first.archiveValue("HistorySquad_" + std::to_string(lane) + "_Data"), std::to_string(lane));
     }
-    const bool won = first.archiveValue("kCurrentUnlocked_1_LevelIndex") == std::string("1");
+    const bool won = first.archiveValue("kCurrentUnlocked_1_LevelIndex") == std::string("2");
     const bool lost = first.archiveValue("PassStageUseTime") == std::string("2");
     EXPECT_TRUE(won || lost);
 

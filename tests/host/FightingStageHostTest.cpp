@@ -39,13 +39,15 @@ TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButton
         "wait 3\n"
         "tap 256 268\n"
         "wait 1\n"
-        "tap 256 200\n"
+        "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"
         "dump\n"
         "wait 240\n"
         "dump\n";
     HostRun host;
-    const HostRun::Result run = host.run({"--seed", "7", "--archive-set", "kTutorialCount=26", "--log-level", "info"}, script);
+    const HostRun::Result run = host.run({"--seed", "7", "--archive-set", "kTutorialCount=26", "--archive-set", "kCurrentUnlocked_1_LevelIndex=1",
+                                           "--archive-set", "HistorySquad_0_Data=0", "--archive-set", "HistorySquad_1_Data=1",
+                                           "--archive-set", "HistorySquad_2_Data=2", "--log-level", "info"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("战斗类型：0"), std::string::npos);
     const std::vector<std::string> dumps = dumpsOf(run.output);
