@@ -334,12 +334,13 @@ void DefenceLayer::toggleDefBtn(s2d::Ref*, DefType building) {
     if (popup != nullptr) addChild(popup, kUpgradePopupZOrder);
 }
 
-// This screen closes first: a battle started from the preparation must not find it still open
-// (an open popup keeps the fight paused). The record is copied before the layer may go.
 void DefenceLayer::toggleEliteBtn(s2d::Ref*) {
     ScreenToolkit::playTap();
     CityInfo city = city_;
+    // Left open, the screen would sit over the elite fight and keep it paused.
     SceneManager* scenes = SceneManager::getInstance();
+    retain();
     scenes->popLayer(this);
     scenes->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, city);
+    release();
 }

@@ -237,10 +237,11 @@ TEST_F(DefenceLayerTest, TheEliteDoorOpensTheCitysPreparationAfterStep22) {
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->getEliteButton()->isVisible());
     tapOn(screen->getEliteButton());
-    harness_.advanceFrames(1);
     ASSERT_NE(top<BattlePrepareLayer>(), nullptr);
     EXPECT_EQ(top<BattlePrepareLayer>()->getCity().cityId, kCity);
-    EXPECT_EQ(onScene<DefenceLayer>(), nullptr);  // closed first
+    // The defence screen closes first: left open it would keep the elite fight paused.
+    harness_.advanceFrames(1);
+    EXPECT_EQ(harness_.findFirst<DefenceLayer>(), nullptr);
     EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 1);
 }
 
