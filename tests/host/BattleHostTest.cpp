@@ -8,19 +8,6 @@
 
 namespace {
 
-// The dumps of a run: each "dump" command prints the tree from its scene line on.
-std::vector<std::string> dumpsOf(const std::string& output) {
-    std::vector<std::string> dumps;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const bool sceneLine = line.rfind("MainGameScene", 0) == 0;
-        if (sceneLine) dumps.emplace_back();
-        if (!dumps.empty() && (sceneLine || line.rfind("  ", 0) == 0)) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
-
 int unitsOfSide(const std::string& dump, int side) {
     int count = 0;
     std::istringstream lines(dump);
@@ -50,7 +37,7 @@ TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplay
     HostRun first;
     const HostRun::Result run = first.run(args, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> dumps = dumpsOf(run.output);
+    const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
     EXPECT_NE(dumps[0].find("FightingStageGrid"), std::string::npos) << dumps[0];
     EXPECT_EQ(unitsOfSide(dumps[0], 1), 15) << dumps[0];
@@ -67,7 +54,7 @@ TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplay
     HostRun second;
     const HostRun::Result again = second.run(args, script);
     ASSERT_EQ(again.exitCode, 0);
-    EXPECT_EQ(dumpsOf(again.output), dumps);
+    EXPECT_EQ(HostRun::dumpsOf(again.output), dumps);
 }
 
 }  // namespace
