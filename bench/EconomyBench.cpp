@@ -76,6 +76,8 @@ void BM_TapKowtow20Listeners(benchmark::State& state) {
 // running, about ten listeners on each list; the autosave is kept out of the measured ticks.
 void BM_ClockTickWithoutSave(benchmark::State& state) {
     economy();
+    // A fresh clock per run, so its autosave falls on the ticks kept out below.
+    AssetsTimer::destroyInstance();
     AssetsTimer* clock = AssetsTimer::getInstance();
     AssetsCoin* coin = AssetsCoin::getInstance();
     std::vector<ClockListener> listeners(10);

@@ -20,6 +20,8 @@ namespace {
 class ScreenRun {
 public:
     ScreenRun() : folder_("quindar-main-screen-bench") {
+        // A fresh clock per run: its autosave counter starts again with the fresh archive.
+        AssetsTimer::destroyInstance();
         GameArchiveManager::getInstance()->setTutorialCount(26);
         harness_.runScene();
         layer_ = MainGameLayer::create();
@@ -65,5 +67,24 @@ void BM_ClockTickWithTheBuiltScreen(benchmark::State& state) {
     for (auto _ : state) timer->tick(1.0f);
 }
 BENCHMARK(BM_ClockTickWithTheBuiltScreen)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the autosave (every 60th tick, with the archive backup every tenth save)
+// measured apart: what the screen and the ledgers cost each second.
+void BM_ClockTickWithTheBuiltScreenWithoutSave(benchmark::State& state) {
+    ScreenRun run;
+    AssetsTimer* timer = AssetsTimer::getInstance();
+    timer->start();
+    int ticks = 0;
+    for (auto _ : state) {
+        if (++ticks % static_cast<int>(AssetsTimer::kSaveInterval) == 0) {
+            state.PauseTiming();
+            timer->tick(1.0f);
+            state.ResumeTiming();
+        } else {
+            timer->tick(1.0f);
+        }
+    }
+}
+BENCHMARK(BM_ClockTickWithTheBuiltScreenWithoutSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
-#include "Common/StandInPopupLayer.h"
+#include "Battle/BuyVictoryLayer.h"
 
-// The one-key victory offer at a defeat. Stand-in until its screen is built: a popup that keeps what it
-// was opened with and closes itself through the dispatcher.
-class ReviveLayer : public StandInPopupLayer {
+// The revive offer (7): the one-key victory offer whose close button gives the running battle
+// up as lost. No screen asks for it; the dispatcher can build it.
+class ReviveLayer : public BuyVictoryLayer {
 public:
     static ReviveLayer* create();
     std::string getTypeName() const override { return "ReviveLayer"; }
+
+protected:
+    float winButtonHeight() const override;
+    void onClosedDuringFight() override;
 };

@@ -5,6 +5,7 @@
 #include "Common/LoadingScene.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "Services/StoreChannel.h"
 #include "s2d/Director.h"
 #include "s2d/Label.h"
@@ -31,11 +32,7 @@ void HelpLayer::initLayout() {
     const bool eGame = isCurrentPlatForm3EGame();
     addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 100)));
 
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_zhanting_bj.png", kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, 0.35f * window.height / g_IMAGE_SCALE));
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupPanel(this, "ui_zhanting_bj.png", kPanelInsets, 0.35f * window.height / g_IMAGE_SCALE);
     const s2d::Size panel = panel_->getContentSize();
 
     auto* heading = s2d::Sprite::createWithSpriteFrameName("ui_kefu_kefu.png");
@@ -56,9 +53,7 @@ void HelpLayer::initLayout() {
     rightsNotice_->setVisible(eGame);
     panel_->addChild(rightsNotice_);
 
-    auto* close = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                              [this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    auto* close = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     const s2d::Size closeSize = close->getContentSize();
     close->setPosition(panel.width - closeSize.width / 2, panel.height - closeSize.height / 2);
     auto* menu = s2d::Menu::create({close});

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "Common/AudioManager.h"
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "Services/BackEndDataHelper.h"
-#include "s2d/Director.h"
 #include "s2d/Label.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
@@ -23,7 +24,6 @@ constexpr const char* kFont = "minijianhuali.fnt";
 constexpr const char* kFriendlyTitle = "友情提示";
 constexpr const char* kConfirmPicture = "ui_briefing_confirm.png";
 constexpr const char* kGiftConfirmPicture = "ui_freeRewardGot.png";
-constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr const char* kGiftEvent = "首页礼包免费元宝";
 constexpr const char* kKillHarem = "NC_Kill_Harem";
 
@@ -33,12 +33,11 @@ constexpr int kSurpriseGiftLevels = 5;
 constexpr int kGiftDiamondsPerLevel = 2;
 constexpr int kGiftCoinsPerLevel = 2000;
 
-const s2d::Size kPanelSize(546, 396);
-const s2d::Rect kPanelInsets(23, 74, 28, 73);
-const s2d::Rect kBoxInsets(45, 35, 400, 70);
+const s2d::Size kPanelSize(NoticePanel::kWidth, NoticePanel::kHeight);
+constexpr int kDimAlpha = 150;
+constexpr float kBoxHeight = 0.4f;  // of the panel's
 constexpr float kMessageFontSize = 30;
 constexpr float kMessageWidth = 400;
-const s2d::Vec2 kCloseButtonAt(512, 372);
 
 struct KindText {
     const char* message;
@@ -95,19 +94,8 @@ bool MessageLayer::init(MSG_TYPES kind, const std::string& content, const std::s
 }
 
 void MessageLayer::initLayout() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 150)), -1);
-
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName("ui_shengjipop_bj.png", kPanelInsets);
-    panel_->setContentSize(kPanelSize);
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
-
-    auto* box = s2d::Scale9Sprite::createWithSpriteFrameName("ui_tishi_kuang.png", kBoxInsets);
-    box->setContentSize(s2d::Size(0.9f * kPanelSize.width, 0.4f * kPanelSize.height));
-    box->setPosition(kPanelSize.width / 2, kPanelSize.height / 2);
-    panel_->addChild(box);
+    panel_ = NoticePanel::add(this, NoticePanel::kHeight, kDimAlpha);
+    s2d::Scale9Sprite* box = NoticePanel::addBox(panel_, kBoxHeight, 0.5f);
 
     const s2d::Size boxSize = box->getContentSize();
     auto* message = s2d::Label::createWithSystemFont(content_, "Arial", kMessageFontSize, s2d::Size(kMessageWidth, 0),
@@ -125,14 +113,9 @@ void MessageLayer::initLayout() {
     panel_->addChild(title);
 
     const char* confirmPicture = kind_ == eMsgType_4 ? kGiftConfirmPicture : kConfirmPicture;
-    auto* confirm = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(confirmPicture),
-                                                s2d::Sprite::createWithSpriteFrameName(confirmPicture),
-                                                [this](s2d::Ref* sender) { toggleSureButton(sender); });
+    auto* confirm = ScreenToolkit::pictureItem(confirmPicture, [this](s2d::Ref* sender) { toggleSureButton(sender); });
     confirm->setPosition(0.5f * kPanelSize.width, 0.15f * kPanelSize.height);
-    closeButton_ = s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                               s2d::Sprite::createWithSpriteFrameName(kClosePicture),
-                                               [this](s2d::Ref* sender) { toggleCloseButton(sender); });
-    closeButton_->setPosition(kCloseButtonAt);
+    closeButton_ = NoticePanel::closeItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
     closeButton_->setVisible(!hideClose_);
     auto* menu = s2d::Menu::create({confirm, closeButton_});
     menu->setPosition(0, 0);

@@ -63,6 +63,8 @@ public:
     void clearRequestedDisplayLayers() { requestedLayers_.clear(); }
 
     int getOpenDialogCount() const { return openDialogCount_; }
+    // The kind the last recommended-gift request asked for.
+    int getRecommendGiftKind() const { return giftKind_; }
     s2d::Layer* getCurrentDisplayLayer() const { return currentDisplayLayer_; }
     s2d::Scene* getScreenshotScene() const { return screenshotScene_; }
 

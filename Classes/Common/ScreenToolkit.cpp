@@ -1,6 +1,7 @@
 #include "Common/ScreenToolkit.h"
 
 #include "Common/AudioManager.h"
+#include "Common/ShieldLayer.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Director.h"
 #include "s2d/Layer.h"
@@ -21,6 +22,8 @@ constexpr int kPulseTag = 0x5054;
 const s2d::Vec2 kRedDotAt(0.88f, 0.75f);
 constexpr int kShowTag = 1;
 constexpr int kHideTag = 0;
+constexpr const char* kSwitchOnPicture = "ui_zhanting_on.png";
+constexpr const char* kSwitchOffPicture = "ui_zhanting_off.png";
 
 }  // namespace
 
@@ -242,4 +245,23 @@ s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::str
     panel->setScale(0);
     layer->addChild(panel);
     return panel;
+}
+
+s2d::MenuItemToggle* ScreenToolkit::soundSwitch(bool on, const s2d::MenuCallback& callback) {
+    auto* toggle = s2d::MenuItemToggle::createWithCallback(
+        callback, {pictureItem(kSwitchOnPicture, kSwitchOffPicture), pictureItem(kSwitchOffPicture, kSwitchOnPicture)});
+    toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
+    return toggle;
+}
+
+ShieldLayer* ScreenToolkit::addSpotlight(s2d::Node* host, const s2d::Node* target, const std::string& hint,
+                                         int alignment, int zOrder) {
+    if (host == nullptr || target == nullptr) return nullptr;
+    ShieldLayer* spotlight = ShieldLayer::create(worldCentre(target), worldSize(target), FingerSprite::eFingerDirection_Up,
+                                                 hint, static_cast<FingerSprite::HintAlignment>(alignment), true);
+    if (spotlight == nullptr) return nullptr;
+    // The spotlight's own coordinates are world coordinates wherever its host stands.
+    spotlight->setPosition(s2d::Vec2::ZERO - host->convertToWorldSpace(s2d::Vec2::ZERO));
+    host->addChild(spotlight, zOrder);
+    return spotlight;
 }

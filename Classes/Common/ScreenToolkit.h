@@ -18,6 +18,8 @@ class ScrollViewDelegate;
 class Touch;
 }  // namespace s2d
 
+class ShieldLayer;
+
 // The small things every screen wants: picture buttons, the tap sound, the button pulse, a red
 // dot on a button, the red-dot notifications of the main screen, labels in the game's two fonts,
 // and the guard that keeps touches beginning outside a scrolling list away from its rows.
@@ -105,6 +107,17 @@ public:
     // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.
     static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
                                             const s2d::Size& size);
+
+    // The two-state sound switch of the settings and pause dialogs: item 0 shows "on" (pressed:
+    // "off"), item 1 the reverse; it starts on item 1 when the switch is off.
+    static constexpr unsigned int kSwitchOnItem = 0;
+    static constexpr unsigned int kSwitchOffItem = 1;
+    static s2d::MenuItemToggle* soundSwitch(bool on, const s2d::MenuCallback& callback);
+
+    // A tutorial spotlight over the target (pointing up), added to the host at the z order and
+    // placed so that its world-space layout lies over the target wherever the host stands.
+    static ShieldLayer* addSpotlight(s2d::Node* host, const s2d::Node* target, const std::string& hint,
+                                     int alignment, int zOrder);
 
     // A node's size and centre in world space.
     static s2d::Size worldSize(const s2d::Node* node);

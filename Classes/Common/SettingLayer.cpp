@@ -18,21 +18,9 @@ namespace {
 
 constexpr const char* kPanelPicture = "ui_zhanting_bj.png";
 const s2d::Rect kPanelInsets(160, 57, 255, 34);
-constexpr const char* kSwitchOn = "ui_zhanting_on.png";
-constexpr const char* kSwitchOff = "ui_zhanting_off.png";
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 const s2d::Vec2 kMusicSwitchAt(280, 160);
 const s2d::Vec2 kEffectSwitchAt(280, 70);
-constexpr int kSwitchOnItem = 0;
-constexpr int kSwitchOffItem = 1;
-
-// Item 0 shows "on" (pressed: "off"), item 1 the reverse; item 1 when the flag is off.
-s2d::MenuItemToggle* makeSwitch(bool on, const s2d::MenuCallback& callback) {
-    auto* toggle = s2d::MenuItemToggle::createWithCallback(
-        callback, {ScreenToolkit::pictureItem(kSwitchOn, kSwitchOff), ScreenToolkit::pictureItem(kSwitchOff, kSwitchOn)});
-    toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
-    return toggle;
-}
 
 }  // namespace
 
@@ -65,9 +53,9 @@ void SettingLayer::initLayout() {
     panel_->addChild(box);
 
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    musicSwitch_ = makeSwitch(archive->getEnableMusic(), [this](s2d::Ref* sender) { toggleMusicButton(sender); });
+    musicSwitch_ = ScreenToolkit::soundSwitch(archive->getEnableMusic(), [this](s2d::Ref* sender) { toggleMusicButton(sender); });
     musicSwitch_->setPosition(kMusicSwitchAt);
-    effectSwitch_ = makeSwitch(archive->getEnableEffect(), [this](s2d::Ref* sender) { toggleEffectButton(sender); });
+    effectSwitch_ = ScreenToolkit::soundSwitch(archive->getEnableEffect(), [this](s2d::Ref* sender) { toggleEffectButton(sender); });
     effectSwitch_->setPosition(kEffectSwitchAt);
     auto* switches = s2d::Menu::create({musicSwitch_, effectSwitch_});
     switches->setPosition(0, 0);
@@ -98,13 +86,13 @@ void SettingLayer::onEnter() {
 }
 
 void SettingLayer::toggleMusicButton(s2d::Ref*) {
-    const bool on = musicSwitch_->getSelectedIndex() == kSwitchOnItem;
+    const bool on = musicSwitch_->getSelectedIndex() == ScreenToolkit::kSwitchOnItem;
     AudioManager::getInstance()->setBackgroundMusicVolume(on ? 1.0f : 0.0f);
     GameArchiveManager::getInstance()->setEnableMusic(on);
 }
 
 void SettingLayer::toggleEffectButton(s2d::Ref*) {
-    const bool on = effectSwitch_->getSelectedIndex() == kSwitchOnItem;
+    const bool on = effectSwitch_->getSelectedIndex() == ScreenToolkit::kSwitchOnItem;
     AudioManager::getInstance()->setEffectsVolume(on ? 1.0f : 0.0f);
     GameArchiveManager::getInstance()->setEnableEffect(on);
 }

@@ -26,6 +26,7 @@
 #include "GamePlayData/MinisterDataHelper.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "MainScreen/HaremManager.h"
+#include "MainScreen/OnHookCoinFlight.h"
 #include "Map/ForcesWarManager.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
@@ -217,6 +218,8 @@ void GameArchiveManager::backUpAfterSave(bool backUp) {
 }
 
 void GameArchiveManager::writeFigures() {
+    // Offline coins still flying are credited first: no save holds half a collection.
+    OnHookCoinFlight::getInstance()->settle();
     setCurrentCoins(AssetsCoin::getInstance()->getCurrentCoinNumber());
     setCurrentDiamond(AssetsDiamond::getInstance()->getCurrentDiamondNumber());
     setCurrentPeople(AssetsPeople::getInstance()->getCurrentPeopleNumber());

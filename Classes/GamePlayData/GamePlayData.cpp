@@ -291,6 +291,20 @@ LevelInfo& GamePlayData::getLevelInfo(int id) {
     return firstOrEmpty(m_levelInfos);
 }
 
+const LevelInfo* GamePlayData::findLevelInfo(int id) const {
+    for (const LevelInfo& level : m_levelInfos) {
+        if (level.levelId == id) return &level;
+    }
+    return nullptr;
+}
+
+const LevelInfo* GamePlayData::findEliteLevelInfo(int id) const {
+    for (const LevelInfo& level : m_eliteLevelInfos) {
+        if (level.levelId == id) return &level;
+    }
+    return nullptr;
+}
+
 LevelInfo& GamePlayData::getEliteLevelInfo(int id) {
     for (LevelInfo& level : m_eliteLevelInfos) {
         if (level.levelId == id) return level;

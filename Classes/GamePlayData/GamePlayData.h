@@ -68,6 +68,9 @@ public:
     const CityInfo* findCityInfo(int id) const;
     LevelInfo& getLevelInfo(int id);
     LevelInfo& getEliteLevelInfo(int id);
+    // Null for an id the level table lacks.
+    const LevelInfo* findLevelInfo(int id) const;
+    const LevelInfo* findEliteLevelInfo(int id) const;
 
     BattleData getBattleData() const { return m_battleData; }
     int getCurrentBuyBinQuanValue() const { return m_buyBinQuanValue; }

@@ -1,5 +1,6 @@
 #include "Generals/BuyGeneralInfoLayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -34,7 +35,7 @@ bool BuyGeneralInfoLayer::init(GENERAL_TYPES general) {
 }
 
 void BuyGeneralInfoLayer::initBuyGeneralInfoLayer() {
-    panel_ = GeneralCard::addNoticePanel(this, kPanelHeight);
+    panel_ = NoticePanel::add(this, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     auto* title = ScreenToolkit::bitmapLabel("购买成功", kTitleScale, kTitleColour);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -67,7 +68,7 @@ bool BuyGeneralLayer::init(GENERAL_TYPES general) {
 }
 
 void BuyGeneralLayer::initBuyGeneralLayer() {
-    panel_ = GeneralCard::addNoticePanel(this, kPanelHeight);
+    panel_ = NoticePanel::add(this, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     s2d::Sprite* title = ScreenToolkit::frameSprite(kTitlePicture);

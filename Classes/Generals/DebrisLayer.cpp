@@ -68,9 +68,7 @@ int DebrisLayer::owned() const { return GameArchiveManager::getInstance()->getGe
 void DebrisLayer::initDebrisLayer() {
     overview_ = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(data_.general);
     ScreenToolkit::addDimmer(this, kDimAlpha);
-    s2d::Scale9Sprite* probe = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_ = ScreenToolkit::addPopupPanel(this, kPanelPicture, kPanelInsets,
-                                          s2d::Size(probe->getOriginalSize().width, kPanelHeight));
+    panel_ = ScreenToolkit::addPopupPanel(this, kPanelPicture, kPanelInsets, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     s2d::Sprite* portrait = ScreenToolkit::frameSprite(overview_.portrait);

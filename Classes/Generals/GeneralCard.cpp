@@ -1,5 +1,6 @@
 #include "Generals/GeneralCard.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/ScreenToolkit.h"
 #include "Common/TextFormatter.h"
 #include "GeneralData/GeneralDataHelper.h"
@@ -7,8 +8,6 @@
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Sprite.h"
 
-const s2d::Rect GeneralCard::kFrameInsets(45, 35, 400, 70);
-const s2d::Rect GeneralCard::kNoticeInsets(23, 74, 28, 73);
 const s2d::Color3B GeneralCard::kValueColour(200, 65, 27);
 const s2d::Color3B GeneralCard::kBlack(0, 0, 0);
 
@@ -20,30 +19,8 @@ constexpr float kTextScale = 0.8f;
 constexpr float kPortraitInset = 25;
 constexpr float kPlateOffset = 0.55f;  // of the portrait's width, right of its centre
 constexpr float kRightColumn = 0.8f;   // of the frame's width
-constexpr float kNoticeFrameWidth = 0.9f;  // of the panel's
-const s2d::Vec2 kBoxNoticeCloseAt(512, 372);
 
 }  // namespace
-
-s2d::Scale9Sprite* GeneralCard::addNoticePanel(s2d::Node* layer, float height) {
-    ScreenToolkit::addDimmer(layer, kNoticeDimAlpha);
-    return ScreenToolkit::addPopupPanel(layer, kNoticePicture, kNoticeInsets, s2d::Size(kNoticeWidth, height));
-}
-
-s2d::Scale9Sprite* GeneralCard::addNoticeFrame(s2d::Node* panel, float heightShare, float centreShare) {
-    const s2d::Size size = panel->getContentSize();
-    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(kFramePicture, kFrameInsets);
-    frame->setContentSize(s2d::Size(kNoticeFrameWidth * size.width, heightShare * size.height));
-    frame->setPosition(size.width / 2, centreShare * size.height);
-    panel->addChild(frame);
-    return frame;
-}
-
-s2d::MenuItemSprite* GeneralCard::boxNoticeCloseItem(const s2d::MenuCallback& callback) {
-    s2d::MenuItemSprite* close = ScreenToolkit::pictureItem(kClosePicture, callback);
-    close->setPosition(kBoxNoticeCloseAt);
-    return close;
-}
 
 s2d::Label* GeneralCard::addFigureRow(s2d::Node* frame, const std::string& caption, const std::string& value,
                                       const s2d::Vec2& at, bool rightAligned) {
@@ -73,7 +50,8 @@ bool GeneralCard::init(GENERAL_TYPES general, int level, float width) {
     setContentSize(s2d::Size(width, kHeight));
     setAnchorPoint(s2d::Vec2::ANCHOR_MIDDLE);
 
-    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(kFramePicture, kFrameInsets);
+    // The card's frame is the notices' framed box.
+    auto* frame = s2d::Scale9Sprite::createWithSpriteFrameName(NoticePanel::kBoxPicture, NoticePanel::kBoxInsets);
     frame->setContentSize(getContentSize());
     frame->setAnchorPoint(s2d::Vec2::ZERO);
     addChild(frame);

@@ -10,7 +10,6 @@
 #include "s2d/ActionEase.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
-#include "s2d/Director.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
@@ -46,12 +45,7 @@ bool GeneralInfoLayer::init(GENERAL_TYPES general) {
 
 void GeneralInfoLayer::initGeneralInfoLayer() {
     // No veil of its own: the dispatcher's backdrop dims the screen.
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupPanel(this, kPanelPicture, kPanelInsets, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     s2d::Sprite* title = ScreenToolkit::frameSprite(kTitlePicture);

@@ -1,5 +1,6 @@
 #include "Generals/RefundLayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -44,9 +45,9 @@ bool RefundLayer::init(GENERAL_TYPES general, int slot) {
 }
 
 void RefundLayer::initRefundLayer() {
-    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
+    panel_ = NoticePanel::add(this);
     const s2d::Size panel = panel_->getContentSize();
-    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
+    s2d::Scale9Sprite* frame = NoticePanel::addBox(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     const std::string* weapon = entryAt(overview_.weaponNames, slot_);
@@ -70,7 +71,7 @@ void RefundLayer::initRefundLayer() {
 
     auto* ok = ScreenToolkit::pictureItem(kOkPicture, [this](s2d::Ref* sender) { toggleOkButton(sender); });
     ok->setPosition(panel.width / 2, kOkY * panel.height);
-    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    auto* close = NoticePanel::closeItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
     ScreenToolkit::addMenu(panel_, {ok, close});
 }
 

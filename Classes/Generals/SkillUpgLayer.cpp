@@ -1,5 +1,6 @@
 #include "Generals/SkillUpgLayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -60,9 +61,9 @@ void SkillUpgLayer::initUnlockLayer() {
     const int skills = GameArchiveManager::getInstance()->getCurrentGeneralArtifactLevel(general_);
     const int newest = skills - 1;
 
-    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
+    panel_ = NoticePanel::add(this);
     const s2d::Size panel = panel_->getContentSize();
-    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
+    s2d::Scale9Sprite* frame = NoticePanel::addBox(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     s2d::Sprite* portrait = ScreenToolkit::frameSprite(overview.portrait);
@@ -117,7 +118,7 @@ void SkillUpgLayer::initUnlockLayer() {
         description_.push_back(label);
     }
 
-    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    auto* close = NoticePanel::closeItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
     ScreenToolkit::addMenu(panel_, {close});
 }
 

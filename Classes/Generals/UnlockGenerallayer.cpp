@@ -1,5 +1,6 @@
 #include "Generals/UnlockGenerallayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -45,9 +46,9 @@ void UnlockGenerallayer::initUnlockLayer() {
     const int level = GameArchiveManager::getInstance()->getGeneralLevel(general_);
     const GeneralCombatFigures figures = SoldierDataHelper::getInstance()->getMyGeneralCombatFigures(general_, level);
 
-    panel_ = GeneralCard::addNoticePanel(this, GeneralCard::kBoxNoticeHeight);
+    panel_ = NoticePanel::add(this);
     const s2d::Size panel = panel_->getContentSize();
-    s2d::Scale9Sprite* frame = GeneralCard::addNoticeFrame(panel_, kFrameHeight, kFrameY);
+    s2d::Scale9Sprite* frame = NoticePanel::addBox(panel_, kFrameHeight, kFrameY);
     const s2d::Size box = frame->getContentSize();
 
     s2d::Sprite* portrait = ScreenToolkit::frameSprite(overview.portrait);
@@ -88,7 +89,7 @@ void UnlockGenerallayer::initUnlockLayer() {
         aptitudeIcons_.push_back(star);
     }
 
-    auto* close = GeneralCard::boxNoticeCloseItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
+    auto* close = NoticePanel::closeItem([this](s2d::Ref* sender) { toggleCloseButton(sender); });
     ScreenToolkit::addMenu(panel_, {close});
 }
 

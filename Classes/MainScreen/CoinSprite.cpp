@@ -132,6 +132,10 @@ void CoinSprite::onCoinArrived() {
 }
 
 void CoinSprite::onCoinAmountArrived() {
-    AssetsCoin::getInstance()->addTotalCoinNumbers(amount_);
+    if (credit_) {
+        credit_(amount_);
+    } else {
+        AssetsCoin::getInstance()->addTotalCoinNumbers(amount_);
+    }
     removeFromParent();
 }

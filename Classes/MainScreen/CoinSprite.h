@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "GamePlayData/BigInteger.h"
 #include "s2d/Event.h"
@@ -10,7 +12,8 @@
 // The copper coin that carries money to the coin counter. A tap coin hops onto the stage floor,
 // rests, and flies to the counter (at once when touched or swiped over); on arrival the coin
 // ledger credits one tap. An amount coin flies a random curve to the counter and credits its
-// amount. A coin credits exactly once, on arrival, and then removes itself.
+// amount (to the coin ledger, or to the credit it was given). A coin credits exactly once, on
+// arrival, and then removes itself.
 class CoinSprite : public s2d::Sprite {
 public:
     enum Kind { kTapCoin = 0, kAmountCoin = 1 };
@@ -29,6 +32,9 @@ public:
     void onTouchMoved(s2d::Touch* touch, s2d::Event* event);
     void onCoinArrived();
     void onCoinAmountArrived();
+
+    // An amount coin hands its amount to `credit` on arrival instead of to the coin ledger.
+    void setCredit(std::function<void(const BigInteger&)> credit) { credit_ = std::move(credit); }
 
     int getKind() const { return kind_; }
     bool isTouchable() const { return touchListener_ != nullptr; }
@@ -56,5 +62,6 @@ private:
     float height_ = 0.0f;
     s2d::Vec2 target_;
     BigInteger amount_;
+    std::function<void(const BigInteger&)> credit_;
     s2d::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };

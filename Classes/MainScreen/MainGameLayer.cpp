@@ -33,6 +33,7 @@
 #include "MainScreen/HaremStageDown.h"
 #include "MainScreen/HaremStageUp.h"
 #include "MainScreen/KowtowStage.h"
+#include "MainScreen/OnHookCoinFlight.h"
 #include "MainScreen/OnHookLayer.h"
 #include "MainScreen/OfficeUpgradeScroll.h"
 #include "Services/AdsManager.h"
@@ -356,6 +357,7 @@ void MainGameLayer::initContent() {
         battleStage_->setAnchorPoint(s2d::Vec2(0, 1));
         battleStage_->setPosition(0, contentTop_);
         addChild(battleStage_, kBattleStageZOrder);
+        battleStage_->addDelegate(this);
     }
     haremStageDown_ = HaremStageDown::create(s2d::Size(window.width, contentSize_.height + bar.height));
     if (haremStageDown_ != nullptr) {
@@ -739,6 +741,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
     if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
     if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
+    if (battleStage_ != nullptr) battleStage_->onMainGameLayerButtonTouched(type == eMenuButton_Map);
     applyInterstitialRule();
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     if (type == eMenuButton_Map) centre->postNotification(kFightingStageNotification);
@@ -872,6 +875,7 @@ void MainGameLayer::onLimitedTimePreferentialCooldowndownFinished() {
 
 void MainGameLayer::onKeyReleased(s2d::EventKeyboard::KeyCode key, s2d::Event*) {
     if (key != s2d::EventKeyboard::KeyCode::KEY_BACK) return;
+    if (battleStage_ != nullptr) battleStage_->onMainGameLayerButtonTouched(true);
     phone::callActivityVoidMethod("exitGame");
 }
 
@@ -1140,17 +1144,21 @@ void MainGameLayer::onCoinCollect(s2d::Ref* object) {
         onHookButton_->getParent()->removeFromParent();
         onHookButton_ = nullptr;
     }
+    // The stored total is zeroed only once the last coin has credited (or a save came first).
+    const int serial = OnHookCoinFlight::getInstance()->begin(std::max(waves, 0) * std::max(coinsPerWave, 0), amount);
     for (int wave = 0; wave < waves; ++wave) {
         runAction(s2d::Sequence::create(s2d::DelayTime::create(kOnHookWaveGap * wave), s2d::CallFunc::create([=, this]() {
-                                            spawnFlyingCoin(coinsPerWave, start, target, amount);
+                                            spawnFlyingCoin(coinsPerWave, start, target, amount, serial);
                                         })));
     }
-    GameArchiveManager::getInstance()->setOnHookCoinTotal(BigInteger(0));
 }
 
-void MainGameLayer::spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount) {
+void MainGameLayer::spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount,
+                                    int collection) {
     for (int i = 0; i < coins; ++i) {
         CoinSprite* coin = CoinSprite::create(start, target, amount);
-        if (coin != nullptr) addChild(coin, kFloatingZOrder);
+        if (coin == nullptr) continue;
+        coin->setCredit([collection](const BigInteger&) { OnHookCoinFlight::getInstance()->coinArrived(collection); });
+        addChild(coin, kFloatingZOrder);
     }
 }

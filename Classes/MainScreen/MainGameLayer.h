@@ -11,6 +11,7 @@
 #include "Common/AssetsPrestigeProtocol.h"
 #include "Common/CourtLevelProtocol.h"
 #include "Common/CourtStepProtocol.h"
+#include "Common/FightingStageProtocol.h"
 #include "Common/GameTypes.h"
 #include "Common/HaremDataProtocol.h"
 #include "Common/LimitedTimePreferentialProtocol.h"
@@ -45,6 +46,7 @@ class MainGameLayer : public s2d::Layer,
                       public AssetsCoinProtocol,
                       public AssetsPrestigeProtocol,
                       public AssetsDiamondProtocol,
+                      public FightingStageProtocol,
                       public AchieveProgressProtocol,
                       public AssetsPeopleProtocol,
                       public CourtLevelProtocol,
@@ -75,6 +77,10 @@ public:
     void onAssetsPrestigeNumberUpdated(BigInteger prestige) override;
     void onAssetsDiamondNumberUpdated(BigInteger diamonds) override;
     void onAssetsAwakenDanNumberUpdated(BigInteger pills) override;
+    // The battle host's delegate: the screen needs nothing when a fight opens or closes.
+    void onFightingStageOpen(BattleStage*) override {}
+    void onFightingStageClose(BattleStage*) override {}
+    void onTouchCityButton(BattleStage*) override {}
     void onAchieveSuccess(AchievementType type) override;
     void onCourtLevelChanged(int level) override;
     void onCourtStepChanged(int step) override;
@@ -198,7 +204,10 @@ private:
     void spotlight(s2d::Node* target, const std::string& text, int alignment, bool move = true);
     void showAchieveRedDotIfWaiting();
     void refreshOutputCounter();
-    void spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount);
+    // One wave of an offline collection: `coins` coins of `amount` each, credited through the
+    // collection's flight (OnHookCoinFlight) under its serial.
+    void spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount,
+                         int collection);
 
     // Court progress.
     BigInteger courtNeed() const;

@@ -168,6 +168,7 @@ void MinisterUpgItem::initLayout() {
     infoBox_->addChild(nextYieldValue_);
 
     upgradeButton_ = ScreenToolkit::pictureItem(kUpgradePicture, [this](s2d::Ref* sender) { toggleUpgButton(sender); });
+    buttonPicture_ = kUpgradePicture;
     const s2d::Size button = upgradeButton_->getContentSize();
     upgradeButton_->setPosition(frame.width - 0.65f * button.width, 0.5f * frame.height);
     upgradeButton_->setScale(kButtonScale);
@@ -320,7 +321,10 @@ void MinisterUpgItem::updateRulerButton() {
     if (manual < kLastManualLevel) {
         coinIcon_->setVisible(false);
         costLabel_->setVisible(false);
-        ScreenToolkit::setItemPicture(upgradeButton_, TextFormatter::format(kManualPicture, manual));
+        if (manual != shownManualLevel_) {
+            showButtonPicture(TextFormatter::format(kManualPicture, manual));
+            shownManualLevel_ = manual;
+        }
         canAct_ = true;
         nothingToOffer_ = false;
         upgradeButton_->setVisible(true);
@@ -340,7 +344,7 @@ void MinisterUpgItem::updateUpgButtonEnable(const BigInteger&) {
     }
     const int level = archiveLevel(ministerIndex_);
     if (level <= 0) {
-        ScreenToolkit::setItemPicture(upgradeButton_, kSummonPicture);
+        showButtonPicture(kSummonPicture);
         if (isPaid()) {
             canAct_ = AssetsDiamond::getInstance()->getCurrentDiamondNumber() >= minister_.summonPrice;
             upgradeButton_->setColor(s2d::Color3B::WHITE);
@@ -349,11 +353,17 @@ void MinisterUpgItem::updateUpgButtonEnable(const BigInteger&) {
             upgradeButton_->setColor(canAct_ ? s2d::Color3B::WHITE : kGrey);
         }
     } else {
-        ScreenToolkit::setItemPicture(upgradeButton_, kUpgradePicture);
+        showButtonPicture(kUpgradePicture);
         canAct_ = MinisterDataHelper::getInstance()->tryUpgradeMinister(ministerIndex_);
         upgradeButton_->setColor(canAct_ ? s2d::Color3B::WHITE : kGrey);
         upgradeButton_->setPositionY(frame_->getContentSize().height / 2);
     }
+}
+
+void MinisterUpgItem::showButtonPicture(const std::string& frame) {
+    if (frame == buttonPicture_) return;
+    ScreenToolkit::setItemPicture(upgradeButton_, frame);
+    buttonPicture_ = frame;
 }
 
 void MinisterUpgItem::playUpgradeEffect() {

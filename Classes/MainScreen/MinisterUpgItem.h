@@ -96,6 +96,8 @@ private:
     void showCooldown(int type, long long remaining);
     void showActive(int type, long long remaining, long long duration);
     void playUpgradeEffect();
+    // The button's picture, replaced only when it changes: every balance change refreshes the row.
+    void showButtonPicture(const std::string& frame);
 
     int ministerIndex_ = 0;
     MinisterData minister_;
@@ -124,6 +126,8 @@ private:
     s2d::Sprite* frame_ = nullptr;
     s2d::Sprite* infoBox_ = nullptr;
     s2d::MenuItemSprite* upgradeButton_ = nullptr;
+    std::string buttonPicture_;
+    int shownManualLevel_ = -1;
     bool registered_ = false;
     bool observingTutorial_ = false;
 };

@@ -337,5 +337,10 @@ void DefenceLayer::toggleDefBtn(s2d::Ref*, DefType building) {
 void DefenceLayer::toggleEliteBtn(s2d::Ref*) {
     ScreenToolkit::playTap();
     CityInfo city = city_;
-    SceneManager::getInstance()->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, city);
+    // Left open, the screen would sit over the elite fight and keep it paused.
+    SceneManager* scenes = SceneManager::getInstance();
+    retain();
+    scenes->popLayer(this);
+    scenes->pushSceneWithDispalyBattleLayer(eDisplayLayer_BattlePreparation, city);
+    release();
 }

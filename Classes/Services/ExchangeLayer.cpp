@@ -7,6 +7,7 @@
 #include "Common/JsonText.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
+#include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -53,11 +54,6 @@ constexpr const char* kRefreshGeneralsNotice = "NC_REFRESH_GENERALINFO";
 
 enum RewardItem { kDiamonds = 1, kNewbiePack = 2, kPeachGardenPack = 3, kZhaoYunWeaponPack = 4, kSagesPack = 5,
                   kValkyriePack = 6 };
-
-s2d::MenuItemSprite* pictureItem(const char* picture, const s2d::MenuCallback& callback) {
-    return s2d::MenuItemSprite::create(s2d::Sprite::createWithSpriteFrameName(picture),
-                                       s2d::Sprite::createWithSpriteFrameName(picture), callback);
-}
 
 // The item in a menu of its own placed at `at`, as the popup's buttons are.
 s2d::Menu* menuAt(s2d::MenuItem* item, const s2d::Vec2& at) {
@@ -152,15 +148,10 @@ bool ExchangeLayer::init() {
 }
 
 void ExchangeLayer::initInterface() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     backdrop_ = s2d::LayerColor::create(s2d::Color4B(0, 0, 0, 0));
     addChild(backdrop_);
 
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
-    panel_->setScale(0);
-    panel_->setPosition(window.width / 2, window.height / 2);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupPanel(this, kPanelPicture, kPanelInsets, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     auto* title = s2d::Sprite::createWithSpriteFrameName(kTitlePicture);
@@ -171,7 +162,7 @@ void ExchangeLayer::initInterface() {
     frame->setCascadeOpacityEnabled(false);
     panel_->addChild(frame);
 
-    textBoxButton_ = pictureItem(kTextBoxPicture, [this](s2d::Ref* sender) { toggleTextInputButton(sender); });
+    textBoxButton_ = ScreenToolkit::pictureItem(kTextBoxPicture, [this](s2d::Ref* sender) { toggleTextInputButton(sender); });
     frame->addChild(menuAt(textBoxButton_, s2d::Vec2(frame->getContentSize().width * 0.5f, kTextBoxY)));
     textField_ = s2d::TextFieldTTF::textFieldWithPlaceHolder(kPlaceholder, kFont, kFieldFontSize);
     textField_->setColorSpaceHolder(s2d::Color3B(255, 255, 255));
@@ -193,11 +184,11 @@ void ExchangeLayer::initInterface() {
     waitingLabel_->setVisible(false);
     panel_->addChild(waitingLabel_);
 
-    closeButton_ = pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
+    closeButton_ = ScreenToolkit::pictureItem(kClosePicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
     panel_->addChild(menuAt(closeButton_, s2d::Vec2(panel.width * kCloseAt.x, panel.height * kCloseAt.y)));
-    okButton_ = pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleOKButton(sender); });
+    okButton_ = ScreenToolkit::pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleOKButton(sender); });
     panel_->addChild(menuAt(okButton_, s2d::Vec2(panel.width * kOKAt.x, panel.height * kOKAt.y)));
-    retryButton_ = pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleRetryButton(sender); });
+    retryButton_ = ScreenToolkit::pictureItem(kConfirmPicture, [this](s2d::Ref* sender) { toggleRetryButton(sender); });
     retryButton_->setVisible(false);
     panel_->addChild(menuAt(retryButton_, s2d::Vec2(panel.width * kOKAt.x, panel.height * kOKAt.y)));
 }
@@ -314,7 +305,7 @@ void ExchangeLayer::showSuccessLayout() {
     resultLabel_->setString(text);
 
     const s2d::Vec2 at = okButton_->getParent()->getPosition();
-    successButton_ = pictureItem(kSuccessPicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
+    successButton_ = ScreenToolkit::pictureItem(kSuccessPicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
     panel_->addChild(menuAt(successButton_, at));
 }
 

@@ -1,5 +1,6 @@
 #include "Store/GiftBagLayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -16,12 +17,8 @@ namespace {
 constexpr int kDrawnKind = -1;
 constexpr int kTokenNoteKind = 2;
 constexpr float kRandRange = 2147483648.0f;
-constexpr int kDimAlpha = 125;
-constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
-const s2d::Size kFrameSize(546, 396);
 constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
-const s2d::Rect kFrameInsets(23, 74, 28, 73);
-const s2d::Rect kBoxInsets(45, 35, 400, 70);
+constexpr float kBoxHeight = 0.4f;  // of the frame's
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.4f;  // of its scaled size, from the frame's corner
 const s2d::Color3B kTitleColour(60, 44, 28);
@@ -81,9 +78,7 @@ int GiftBagLayer::kowtowMultiple(FlyGiftBagType kind) {
 
 void GiftBagLayer::initGiftBagLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    ScreenToolkit::addDimmer(this, kDimAlpha);
-
-    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_ = NoticePanel::add(this);
     frame_->setPositionY(kFrameHeightShare * window.height);
 
     // The amount is read once: the sentence and the grant must agree.
@@ -97,10 +92,7 @@ void GiftBagLayer::initGiftBagLayer() {
     title->setPosition(fs.width / 2, fs.height * 0.99f - 25);
     frame_->addChild(title);
 
-    auto* box = s2d::Scale9Sprite::createWithSpriteFrameName("ui_tishi_kuang.png", kBoxInsets);
-    box->setContentSize(s2d::Size(fs.width * 0.9f, fs.height * 0.4f));
-    box->setPosition(fs.width / 2, fs.height / 2);
-    frame_->addChild(box);
+    s2d::Scale9Sprite* box = NoticePanel::addBox(frame_, kBoxHeight, 0.5f);
 
     giftLabel_ = createGiftLabel(text, from, trail);
     giftLabel_->setAnchorPoint(s2d::Vec2(0.5f, 0.5f));

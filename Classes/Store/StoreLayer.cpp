@@ -7,7 +7,6 @@
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
 #include "Store/StoreScroll.h"
-#include "s2d/Director.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Scale9Sprite.h"
@@ -48,14 +47,9 @@ bool StoreLayer::init(int tab) {
 }
 
 void StoreLayer::initStoreLayer() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     addChild(s2d::LayerColor::create(kBackdrop));
 
-    panel_ = s2d::Scale9Sprite::createWithSpriteFrameName(kPanelPicture, kPanelInsets);
-    panel_->setContentSize(s2d::Size(panel_->getOriginalSize().width, kPanelHeight));
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupPanel(this, kPanelPicture, kPanelInsets, kPanelHeight);
     const s2d::Size panel = panel_->getContentSize();
 
     std::vector<s2d::MenuItem*> buttons;

@@ -1,5 +1,6 @@
 #include "Store/WatchTvLayer.h"
 
+#include "Common/NoticePanel.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -8,12 +9,8 @@
 #include "s2d/Scale9Sprite.h"
 
 namespace {
-constexpr int kDimAlpha = 125;
-constexpr const char* kFramePicture = "ui_shengjipop_bj.png";
-const s2d::Size kFrameSize(546, 396);
 constexpr float kFrameHeightShare = 0.6f;  // of the window's height, the frame's centre
-const s2d::Rect kFrameInsets(23, 74, 28, 73);
-const s2d::Rect kBoxInsets(45, 35, 400, 70);
+constexpr float kBoxHeight = 0.4f;  // of the frame's
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.4f;  // of its scaled size, from the frame's corner
 }  // namespace
@@ -28,9 +25,7 @@ bool WatchTvLayer::init() {
 
 void WatchTvLayer::initWatchTvLayer() {
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
-    ScreenToolkit::addDimmer(this, kDimAlpha);
-
-    frame_ = ScreenToolkit::addPopupPanel(this, kFramePicture, kFrameInsets, kFrameSize);
+    frame_ = NoticePanel::add(this);
     frame_->setPositionY(kFrameHeightShare * window.height);
     const s2d::Size fs = frame_->getContentSize();
 
@@ -38,10 +33,7 @@ void WatchTvLayer::initWatchTvLayer() {
     title->setPosition(fs.width / 2, fs.height * 0.99f - 25);
     frame_->addChild(title);
 
-    auto* box = s2d::Scale9Sprite::createWithSpriteFrameName("ui_tishi_kuang.png", kBoxInsets);
-    box->setContentSize(s2d::Size(fs.width * 0.9f, fs.height * 0.4f));
-    box->setPosition(fs.width / 2, fs.height / 2);
-    frame_->addChild(box);
+    s2d::Scale9Sprite* box = NoticePanel::addBox(frame_, kBoxHeight, 0.5f);
     auto* content = ScreenToolkit::frameSprite("ui_qiyu_content.png");
     content->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
     box->addChild(content);

@@ -9,6 +9,7 @@
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "MainScreen/HaremManager.h"
+#include "MainScreen/OnHookCoinFlight.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/Ref.h"
 
@@ -131,6 +132,7 @@ void EconomyTest::TearDownTestSuite() {
 }
 
 void EconomyTest::resetSingletons() {
+    OnHookCoinFlight::destroyInstance();
     HaremManager::destroyInstance();
     BuffManager::destroyInstance();
     GameSingletons::reset();

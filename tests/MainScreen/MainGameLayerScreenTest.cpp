@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/BattleStage/BattleStage.h"
 #include "Common/GameTypes.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
@@ -13,19 +14,25 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsPrestige.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GameStatics.h"
 #include "GamePlayData/MinisterDataHelper.h"
 #include "Generals/GeneralsFixture.h"
 #include "Generals/SoldierUpgradeScroll.h"
-#include "Battle/BattleStage/BattleStage.h"
+#include "Battle/BattleStage/FightingStage/FightingStage.h"
+#include "Battle/SquadBattleManager/SquadBattleManager.h"
+#include "GamePlayData/GamePlayData.h"
+#include "Map/MapScroll.h"
 #include "MainScreen/CoinSprite.h"
 #include "MainScreen/HaremManager.h"
 #include "MainScreen/HaremStageDown.h"
 #include "MainScreen/HaremStageUp.h"
 #include "MainScreen/KowtowStage.h"
-#include "MainScreen/OfficeUpgradeScroll.h"
 #include "MainScreen/MainGameLayer.h"
+#include "MainScreen/OfficeUpgradeScroll.h"
+#include "MainScreen/OnHookCoinFlight.h"
+#include "MainScreen/OnHookLayer.h"
 #include "phone/DataEye.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
@@ -69,8 +76,29 @@ protected:
         return static_cast<int>(std::count(asked.begin(), asked.end(), popup));
     }
 
+    static s2d::Vec2 worldOf(const s2d::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    int flyingCoins() const { return static_cast<int>(harness_->findAll<CoinSprite>().size()); }
+    BigInteger coins() const { return AssetsCoin::getInstance()->getCurrentCoinNumber(); }
+    // Banks `total` offline coins (the clock's post makes the icon), opens the dialog from the
+    // icon and collects them as they are: 25 coins of total / 25 each start flying.
+    void collectOffline(long long total) {
+        archive_->setOnHookCoinTotal(BigInteger(total));
+        s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+        ASSERT_NE(layer_->getOnHookButton(), nullptr);
+        iconPoint_ = worldOf(layer_->getOnHookButton());
+        harness_->tap(iconPoint_);
+        harness_->advance(0.5);  // the dialog's pop-in
+        auto* dialog = dynamic_cast<OnHookLayer*>(SceneManager::getInstance()->getCurrentDisplayLayer());
+        ASSERT_NE(dialog, nullptr);
+        harness_->tap(worldOf(dialog->getItem(1)));
+        ASSERT_EQ(layer_->getOnHookButton(), nullptr);
+    }
+
     std::shared_ptr<phone::InProcessJavaBridge> bridge_;
     MainGameLayer* layer_ = nullptr;
+    s2d::Vec2 iconPoint_;
 };
 
 class NotificationCount : public s2d::Ref {
@@ -197,6 +225,39 @@ TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
     }
 }
 
+TEST_F(MainGameLayerScreenTest, TheBattleHostTellsTheScreenOfFightsAndTheTabsShowItsMapOnlyWithoutAFight) {
+    build(26);
+    BattleStage* host = layer_->getBattleStage();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->getDelegate(), static_cast<FightingStageProtocol*>(layer_));
+    MapScroll* map = host->getMapScroll();
+    ASSERT_NE(map, nullptr);
+
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Court));
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_FALSE(map->isVisible());
+    layer_->onKeyReleased(s2d::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_FALSE(host->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Barracks));
+    EXPECT_FALSE(map->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_TRUE(map->isVisible());
+
+    LevelInfo level = GamePlayData::getInstance()->getLevelInfo(1);
+    SquadBattleManager::getInstance()->chooseEnemyGeneral(level);
+    AssetsBattle::getInstance()->prepareAttackLevel(1, true);
+    ASSERT_NE(host->getFightingStage(), nullptr);
+    EXPECT_FALSE(map->isVisible());
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Court));
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+    EXPECT_FALSE(map->isVisible());  // the fight keeps it hidden
+    s2d::NotificationCenter::getInstance()->postNotification("NC_BACK_DOUBTFUL");
+    EXPECT_EQ(host->getFightingStage(), nullptr);
+    EXPECT_TRUE(map->isVisible());
+}
+
 TEST_F(MainGameLayerScreenTest, TabTouchesShowAnInterstitialEveryNthTimeAfterTheTutorial) {
     for (const char* base : {"3", "0"}) {
         SCOPED_TRACE(base);
@@ -293,6 +354,303 @@ TEST_F(MainGameLayerScreenTest, CountersShowTheLedgersAndTheOutputAddsTheTaps) {
     EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(12)) + "/秒");
     layer_->updateTouchDps(BigInteger(0));
     EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(BigInteger(7)) + "/秒");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offline coins
+
+TEST_F(MainGameLayerScreenTest, CollectedCoinsFlyInFiveWavesAndTheTotalIsZeroedAfterTheLastCredits) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    collectOffline(2500000);
+    // Five waves 0.2 s apart, five coins each, from the icon to the coin counter; sampled between
+    // waves, every coin out so far either flies or has credited its 100000.
+    const s2d::Vec2 start = layer_->convertToNodeSpace(iconPoint_);
+    harness_->advanceFrames(1);
+    ASSERT_EQ(flyingCoins(), 5);
+    for (CoinSprite* coin : harness_->findAll<CoinSprite>()) EXPECT_LT(coin->getPosition().distance(start), 20.0f);
+    harness_->advance(0.1);
+    for (int wave = 1; wave <= 5; ++wave) {
+        SCOPED_TRACE(wave);
+        const int arrived = static_cast<int>(((coins() - BigInteger(1000)) / BigInteger(100000)).toInt64());
+        EXPECT_EQ(flyingCoins() + arrived, 5 * wave);
+        for (CoinSprite* coin : harness_->findAll<CoinSprite>()) {
+            EXPECT_EQ(coin->getParent(), layer_);
+            EXPECT_EQ(coin->getLocalZOrder(), MainGameLayer::kFloatingZOrder);
+            EXPECT_EQ(coin->getKind(), CoinSprite::kAmountCoin);
+        }
+        harness_->advance(0.2);
+    }
+    // Until the last coin has credited the stored total stays; then it is 0 and saved with the coins.
+    const BigInteger all = BigInteger(1000) + BigInteger(2500000);
+    int landed = 0;
+    for (int frame = 0; frame < 300 && flyingCoins() > 0; ++frame) {
+        if (coins() < all) {
+            EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(2500000));
+            EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+        }
+        landed = std::max(landed, static_cast<int>(((coins() - BigInteger(1000)) / BigInteger(100000)).toInt64()));
+        harness_->advanceFrames(1);
+    }
+    EXPECT_EQ(flyingCoins(), 0);
+    EXPECT_EQ(coins(), all);
+    EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(0));
+    EXPECT_EQ(stored("kCurrentCoins"), "2501000");
+    EXPECT_GT(landed, 0);
+    // The collection is over: a later save neither pays again nor touches a new bank.
+    archive_->setOnHookCoinTotal(BigInteger(77));
+    archive_->save();
+    EXPECT_EQ(coins(), all);
+    EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(77));
+}
+
+TEST_F(MainGameLayerScreenTest, ASaveMidFlightCreditsTheFlyingCoinsOnceAndLaterArrivalsPayNothing) {
+    // Saved right after the first coin has landed: the others fly or are not yet out.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background);
+        build(26);
+        AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+        collectOffline(2500000);
+        for (int frame = 0; frame < 200 && coins() == BigInteger(1000); ++frame) harness_->advanceFrames(1);
+        ASSERT_GT(coins(), BigInteger(1000));
+        ASSERT_LT(coins(), BigInteger(2501000));
+        ASSERT_GT(flyingCoins(), 0);
+        if (background) {
+            // What the application runs on going to the background (GameApplication, once the
+            // start-up has finished): the full save with the backup, then the clock's moment.
+            archive_->save(true);
+            AssetsTimer::getInstance()->onEnterBackground();
+        } else {
+            archive_->save();
+        }
+        EXPECT_EQ(coins(), BigInteger(2501000));
+        EXPECT_EQ(OnHookCoinFlight::getInstance()->getCoinsOwed(), 0);
+        // What a kill now leaves: the whole collection, and no total to collect again.
+        EXPECT_EQ(stored("kCurrentCoins"), "2501000");
+        EXPECT_EQ(stored("KOnHookCoinTotal"), "0");
+
+        // Back in the foreground the clock banks new offline coins while the old ones still fly.
+        archive_->setOnHookCoinTotal(archive_->getOnHookCoinTotal() + BigInteger(4321));
+        harness_->advance(3.0);
+        EXPECT_EQ(flyingCoins(), 0);
+        EXPECT_EQ(coins(), BigInteger(2501000));
+        EXPECT_EQ(archive_->getOnHookCoinTotal(), BigInteger(4321));
+        archive_->setOnHookCoinTotal(BigInteger(0));
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, AKillMidFlightLeavesTheWholeTotalToCollectAgain) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    archive_->save();
+    collectOffline(2500000);
+    for (int frame = 0; frame < 200 && coins() == BigInteger(1000); ++frame) harness_->advanceFrames(1);
+    ASSERT_GT(coins(), BigInteger(1000));
+    // No save ran: the archive holds neither a coin of the collection nor a zeroed total.
+    EXPECT_EQ(stored("kCurrentCoins"), "1000");
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+}
+
+TEST_F(MainGameLayerScreenTest, ACollectionOfNothingZeroesTheTotalAtOnce) {
+    build(26);
+    AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+    collectOffline(24);  // 25 coins of 0 each
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "24");
+    harness_->advance(3.0);
+    EXPECT_EQ(flyingCoins(), 0);
+    EXPECT_EQ(coins(), BigInteger(1000));
+    EXPECT_EQ(stored("KOnHookCoinTotal"), "0");
+}
+
+TEST_F(MainGameLayerScreenTest, TheOfflineIconComesAfterTheTutorialOnlyAndOnlyOnce) {
+    build(26);
+    archive_->setTutorialCount(25);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    EXPECT_EQ(layer_->getOnHookButton(), nullptr);
+    archive_->setTutorialCount(26);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    s2d::MenuItemSprite* icon = layer_->getOnHookButton();
+    ASSERT_NE(icon, nullptr);
+    s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+    EXPECT_EQ(layer_->getOnHookButton(), icon);
+    clearRequested();
+    harness_->tap(worldOf(icon));
+    EXPECT_EQ(requested(), (std::vector<int>{eDisplayLayer_OfflineEarnings}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Harem switch, offer countdown, court cap, 360 login
+
+std::string frameOf(const s2d::Node* image) {
+    const auto* sprite = dynamic_cast<const s2d::Sprite*>(image);
+    return sprite != nullptr ? sprite->getSpriteFrameName() : "";
+}
+
+TEST_F(MainGameLayerScreenTest, TheHaremSwitchSwapsTheStagesAndLeavingReReadsTheButtonsConditions) {
+    // What changes while in harem mode; leaving shows the buttons as their conditions say then.
+    const struct {
+        bool offerStarted;
+        int tutorialCount;
+        bool keepLady;
+        bool gift, kingStyle, offer, haremSwitch;
+    } cases[] = {{true, 26, true, true, true, true, true},
+                 {false, 26, true, true, true, false, true},
+                 {true, 25, false, false, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offerStarted << " " << c.tutorialCount << " " << c.keepLady);
+        HaremManager::getInstance()->setHaremHaveEnable(HaremType(0), true);
+        build(26);
+        archive_->setOnHookCoinTotal(BigInteger(100));
+        s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
+        ASSERT_TRUE(layer_->getHaremSwitch()->isVisible());
+        ASSERT_FALSE(layer_->getPreferentialButton()->isVisible());  // no offer runs yet
+        const s2d::Vec2 switchPoint = worldOf(layer_->getHaremSwitch());
+
+        harness_->tap(switchPoint);
+        EXPECT_TRUE(layer_->isHaremMode());
+        EXPECT_TRUE(layer_->getHaremStageUp()->isVisible());
+        EXPECT_TRUE(layer_->getHaremStageDown()->isVisible());
+        EXPECT_FALSE(layer_->getKowtowStage()->isVisible());
+        EXPECT_FALSE(layer_->getGiftButton()->isVisible());
+        EXPECT_FALSE(layer_->getKingStyleButton()->isVisible());
+        EXPECT_FALSE(layer_->getOnHookButton()->isVisible());
+        EXPECT_EQ(frameOf(layer_->getHaremSwitch()->getNormalImage()), "ui_hougong_chaoting.png");
+        EXPECT_EQ(frameOf(layer_->getHaremSwitch()->getSelectedImage()), "ui_hougong_chaoting.png");
+        EXPECT_EQ(layer_->getHaremSwitch()->getSelectedImage()->getOpacity(), 125);
+        EXPECT_EQ(layer_->getHaremSwitch()->getDisabledImage()->getColor(), s2d::Color3B(120, 120, 120));
+
+        if (c.offerStarted) AssetsTimer::getInstance()->doPreferentialCooldown();
+        archive_->setTutorialCount(c.tutorialCount);
+        if (!c.keepLady) HaremManager::getInstance()->setHaremHaveEnable(HaremType(0), false);
+
+        harness_->tap(switchPoint);
+        EXPECT_FALSE(layer_->isHaremMode());
+        EXPECT_FALSE(layer_->getHaremStageUp()->isVisible());
+        EXPECT_FALSE(layer_->getHaremStageDown()->isVisible());
+        EXPECT_TRUE(layer_->getKowtowStage()->isVisible());
+        EXPECT_EQ(layer_->getGiftButton()->isVisible(), c.gift);
+        EXPECT_EQ(layer_->getKingStyleButton()->isVisible(), c.kingStyle);
+        EXPECT_EQ(layer_->getPreferentialButton()->isVisible(), c.offer);
+        EXPECT_EQ(layer_->getHaremSwitch()->isVisible(), c.haremSwitch);
+        EXPECT_TRUE(layer_->getOnHookButton()->isVisible());
+        EXPECT_EQ(frameOf(layer_->getHaremSwitch()->getNormalImage()), "ui_hougong_hougong.png");
+
+        ShieldLayer::removeShield();
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+        AssetsTimer::getInstance()->updatePreferentialTimes(7200);  // the next case starts without an offer
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, TheOfferCountsDownEverySecondAndHidesInHaremModeInBattleAndAtTheEnd) {
+    const struct {
+        bool harem, battle, bought;
+        bool offerShown;
+    } cases[] = {{false, false, false, true}, {true, false, false, false}, {false, true, false, false},
+                 {false, false, true, false}};
+    HaremManager::getInstance()->setHaremHaveEnable(HaremType(0), true);
+    build(26);
+    AssetsTimer* timer = AssetsTimer::getInstance();
+    timer->start();
+    timer->doPreferentialCooldown();
+    harness_->advance(1.0);
+    EXPECT_TRUE(layer_->getPreferentialButton()->isVisible());
+    EXPECT_EQ(layer_->getPreferentialCountdown()->getString(), "1:59:59");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.harem << c.battle << c.bought);
+        if (c.harem) harness_->tap(worldOf(layer_->getHaremSwitch()));
+        AssetsBattle::getInstance()->setIsAnyFighting(c.battle);
+        archive_->setIsPreferential(c.bought ? 1 : 0);
+        // Set against the rule, so only the tick can put them right.
+        layer_->getKingStyleButton()->setVisible(false);
+        layer_->getPreferentialButton()->setVisible(!c.offerShown);
+        harness_->advance(1.0);
+        EXPECT_EQ(layer_->getPreferentialButton()->isVisible(), c.offerShown);
+        // The ruler-style button follows its own condition on every tick, also in harem mode and in battle.
+        EXPECT_TRUE(layer_->getKingStyleButton()->isVisible());
+        if (c.harem) harness_->tap(worldOf(layer_->getHaremSwitch()));
+        AssetsBattle::getInstance()->setIsAnyFighting(false);
+        archive_->setIsPreferential(0);
+    }
+    harness_->advance(1.0);
+    EXPECT_EQ(layer_->getPreferentialCountdown()->getString(), "1:59:54");
+
+    // The last seconds, then the end hides the button for good.
+    timer->updatePreferentialTimes(7191);
+    harness_->advance(1.0);
+    EXPECT_EQ(layer_->getPreferentialCountdown()->getString(), "02");
+    EXPECT_TRUE(layer_->getPreferentialButton()->isVisible());
+    harness_->advance(2.0);
+    EXPECT_FALSE(layer_->getPreferentialButton()->isVisible());
+    harness_->advance(2.0);
+    EXPECT_FALSE(layer_->getPreferentialButton()->isVisible());
+}
+
+TEST_F(MainGameLayerScreenTest, AtTheStepsLevelCapTheCourtWaitsForTheAdvancementExceptAtTheLastStep) {
+    // Step 1 caps at level 5 and step 2 at level 20 (the next step's first column); step 5 has no
+    // advancement left. Each case: one clock tick with plenty of prestige over a baseline of 0.
+    const struct {
+        int step, level;
+        int levelAfter;
+        bool button;
+        float bar;
+    } cases[] = {{1, 4, 4, true, 100.0f}, {2, 19, 19, true, 100.0f}, {2, 18, 19, false, 0.0f},
+                 {5, 69, 70, false, 0.0f}, {5, 70, 71, false, 0.0f}};
+    build(26);
+    AssetsTimer::getInstance()->start();
+    const BigInteger plenty = BigInteger(1000000000000000000LL) * BigInteger(1000000000000LL);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " level " << c.level);
+        CourtManager::getInstance()->resetCourt(c.level, c.step);
+        archive_->setLastCourtExperienceData(BigInteger(0));
+        AssetsPrestige::getInstance()->setCurrentPrestigeNumber(plenty);
+        harness_->advance(1.0);
+        EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), c.levelAfter);
+        EXPECT_EQ(layer_->getCourtUpgradeButton()->isVisible(), c.button);
+        EXPECT_FLOAT_EQ(layer_->getCourtProgressBar()->getPercentage(), c.bar);
+        // More prestige on the next tick: a waiting level stays where it is.
+        AssetsPrestige::getInstance()->addTotalPrestigeNumber(BigInteger(1));
+        harness_->advance(1.0);
+        if (c.button) {
+            EXPECT_EQ(CourtManager::getInstance()->getCurrentCourtLevel(), c.levelAfter);
+        }
+        if (c.step == 5) {
+            EXPECT_FALSE(layer_->getCourtUpgradeButton()->isVisible());
+        }
+    }
+}
+
+TEST_F(MainGameLayerScreenTest, TheScreenLogsInOnThe360ChannelOnlyAndOnlyOnce) {
+    const struct {
+        bool channel360, methodPresent, activityPresent;
+        int logins;
+    } cases[] = {{true, true, true, 1}, {false, true, true, 0}, {true, false, true, 0}, {true, true, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channel360 << c.methodPresent << c.activityPresent);
+        bridge_ = std::make_shared<phone::InProcessJavaBridge>();
+        phone::setJavaBridge(bridge_);
+        int logins = 0;
+        bridge_->setVoidMethodHandler("login360", [&logins](const std::vector<phone::JavaValue>&) { ++logins; });
+        bridge_->setBooleanAnswer("isCurrentPlatForm360", c.channel360);
+        if (!c.methodPresent) bridge_->removeMethod("org/vasel2dx/cpp/AppActivity", "login360");
+        if (!c.activityPresent) bridge_->setObjectAvailable("org/vasel2dx/cpp/AppActivity", false);
+        build(26);
+        ASSERT_TRUE(layer_->isLayoutBuilt());
+        layer_->onEnter();  // a later entry logs in no more
+        EXPECT_EQ(logins, c.logins);
+        if (c.logins == 1) {
+            const auto calls = bridge_->calls();
+            const auto login = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return call.method == "login360"; });
+            ASSERT_NE(login, calls.end());
+            EXPECT_EQ(login->className, "org/vasel2dx/cpp/AppActivity");
+            EXPECT_EQ(login->signature, "()V");
+        }
+        ShieldLayer::removeShield();
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
 }
 
 TEST_F(MainGameLayerScreenTest, InHaremModeTheLowerStageTakesTheTapsOverTheContentAreaAndTheTabs) {

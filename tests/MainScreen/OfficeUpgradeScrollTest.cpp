@@ -18,7 +18,9 @@
 #include "MainScreen/MinisterUpgItem.h"
 #include "MainScreen/OfficeUpgradeScroll.h"
 #include "MainScreen/RunnersUpgItem.h"
+#include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
+#include "s2d/Sprite.h"
 
 namespace {
 
@@ -175,6 +177,34 @@ TEST_F(CourtListTest, MinisterOnesRowAnswersTheTutorialOnlyAtStep22) {
     harness_->advanceFrames(2);
     EXPECT_TRUE(harness_->findAll<ShieldLayer>().empty());
     EXPECT_EQ(count(eDisplayLayer_TutorialConversation), 1);
+}
+
+TEST_F(CourtListTest, TheButtonPictureFollowsTheRowAndClockTicksLeaveItsImagesInPlace) {
+    OfficeUpgradeScroll* made = list({});
+    MinisterUpgItem* row = made->getRow(1);
+    MinisterUpgItem* ruler = made->getRow(0);
+    const auto frameOf = [](s2d::Node* image) {
+        auto* sprite = dynamic_cast<s2d::Sprite*>(image);
+        return sprite != nullptr ? sprite->getSpriteFrameName() : std::string();
+    };
+    EXPECT_EQ(frameOf(row->getUpgradeButton()->getNormalImage()), "ui_zhu_zhaojian.png");
+    EXPECT_EQ(frameOf(row->getUpgradeButton()->getSelectedImage()), "ui_zhu_zhaojian.png");
+    EXPECT_EQ(frameOf(ruler->getUpgradeButton()->getNormalImage()), "ui_wanfatuijian_10.png");
+    s2d::Node* const summonImage = row->getUpgradeButton()->getNormalImage();
+    s2d::Node* const manualImage = ruler->getUpgradeButton()->getNormalImage();
+    AssetsTimer::getInstance()->start();
+    for (int second = 0; second < 3; ++second) AssetsTimer::getInstance()->tick(1.0f);
+    EXPECT_EQ(row->getUpgradeButton()->getNormalImage(), summonImage);
+    EXPECT_EQ(ruler->getUpgradeButton()->getNormalImage(), manualImage);
+
+    row->toggleUpgButton(nullptr);  // minister 1 joins for nothing
+    ASSERT_EQ(archive_->getMinisterLevel(1), 1);
+    row = made->getRow(1);
+    EXPECT_EQ(frameOf(row->getUpgradeButton()->getNormalImage()), "ui_juesexinxi_shengji.png");
+    EXPECT_EQ(frameOf(row->getUpgradeButton()->getSelectedImage()), "ui_juesexinxi_shengji.png");
+    archive_->setAddQuindarLevel(1);
+    AssetsTimer::getInstance()->tick(1.0f);
+    EXPECT_EQ(frameOf(ruler->getUpgradeButton()->getNormalImage()), "ui_wanfatuijian_11.png");
 }
 
 // ---------------------------------------------------------------------------------------------

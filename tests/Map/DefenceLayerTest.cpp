@@ -239,6 +239,10 @@ TEST_F(DefenceLayerTest, TheEliteDoorOpensTheCitysPreparationAfterStep22) {
     tapOn(screen->getEliteButton());
     ASSERT_NE(top<BattlePrepareLayer>(), nullptr);
     EXPECT_EQ(top<BattlePrepareLayer>()->getCity().cityId, kCity);
+    // The defence screen closes first: left open it would keep the elite fight paused.
+    harness_.advanceFrames(1);
+    EXPECT_EQ(harness_.findFirst<DefenceLayer>(), nullptr);
+    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 1);
 }
 
 class DefenceUpgLayerTest : public DefenceLayerTest {

@@ -8,19 +8,6 @@
 
 namespace {
 
-// The dumps of a run: each "dump" command prints the tree from its scene line on.
-std::vector<std::string> dumpsOf(const std::string& output) {
-    std::vector<std::string> dumps;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const bool sceneLine = line.rfind("MainGameScene", 0) == 0;
-        if (sceneLine) dumps.emplace_back();
-        if (!dumps.empty() && (sceneLine || line.rfind("  ", 0) == 0)) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
-
 int unitsOfSide(const std::string& dump, int side) {
     int count = 0;
     std::istringstream lines(dump);
@@ -36,19 +23,23 @@ int unitsOfSide(const std::string& dump, int side) {
 TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplaysIt) {
     const std::string script =
         "wait 3\n"
-        "tap 256 268\n"  // the city button, in the middle of the map tab
+        "tap 444 248\n"  // city 1 on the map
         "wait 1\n"
-        "tap 256 200\n"
+        "tap 256 122\n"  // the preparation dialog's fight
+        "wait 1\n"
+        "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"
         "dump\n"
         "wait 240\n"
         "dump\n"
         "save\n";
-    const std::vector<std::string> args = {"--seed", "7", "--archive-set", "kTutorialCount=26", "--log-level", "off"};
+    const std::vector<std::string> args = {"--seed", "7", "--archive-set", "kTutorialCount=26", "--archive-set", "kCurrentUnlocked_1_LevelIndex=1",
+                                           "--archive-set", "HistorySquad_0_Data=0", "--archive-set", "HistorySquad_1_Data=1",
+                                           "--archive-set", "HistorySquad_2_Data=2", "--log-level", "off"};
     HostRun first;
     const HostRun::Result run = first.run(args, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> dumps = dumpsOf(run.output);
+    const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
     EXPECT_NE(dumps[0].find("FightingStageGrid"), std::string::npos) << dumps[0];
     EXPECT_EQ(unitsOfSide(dumps[0], 1), 15) << dumps[0];
@@ -58,14 +49,14 @@ TEST(BattleHostTest, TheCityButtonLeadsThroughALineUpToASettlementAndASeedReplay
     for (int lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(first.archiveValue("HistorySquad_" + std::to_string(lane) + "_Data"), std::to_string(lane));
     }
-    const bool won = first.archiveValue("kCurrentUnlocked_1_LevelIndex") == std::string("1");
+    const bool won = first.archiveValue("kCurrentUnlocked_1_LevelIndex") == std::string("2");
     const bool lost = first.archiveValue("PassStageUseTime") == std::string("2");
     EXPECT_TRUE(won || lost);
 
     HostRun second;
     const HostRun::Result again = second.run(args, script);
     ASSERT_EQ(again.exitCode, 0);
-    EXPECT_EQ(dumpsOf(again.output), dumps);
+    EXPECT_EQ(HostRun::dumpsOf(again.output), dumps);
 }
 
 }  // namespace

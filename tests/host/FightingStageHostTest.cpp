@@ -9,19 +9,6 @@
 
 namespace {
 
-// The dumps of a run: each "dump" command prints the tree from its scene line on.
-std::vector<std::string> dumpsOf(const std::string& output) {
-    std::vector<std::string> dumps;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const bool sceneLine = line.rfind("MainGameScene", 0) == 0;
-        if (sceneLine) dumps.emplace_back();
-        if (!dumps.empty() && (sceneLine || line.rfind("  ", 0) == 0)) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
-
 std::vector<std::string> linesMatching(const std::string& dump, const std::regex& pattern) {
     std::vector<std::string> found;
     std::istringstream lines(dump);
@@ -37,18 +24,22 @@ std::vector<std::string> linesMatching(const std::string& dump, const std::regex
 TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButtonsAndPauseButton) {
     const std::string script =
         "wait 3\n"
-        "tap 256 268\n"
+        "tap 444 248\n"  // city 1 on the map
         "wait 1\n"
-        "tap 256 200\n"
+        "tap 256 122\n"  // the preparation dialog's fight
+        "wait 1\n"
+        "tap 256 138\n"  // the line-up's fight button
         "wait 1\n"
         "dump\n"
         "wait 240\n"
         "dump\n";
     HostRun host;
-    const HostRun::Result run = host.run({"--seed", "7", "--archive-set", "kTutorialCount=26", "--log-level", "info"}, script);
+    const HostRun::Result run = host.run({"--seed", "7", "--archive-set", "kTutorialCount=26", "--archive-set", "kCurrentUnlocked_1_LevelIndex=1",
+                                           "--archive-set", "HistorySquad_0_Data=0", "--archive-set", "HistorySquad_1_Data=1",
+                                           "--archive-set", "HistorySquad_2_Data=2", "--log-level", "info"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("战斗类型：0"), std::string::npos);
-    const std::vector<std::string> dumps = dumpsOf(run.output);
+    const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
     const std::string& fight = dumps[0];
     EXPECT_EQ(linesMatching(fight, std::regex("^ +FightingStage z=100 ")).size(), 1u) << fight;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <iterator>
 #include <random>
+#include <sstream>
 
 #include "Data/DatabaseKey.h"
 #include "Data/GameDatabase.h"
@@ -26,6 +27,18 @@ HostRun::HostRun() {
 HostRun::~HostRun() {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+}
+
+std::vector<std::string> HostRun::dumpsOf(const std::string& output) {
+    std::vector<std::string> dumps;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const bool sceneLine = line.rfind("MainGameScene", 0) == 0;
+        if (sceneLine) dumps.emplace_back();
+        if (!dumps.empty() && (sceneLine || line.rfind("  ", 0) == 0)) dumps.back() += line + "\n";
+    }
+    return dumps;
 }
 
 HostRun::Result HostRun::run(const std::vector<std::string>& args, const std::string& script) const {

@@ -25,6 +25,9 @@ public:
     Result runKilledAfter(const std::vector<std::string>& args, const std::string& script,
                           std::chrono::milliseconds after) const;
 
+    // The scene dumps in a run's output: each "dump" command prints the tree from its scene line on.
+    static std::vector<std::string> dumpsOf(const std::string& output);
+
     // The archive's text of the key; nothing when the archive, the row or the column is missing.
     std::optional<std::string> archiveValue(const std::string& key) const;
     std::filesystem::path dataDir() const { return root_ / "data"; }

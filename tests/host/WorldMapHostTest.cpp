@@ -29,19 +29,6 @@ std::vector<CityPoint> citiesOf(const std::string& dump) {
     return cities;
 }
 
-// The dumps of a run: each "dump" command prints the tree from its scene line on.
-std::vector<std::string> dumpsOf(const std::string& output) {
-    std::vector<std::string> dumps;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const bool sceneLine = line.rfind("MainGameScene", 0) == 0;
-        if (sceneLine) dumps.emplace_back();
-        if (!dumps.empty() && (sceneLine || line.rfind("  ", 0) == 0)) dumps.back() += line + "\n";
-    }
-    return dumps;
-}
-
 int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -105,7 +92,7 @@ TEST(WorldMapHostTest, TheMapTabsCitiesOpenDefenceAndPreparationAndTheForcesList
                                std::to_string(enemy->x) + " " + std::to_string(enemy->y) + "\nwait 1\ndump\n";
     const HostRun::Result second = host.run({"--log-level", "off"}, script);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const std::vector<std::string> dumps = dumpsOf(second.output);
+    const std::vector<std::string> dumps = HostRun::dumpsOf(second.output);
     ASSERT_EQ(dumps.size(), 2u) << second.output;
     EXPECT_NE(dumps[0].find("DefenceLayer z="), std::string::npos) << dumps[0];
     EXPECT_EQ(host.archiveValue("KDef2_3"), std::string("2"));

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                "UPDATE Minister SET anim = 'minister-a_-1-2' WHERE id = 4", "Minister row 5: kowtow animation"},
         Damage{"EnemiesOutgrowingEveryGeneral", "UPDATE EnemyGeneral_S1 SET attack = attack || '0' WHERE level >= 200",
                "NormalLevels row 200: no general the player can have by then is as strong as its plain lanes"},
+        Damage{"EliteKindOutOfItsPlace", "UPDATE EliteLevels SET battle_kind = '1' WHERE id = 1",
+               "EliteLevels row 1: battle kind 1 at position 0 of city 1 must be 3"},
         Damage{"DefenceTablesOfUnequalLength", "DELETE FROM T_Def_YuNiChi WHERE level = 101",
                "T_Def_YuNiChi: holds 100 rows, the moat 101"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });

@@ -23,6 +23,9 @@ constexpr int kCities = 92;
 constexpr int kLevelsPerCity = 6;
 constexpr int kNormalLevels = kCities * kLevelsPerCity;
 constexpr int kGenerals = 21;
+// The battle kind an elite level must have by its position in its city's list: the panel's tips
+// go by position (0 a duel, 1 a timed battle, 2 a defence).
+constexpr int kEliteKindByPosition[] = {3, 1, 2};
 constexpr int kTeams = 12;
 constexpr int kDialogues = 23;
 constexpr int kLadies = 12;
@@ -550,6 +553,7 @@ private:
 
         std::set<long> colours;
         std::map<int, int> eliteOwner;
+        std::map<int, size_t> elitePosition;
         std::map<int, std::vector<int>> neighbours;
         for (size_t i = 0; i < cities.size(); ++i) {
             const Row& c = cities[i];
@@ -571,7 +575,9 @@ private:
                 fail("City", i, "normal levels '" + c[6] + "' must be the six ids " + std::to_string(6 * id - 5) + " to " +
                                     std::to_string(6 * id));
             }
-            for (int e : ints(c[7], '+')) {
+            const auto eliteIds = ints(c[7], '+');
+            for (size_t k = 0; k < eliteIds.size(); ++k) elitePosition.emplace(eliteIds[k], k);
+            for (int e : eliteIds) {
                 if (!eliteOwner.emplace(e, id).second) {
                     fail("City", i, "elite level " + std::to_string(e) + " is named by city " + std::to_string(eliteOwner[e]) + " too");
                 }
@@ -601,6 +607,15 @@ private:
         for (const auto& [e, city] : eliteOwner) {
             if (e < 1 || static_cast<size_t>(e) > elites) {
                 fail("City", city - 1, "elite level " + std::to_string(e) + " does not exist");
+                continue;
+            }
+            const size_t position = elitePosition[e];
+            const std::string& kind = rows("EliteLevels")[static_cast<size_t>(e - 1)][9];
+            const size_t kinds = sizeof(kEliteKindByPosition) / sizeof(kEliteKindByPosition[0]);
+            if (position < kinds && toInt(kind) != kEliteKindByPosition[position]) {
+                fail("EliteLevels", static_cast<size_t>(e - 1),
+                     "battle kind " + kind + " at position " + std::to_string(position) + " of city " + std::to_string(city) +
+                         " must be " + std::to_string(kEliteKindByPosition[position]));
             }
         }
         for (const auto& [id, list] : neighbours) {

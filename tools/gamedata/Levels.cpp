@@ -123,10 +123,12 @@ void generateLevels(SqlDb& db) {
                        boss ? std::to_string(pool[(stage + 3) % n]) : "0", "S1", boss ? level : "0"});
     }
 
-    // Three elite levels per city, harder than its last normal level: a timed battle, a defence
-    // and a battle of generals only, with first-clear diamonds.
+    // Three elite levels per city, harder than its last normal level: a battle of generals only,
+    // a timed battle and a defence (battle kinds 3, 1, 2, as the elite panel's tips go), with
+    // first-clear diamonds.
     RowInserter elite(db, "EliteLevels");
     const int firstClear[] = {5, 10, 20};
+    const int battleKind[] = {3, 1, 2};
     for (int city = 1; city <= kCityCount; ++city) {
         const auto& pool = forceGenerals.at(cities.at(city).force);
         const size_t n = pool.size();
@@ -138,7 +140,7 @@ void generateLevels(SqlDb& db) {
             elite.insert({std::to_string(id), std::to_string(pool[id % n]), level, std::to_string(pool[(id + 1) % n]),
                           level, std::to_string(pool[(id + 2) % n]), level,
                           mpz_class(levelCoins(stage) * (1 + k)).get_str(),
-                          mpz_class(levelPrestige(stage) * 2).get_str(), std::to_string(k),
+                          mpz_class(levelPrestige(stage) * 2).get_str(), std::to_string(battleKind[k - 1]),
                           std::to_string(20 + 3 * stage), "1003-1003-1003", std::to_string(firstClear[k - 1]),
                           triple(soldiers, "+"), triple(std::to_string((stage + 2 * k + 1) / 2), "+")});
         }
