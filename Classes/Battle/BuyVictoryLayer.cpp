@@ -5,7 +5,6 @@
 #include "Common/ScreenToolkit.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/PaidStep.h"
-#include "s2d/Director.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
@@ -36,14 +35,9 @@ bool BuyVictoryLayer::init() {
 float BuyVictoryLayer::winButtonHeight() const { return kBuyButtonHeight; }
 
 void BuyVictoryLayer::initBuyVictoryLayer() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    panel_ = s2d::Sprite::create();
-    panel_->setContentSize(kDesignSize);
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupContainer(this, kDesignSize);
 
     background_ = ScreenToolkit::frameSprite(kBackgroundPicture);
     background_->setPosition(kDesignSize.width / 2, kDesignSize.height / 2);

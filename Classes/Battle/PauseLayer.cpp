@@ -6,7 +6,6 @@
 #include "Common/ScreenToolkit.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
-#include "s2d/Director.h"
 #include "s2d/Menu.h"
 #include "s2d/MenuItem.h"
 #include "s2d/NotificationCenter.h"
@@ -52,14 +51,9 @@ bool PauseLayer::init() {
 PauseLayer::~PauseLayer() { s2d::NotificationCenter::getInstance()->removeObserver(this, kBuyWinNotification); }
 
 void PauseLayer::initPauseLayer() {
-    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     ScreenToolkit::addDimmer(this, kDimAlpha);
 
-    panel_ = s2d::Sprite::create();
-    panel_->setContentSize(kDesignSize);
-    panel_->setPosition(window.width / 2, window.height / 2);
-    panel_->setScale(0);
-    addChild(panel_);
+    panel_ = ScreenToolkit::addPopupContainer(this, kDesignSize);
 
     background_ = ScreenToolkit::nineSlice(kBackgroundPicture, kBackgroundInsets);
     background_->setContentSize(kBackgroundSize);

@@ -232,6 +232,16 @@ s2d::Scale9Sprite* ScreenToolkit::addPopupPanel(s2d::Node* layer, const std::str
     return panel;
 }
 
+s2d::Sprite* ScreenToolkit::addPopupContainer(s2d::Node* layer, const s2d::Size& size) {
+    const s2d::Size window = s2d::Director::getInstance()->getWinSize();
+    auto* container = s2d::Sprite::create();
+    container->setContentSize(size);
+    container->setPosition(window.width / 2, window.height / 2);
+    container->setScale(0);
+    layer->addChild(container);
+    return container;
+}
+
 void ScreenToolkit::addDimmer(s2d::Node* layer, int alpha) {
     layer->addChild(s2d::LayerColor::create(s2d::Color4B(0, 0, 0, static_cast<uint8_t>(alpha))), -1);
 }

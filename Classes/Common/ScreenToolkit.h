@@ -102,6 +102,9 @@ public:
     // window at scale 0 for its pop-in.
     static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,
                                             float height);
+    // A popup's empty container of the given size, centred in the window at scale 0 for its
+    // pop-in; the panel's pictures go inside it.
+    static s2d::Sprite* addPopupContainer(s2d::Node* layer, const s2d::Size& size);
     // A popup's black veil over the whole window, behind its panel.
     static void addDimmer(s2d::Node* layer, int alpha);
     // A popup's nine-slice panel of the given size, centred in the window at scale 0 for its pop-in.
