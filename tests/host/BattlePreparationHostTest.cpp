@@ -9,18 +9,8 @@
 
 namespace {
 
-std::vector<std::string> linesMatching(const std::string& dump, const std::regex& pattern) {
-    std::vector<std::string> found;
-    std::istringstream lines(dump);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (std::regex_search(line, pattern)) found.push_back(line);
-    }
-    return found;
-}
-
 std::size_t countOf(const std::string& dump, const char* pattern) {
-    return linesMatching(dump, std::regex(pattern)).size();
+    return HostRun::linesMatching(dump, std::regex(pattern)).size();
 }
 
 // From the main screen's map tab: city 1 opens the preparation dialog, whose fight opens the
@@ -43,7 +33,7 @@ TEST(BattlePreparationHostTest, CityOneAndTheDialogsFightOpenTheFirstLineUpWithI
     EXPECT_EQ(countOf(dumps[0], "^ +NormalCityPanel "), 1u) << dumps[0];
     EXPECT_EQ(countOf(dumps[1], "^ +BattlePrepareLayer "), 0u) << dumps[1];
     EXPECT_EQ(countOf(dumps[1], "^ +DoubtfulLayer "), 1u) << dumps[1];
-    const auto cards = linesMatching(dumps[1], std::regex("MyGeneralItem .*lane=[0-2] general=-?[0-9]+$"));
+    const auto cards = HostRun::linesMatching(dumps[1], std::regex("MyGeneralItem .*lane=[0-2] general=-?[0-9]+$"));
     ASSERT_EQ(cards.size(), 3u) << dumps[1];
     EXPECT_NE(cards[0].find("lane=0 general=20"), std::string::npos) << cards[0];
     EXPECT_NE(cards[1].find("lane=1 general=17"), std::string::npos) << cards[1];

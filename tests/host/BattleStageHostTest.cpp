@@ -9,16 +9,6 @@
 
 namespace {
 
-std::vector<std::string> linesMatching(const std::string& output, const std::regex& pattern) {
-    std::vector<std::string> found;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (std::regex_search(line, pattern)) found.push_back(line);
-    }
-    return found;
-}
-
 // From the main screen: city 1 on the map, the preparation dialog's fight, the line-up's fight;
 // the first level is won, the banner plays and the settlement of a win opens; its confirm and a
 // save leave the level recorded and the lanes cleared, as the first level does.
@@ -44,9 +34,9 @@ TEST(BattleStageHostTest, CityOneLeadsThroughTheFightToTheWinSettlementAndTheRec
     HostRun host;
     const HostRun::Result run = host.run(args, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto settlements = linesMatching(run.output, std::regex("^ +AccountLayer .*type=5 level=1 normal=1 sure=256,132"));
+    const auto settlements = HostRun::linesMatching(run.output, std::regex("^ +AccountLayer .*type=5 level=1 normal=1 sure=256,132"));
     ASSERT_EQ(settlements.size(), 1u) << run.output;
-    EXPECT_TRUE(linesMatching(run.output, std::regex("^ +FightingStage ")).empty()) << run.output;
+    EXPECT_TRUE(HostRun::linesMatching(run.output, std::regex("^ +FightingStage ")).empty()) << run.output;
     EXPECT_EQ(host.archiveValue("kCurrentUnlocked_1_LevelIndex"), std::string("1"));
     for (int lane = 0; lane < 3; ++lane) {
         EXPECT_EQ(host.archiveValue("HistorySquad_" + std::to_string(lane) + "_Data"), std::string("-1"));

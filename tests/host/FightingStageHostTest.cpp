@@ -9,16 +9,6 @@
 
 namespace {
 
-std::vector<std::string> linesMatching(const std::string& dump, const std::regex& pattern) {
-    std::vector<std::string> found;
-    std::istringstream lines(dump);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (std::regex_search(line, pattern)) found.push_back(line);
-    }
-    return found;
-}
-
 // From the main screen's city button through the line-up into the fighting screen, and on to
 // the settlement, on the seeded host after the tutorial.
 TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButtonsAndPauseButton) {
@@ -42,22 +32,22 @@ TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButton
     const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
     ASSERT_EQ(dumps.size(), 2u) << run.output;
     const std::string& fight = dumps[0];
-    EXPECT_EQ(linesMatching(fight, std::regex("^ +FightingStage z=100 ")).size(), 1u) << fight;
+    EXPECT_EQ(HostRun::linesMatching(fight, std::regex("^ +FightingStage z=100 ")).size(), 1u) << fight;
     // Both hit-point labels show money text, no longer the "10" they are built with.
-    const auto hpLabels = linesMatching(fight, std::regex("Label z=10 .* text=[0-9]+(\\.[0-9]+)?[A-Za-z]*$"));
+    const auto hpLabels = HostRun::linesMatching(fight, std::regex("Label z=10 .* text=[0-9]+(\\.[0-9]+)?[A-Za-z]*$"));
     ASSERT_EQ(hpLabels.size(), 2u) << fight;
     for (const std::string& label : hpLabels) EXPECT_EQ(label.find("text=10\n"), std::string::npos);
     for (const char* general : {"general=0", "general=1", "general=2"}) {
-        EXPECT_EQ(linesMatching(fight, std::regex(std::string("GeneralSkillButton .*") + general + "$")).size(), 1u)
+        EXPECT_EQ(HostRun::linesMatching(fight, std::regex(std::string("GeneralSkillButton .*") + general + "$")).size(), 1u)
             << general;
     }
     for (const char* name : {"text=刘禅", "text=张苞", "text=关平"}) {
         EXPECT_NE(fight.find(name), std::string::npos) << name;
     }
-    const auto pause = linesMatching(fight, std::regex("MenuItemSprite .*frame=ui_zhandou_zhanting.png"));
+    const auto pause = HostRun::linesMatching(fight, std::regex("MenuItemSprite .*frame=ui_zhandou_zhanting.png"));
     ASSERT_EQ(pause.size(), 1u);
     EXPECT_EQ(pause[0].find("hidden"), std::string::npos);
-    const auto clock = linesMatching(fight, std::regex("Label z=2 .* text=-?[0-9]+$"));
+    const auto clock = HostRun::linesMatching(fight, std::regex("Label z=2 .* text=-?[0-9]+$"));
     ASSERT_EQ(clock.size(), 1u) << fight;
     EXPECT_NE(clock[0].find("hidden"), std::string::npos);
 

@@ -41,6 +41,16 @@ std::vector<std::string> HostRun::dumpsOf(const std::string& output) {
     return dumps;
 }
 
+std::vector<std::string> HostRun::linesMatching(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, pattern)) found.push_back(line);
+    }
+    return found;
+}
+
 HostRun::Result HostRun::run(const std::vector<std::string>& args, const std::string& script) const {
     return runKilledAfter(args, script, std::chrono::milliseconds::max());
 }

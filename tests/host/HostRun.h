@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
     // The scene dumps in a run's output: each "dump" command prints the tree from its scene line on.
     static std::vector<std::string> dumpsOf(const std::string& output);
+    // The lines of a dump or an output that the pattern matches, in order.
+    static std::vector<std::string> linesMatching(const std::string& text, const std::regex& pattern);
 
     // The archive's text of the key; nothing when the archive, the row or the column is missing.
     std::optional<std::string> archiveValue(const std::string& key) const;
