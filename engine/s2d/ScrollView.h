@@ -58,6 +58,8 @@ public:
     Direction getDirection() const { return direction_; }
     // Sets the container's size (and the scroll view's own content size to match).
     void setContentSize(const Size& size) override;
+    // The view's rectangle in world space: what of the container shows (the rest is clipped).
+    std::string describeContent() const override;
     Rect getBoundingBox() const override;
 
     void setContentOffset(const Vec2& offset, bool animated = false);

@@ -199,7 +199,9 @@ TEST_F(AccountLayerTest, ClosingALossOffersTheRecommendedGiftByLevelLossesAndBag
         const std::vector<int> asked = requested();
         const bool offered = std::find(asked.begin(), asked.end(), int(eDisplayLayer_RecommendedGift)) != asked.end();
         EXPECT_EQ(offered, c.gift != 0);
-        if (c.gift != 0) EXPECT_EQ(SceneManager::getInstance()->getRecommendGiftKind(), c.gift);
+        if (c.gift != 0) {
+            EXPECT_EQ(SceneManager::getInstance()->getRecommendGiftKind(), c.gift);
+        }
         if (auto* gift = harness_->findFirst<RecommendGiftLayer>()) SceneManager::getInstance()->popLayer(gift);
         harness_->advanceFrames(2);
     }

@@ -128,7 +128,9 @@ TEST_F(MainGameLayerScreenTest, TutorialFixUpsStoreTheCounterBackBeforeTheStageI
         if (c.stored == 3 || c.stored == 8) {
             EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), BigInteger(0));
         }
-        if (c.stored == 3) EXPECT_EQ(archive_->getHistorySquadData(SquadType(1)), GENERAL_TYPES(-1));
+        if (c.stored == 3) {
+            EXPECT_EQ(archive_->getHistorySquadData(SquadType(1)), GENERAL_TYPES(-1));
+        }
         if (c.stored == 8) {
             EXPECT_TRUE(layer_->getArmyList()->isVisible());
             EXPECT_TRUE(layer_->isTabBright(eMenuButton_Barracks));
@@ -205,7 +207,9 @@ TEST_F(MainGameLayerScreenTest, TabsOpenByTheTutorialCounter) {
         EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->getColor(), c.barracks ? s2d::Color3B::WHITE : s2d::Color3B(120, 120, 120));
         EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isEnabled());
         EXPECT_TRUE(layer_->getMoreTab()->isEnabled());
-        if (c.count == 6) EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+        if (c.count == 6) {
+            EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+        }
         ShieldLayer::removeShield();
         harness_->advanceFrames(1);
     }

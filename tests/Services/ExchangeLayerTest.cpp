@@ -331,7 +331,9 @@ TEST_F(ExchangeLayerTest, LastTwoPacksRecruitTheirGeneralsAndMarkNoBag) {
         EXPECT_NE(stored(std::string("isGeneral_") + general + "_Buy"), "<none>") << general;
     }
     for (int bag = 201; bag <= 206; ++bag) {
-        if (bag != 201 && bag != 202 && bag != 204) EXPECT_EQ(stored("hasBought_" + std::to_string(bag) + "_Package"), "<none>");
+        if (bag != 201 && bag != 202 && bag != 204) {
+            EXPECT_EQ(stored("hasBought_" + std::to_string(bag) + "_Package"), "<none>");
+        }
     }
     EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber().toString(), (before + BigInteger(100)).toString());
     EXPECT_EQ(result(), "获得：卧龙凤雏礼包\n获得：女武神礼包");
