@@ -313,7 +313,9 @@ TEST_P(ExchangeReplyCapTest, ReplyGrantsAtMostTwentyRewardsAndTheCurrencyCaps) {
               (diamondsBefore + BigInteger(c.diamonds)).toString());
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber().toString(),
               (pillsBefore + BigInteger(c.pills)).toString());
-    if (*c.logged) EXPECT_TRUE(capture.sink().containsSubstring(c.logged));
+    if (*c.logged) {
+        EXPECT_TRUE(capture.sink().containsSubstring(c.logged));
+    }
 }
 
 const std::string kDiamondsReward = R"({"item":1,"num":100000})";
