@@ -150,6 +150,11 @@ void ScrollView::setZoomScaleAroundPoint(float scale, const Vec2& point) {
     applyOffset(offset);
 }
 
+void ScrollView::zoomAboutWorldPoint(float factor, const Vec2& worldPoint) {
+    setZoomScaleAroundPoint(getZoomScale() * factor, convertToNodeSpace(worldPoint));
+    relocateContainer();
+}
+
 bool ScrollView::isNodeVisible(Node* node) const {
     if (!node) return false;
     const Vec2 origin = convertToWorldSpace(Vec2::ZERO);

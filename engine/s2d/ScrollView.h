@@ -85,6 +85,10 @@ public:
     void setMinScale(float scale) { minScale_ = scale; }
     void setMaxScale(float scale) { maxScale_ = scale; }
     float getMinScale() const { return minScale_; }
+    bool isZoomable() const { return minScale_ != maxScale_; }
+    // A pinch's zoom at once, as the mouse wheel gives it: the scale times the factor (within the
+    // range) about a world point, then the container put back inside, as a pinch's end does.
+    void zoomAboutWorldPoint(float factor, const Vec2& worldPoint);
     float getMaxScale() const { return maxScale_; }
     float getZoomScale() const;
     // About the centre of the view.

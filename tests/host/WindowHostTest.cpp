@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "Common/ScopedEnvironment.h"
 #include "HostRun.h"
 #include "GamePlayData/BigInteger.h"
 
@@ -122,6 +123,22 @@ TEST(WindowHostTest, TheMainScreensLabelsAreDrawnAsGlyphs) {
         EXPECT_GT(lettered, (bottom - top) / 3) << "rows with glyphs in the box of " << b.text;
     }
     EXPECT_TRUE(found) << run.output.substr(0, 3000);
+}
+
+TEST(WindowHostTest, AWindowWithoutADisplayStopsWithCodeTwoUnlessItTakesPictures) {
+    ScopedEnvironment x("DISPLAY", "");
+    ScopedEnvironment wayland("WAYLAND_DISPLAY", "");
+    HostRun host;
+    const auto refused = host.run({"--window", "--seconds", "1"});
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(refused.output.find("--window needs a display"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
+
+    const std::string shot = (host.dataDir().parent_path() / "offscreen.png").string();
+    const auto pictured = host.run({"--window", "--seconds", "1", "--screenshot", shot, "--at", "1"});
+    EXPECT_EQ(pictured.exitCode, 0) << pictured.output;
+    EXPECT_NE(pictured.output.find("SDL video driver 'offscreen'"), std::string::npos) << pictured.output;
+    EXPECT_EQ(readPng(shot).width, 512);
 }
 
 }  // namespace
