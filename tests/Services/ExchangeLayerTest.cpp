@@ -174,6 +174,16 @@ TEST_F(ExchangeLayerTest, MalformedCodeSendsNothing) {
     EXPECT_EQ(journal.count(), 1u);
 }
 
+TEST_F(ExchangeLayerTest, WithoutABackEndTheCheckFailsAndNothingIsSent) {
+    s2d::testkit::HttpJournal journal;
+    GameSettings::getInstance()->setBackendHost("");
+    sendCode("GIFT2026");
+    EXPECT_EQ(layer->getState(), State::Failure);
+    EXPECT_EQ(result(), ExchangeLayer::kReceiveFailedText);
+    EXPECT_EQ(journal.count(), 0u);
+    EXPECT_TRUE(server->received().empty());
+}
+
 TEST_F(ExchangeLayerTest, OkStaysHiddenWhileACheckWaitsSoOnlyOneIsSent) {
     answer(200, R"({"code":1,"data":[{"item":1,"num":5}]})", true);
     enterCode("first");
