@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -239,6 +240,21 @@ bool HostRunner::execute(const HostCommand& command) {
     return true;
 }
 
+// The fault hook sees every statement that changes the archive; it fails none of them.
+void HostRunner::watchArchiveWrites() const {
+    if (!options_.traceArchiveWrites && !options_.killAtArchiveWrite) return;
+    GameDatabase::setArchiveFaultHook(
+        [trace = options_.traceArchiveWrites, killAt = options_.killAtArchiveWrite, count = 0u](const std::string& sql) mutable {
+            ++count;
+            if (trace) std::fprintf(stderr, "archive write %u: %s\n", count, sql.c_str());
+            if (killAt && count == *killAt) {
+                std::fflush(nullptr);
+                std::raise(SIGKILL);
+            }
+            return false;
+        });
+}
+
 int HostRunner::run(const HostScript& script) {
     s2d::setLogEnabled(options_.logEnabled);
     if (!options_.dataDir.empty()) s2d::FileUtils::getInstance()->setWritablePath(options_.dataDir);
@@ -261,6 +277,7 @@ int HostRunner::run(const HostScript& script) {
         return 1;
     }
 
+    watchArchiveWrites();
     harness_ = std::make_unique<s2d::testkit::Harness>(kWindow, kFrameMicros);
     // Drawing only when something shows it: the headless run stays as it was.
     if (options_.window || !options_.screenshots.empty()) {
