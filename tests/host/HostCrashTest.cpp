@@ -125,13 +125,23 @@ std::vector<TracedWrite> tracedWrites(const std::string& output) {
     return writes;
 }
 
-// The key a write statement stores, or empty.
-std::string keyWritten(const std::string& sql) {
-    static const std::regex update("update T_GameSave set ([A-Za-z0-9_]+) = \\? where id = 1");
-    static const std::regex insert("insert into T_GameSave\\(id, ([A-Za-z0-9_]+)\\) values\\(1, \\?\\)");
+// The keys a write statement stores ("update T_GameSave set A = ?, B = ? where id = 1").
+std::vector<std::string> keysWritten(const std::string& sql) {
+    static const std::regex update("update T_GameSave set (.*) where id = 1");
+    static const std::regex assignment("([A-Za-z0-9_]+) = \\?");
     std::smatch match;
-    if (std::regex_match(sql, match, update) || std::regex_match(sql, match, insert)) return match[1];
-    return {};
+    if (!std::regex_match(sql, match, update)) return {};
+    std::vector<std::string> keys;
+    const std::string assignments = match[1];
+    for (std::sregex_iterator it(assignments.begin(), assignments.end(), assignment), end; it != end; ++it) {
+        keys.push_back((*it)[1]);
+    }
+    return keys;
+}
+
+bool writesKey(const TracedWrite& write, const std::string& key) {
+    const std::vector<std::string> keys = keysWritten(write.sql);
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // The host wins level 2 of city 1 and is killed right before each archive statement of the
@@ -161,17 +171,20 @@ TEST(HostCrashTest, KilledAtEachArchiveWriteOfAWonBattlesEndTheArchiveHoldsNoneO
     ASSERT_EQ(reference.archiveValue("kCurrentUnlocked_1_LevelIndex"), "2") << "the level was not won";
     const std::vector<TracedWrite> writes = tracedWrites(traced.output);
     const auto win = std::find_if(writes.begin(), writes.end(),
-                                  [](const TracedWrite& w) { return keyWritten(w.sql) == "kCurrentUnlocked_1_LevelIndex"; });
+                                  [](const TracedWrite& w) { return writesKey(w, "kCurrentUnlocked_1_LevelIndex"); });
     ASSERT_NE(win, writes.end()) << traced.output;
     const auto begin = std::find_if(std::make_reverse_iterator(win), writes.rend(),
                                     [](const TracedWrite& w) { return w.sql == "BEGIN IMMEDIATE"; });
     const auto commit = std::find_if(win, writes.end(), [](const TracedWrite& w) { return w.sql == "COMMIT"; });
     ASSERT_NE(begin, writes.rend()) << "the win is not written in a scope";
+    ASSERT_TRUE(std::none_of(begin.base(), win, [](const TracedWrite& w) { return w.sql == "COMMIT"; }))
+        << "the win is not written in a scope";
     ASSERT_NE(commit, writes.end());
     std::vector<std::string> keys;
     for (auto w = begin.base() - 1; w != commit; ++w) {
-        const std::string key = keyWritten(w->sql);
-        if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        for (const std::string& key : keysWritten(w->sql)) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
     }
     for (const char* prize : {"kCurrentUnlocked_1_LevelIndex", "kCurrentPrestige", "General_0_ArtifactValue"}) {
         ASSERT_NE(std::find(keys.begin(), keys.end(), prize), keys.end()) << prize << " is not in the battle's end";
