@@ -1,14 +1,13 @@
 #include "Battle/LevelVictory.h"
 
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
-#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
+#include "GamePlayData/LedgerTransaction.h"
 #include "GamePlayData/MinisterDataHelper.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/Log.h"
@@ -46,30 +45,6 @@ void grantExperience(const BigInteger& experience) {
     }
 }
 
-// The in-memory balances a win may raise, given back when its step is not stored.
-struct Ledgers {
-    BigInteger coins = AssetsCoin::getInstance()->getCurrentCoinNumber();
-    BigInteger diamonds = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
-    BigInteger prestige = AssetsPrestige::getInstance()->getCurrentPrestigeNumber();
-    BigInteger pills = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
-
-    void restore() const {
-        AssetsCoin::getInstance()->setCurrentCoinNumber(coins);
-        AssetsDiamond::getInstance()->setCurrentDiamondNumber(diamonds);
-        AssetsPrestige::getInstance()->setCurrentPrestigeNumber(prestige);
-        AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(pills);
-    }
-};
-
-// The balances the prizes raised in memory, written with them.
-void storeLedgers() {
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    archive->setCurrentCoins(AssetsCoin::getInstance()->getCurrentCoinNumber());
-    archive->setCurrentDiamond(AssetsDiamond::getInstance()->getCurrentDiamondNumber());
-    archive->setCurrentPrestige(AssetsPrestige::getInstance()->getCurrentPrestigeNumber());
-    archive->setCurrentAwakenDan(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber());
-}
-
 }  // namespace
 
 bool LevelVictory::record(int levelId, bool normal) {
@@ -84,10 +59,9 @@ bool LevelVictory::record(int levelId, bool normal) {
     }
     const int city = cityInfo->cityId;
     const LevelInfo won = *level;
-    const Ledgers before;
     // The generals whose skill this win raises; a list left from an earlier win is dropped.
     data->setSkillUpgGeneral({});
-    ArchiveTransaction scope;
+    LedgerTransaction step;
     if (normal) {
         archive->setCurrentUnlockedLevelIndex(city, archive->getCurrentUnlockedLevelIndex(city) + 1);
         if (levelId == kFirstLevel) clearLanes();
@@ -100,13 +74,11 @@ bool LevelVictory::record(int levelId, bool normal) {
         if (atIndex) archive->setCurrentUnlockedEliteLevelIndex(city, index + 1);
     }
     const Prizes prizes = grantPrizes(won, normal);
-    storeLedgers();
-    if (scope.commit()) {
+    if (step.commit()) {
         last_ = prizes;
         return true;
     }
     s2d::log("LevelVictory: the win of level %d could not be stored; nothing of it is kept", levelId);
-    before.restore();
     data->setSkillUpgGeneral({});
     return false;
 }

@@ -9,7 +9,7 @@ struct LevelInfo;
 // - the prizes: the line-up's experience; a normal level's prestige, on a first capture only and
 //   not while the court withholds it; an elite level's coins and, once per city and mode, its
 //   first-clear diamonds;
-// - the balances of the ledgers the prizes raise (coins, diamonds, prestige, awakening pills).
+// - a full save, so the ledgers the prizes raise are stored with them (see LedgerTransaction).
 // A kill at any write of it leaves either none of the step or all of it. The settlement shows
 // what was granted; it grants nothing itself.
 class LevelVictory {

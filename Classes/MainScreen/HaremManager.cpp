@@ -171,6 +171,12 @@ void HaremManager::onHaremChargeIntimacyAllStar(HaremType n) {
     messageObserversHaremDataUpdate();
 }
 
+void HaremManager::restoreRunningData(HaremType n, const HaremRunningData& data) {
+    if (!isLady(n)) return;
+    ladies_[n] = data;
+    messageObserversHaremDataUpdate();
+}
+
 void HaremManager::setHaremHaveEnable(HaremType n, bool owned) {
     if (!isLady(n)) return;
     ladies_[n].isHave = owned;

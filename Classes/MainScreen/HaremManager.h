@@ -26,6 +26,8 @@ public:
     void onHaremIntimacyTouch(HaremType lady);
     // Fills her intimacy; the caller has taken the price.
     void onHaremChargeIntimacyAllStar(HaremType lady);
+    // Puts her back as she was before a step the archive did not store.
+    void restoreRunningData(HaremType lady, const HaremRunningData& data);
     void setHaremHaveEnable(HaremType lady, bool owned);
     bool getHaremClimaxEnable(HaremType lady) const;
     void setHaremClimaxEnable(HaremType lady, bool on);
