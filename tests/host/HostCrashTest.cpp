@@ -150,6 +150,7 @@ bool writesKey(const TracedWrite& write, const std::string& key) {
 TEST(HostCrashTest, KilledAtEachArchiveWriteOfAWonBattlesEndTheArchiveHoldsNoneOfTheStepOrAllOfIt) {
     const std::string script =
         "wait 3\n"
+        "save\n"        // the ledgers' columns are made before the fight, not inside its end
         "tap 444 248\n"  // city 1 on the map
         "wait 1\n"
         "tap 256 122\n"  // the preparation dialog's fight
