@@ -171,9 +171,17 @@ void HaremManager::onHaremChargeIntimacyAllStar(HaremType n) {
     messageObserversHaremDataUpdate();
 }
 
-void HaremManager::restoreRunningData(HaremType n, const HaremRunningData& data) {
+HaremManager::LadySnapshot HaremManager::snapshot(HaremType n) const {
+    if (!isLady(n)) return {};
+    return {ladies_[n], climaxRemaining_[n]};
+}
+
+void HaremManager::restore(HaremType n, const LadySnapshot& state) {
     if (!isLady(n)) return;
-    ladies_[n] = data;
+    const bool climax = getHaremClimaxEnable(n);
+    ladies_[n] = state.data;
+    climaxRemaining_[n] = state.climaxRemaining;
+    if (climax != getHaremClimaxEnable(n)) messageObserversHaremClimaxEnable(n, !climax);
     messageObserversHaremDataUpdate();
 }
 

@@ -304,11 +304,11 @@ void JomboHarem::toggleBuyIntimacyBtn(s2d::Ref*) {
     }
     // The filled intimacy and its price are stored together.
     HaremManager* harem = HaremManager::getInstance();
-    const HaremRunningData before = harem->getHaremRunningData(lady_);
+    const HaremManager::LadySnapshot before = harem->snapshot(lady_);
     LedgerTransaction step;
     diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - kPrice);
     harem->onHaremChargeIntimacyAllStar(lady_);
-    if (!step.commit()) harem->restoreRunningData(lady_, before);
+    if (!step.commit()) harem->restore(lady_, before);
 }
 
 void JomboHarem::onHaremClimaxEnable(HaremType lady, bool on) {
