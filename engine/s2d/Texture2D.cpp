@@ -107,21 +107,25 @@ bool Texture2D::initWithEncodedImage(std::vector<unsigned char> encoded, const s
 }
 
 const std::vector<unsigned char>& Texture2D::pixels() const {
-    if (!encoded_.empty()) decodePending();
+    if (isDecodePending()) decodePending();
     return pixels_;
+}
+
+void Texture2D::dropDecodedPixels() {
+    if (!encoded_.empty()) std::vector<unsigned char>().swap(pixels_);
 }
 
 void Texture2D::decodePending() const {
     RefPtr<Image> image(new Image());
     image->release();  // the RefPtr holds the only reference
-    const bool decoded = image->initWithImageData(encoded_.data(), encoded_.size());
-    std::vector<unsigned char>().swap(encoded_);
     // A body that disagrees with its header is refused like one that does not decode.
-    if (!decoded || image->getWidth() != pixelsWide_ || image->getHeight() != pixelsHigh_) {
+    if (!image->initWithImageData(encoded_.data(), encoded_.size()) || image->getWidth() != pixelsWide_ ||
+        image->getHeight() != pixelsHigh_) {
         log("Texture2D: the picture %s does not decode", path_.c_str());
+        std::vector<unsigned char>().swap(encoded_);
         return;
     }
-    pixels_ = image->pixels();
+    pixels_ = image->takePixels();
 }
 
 bool Texture2D::initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide,

@@ -47,8 +47,12 @@ public:
     // Both decode the picture's bytes first when they are still waiting.
     bool hasPixels() const { return !pixels().empty(); }
     const std::vector<unsigned char>& pixels() const;
-    // Whether bytes wait to be decoded (for checks that nothing decodes headless).
-    bool isDecodePending() const { return !encoded_.empty(); }
+    // Whether the pixels wait to be decoded from the picture's bytes (for checks that nothing
+    // decodes headless).
+    bool isDecodePending() const { return pixels_.empty() && !encoded_.empty(); }
+    // Frees the decoded pixels when the bytes can give them again, for a renderer that keeps
+    // its own copy; the next use decodes anew.
+    void dropDecodedPixels();
     // Replaces the pixels (RGBA8888 of the texture's size; other lengths are refused), as a
     // renderer does when it draws into a render target.
     bool updatePixels(const unsigned char* rgba, size_t length);
@@ -66,7 +70,7 @@ private:
     int pixelsHigh_ = 0;
     Size contentSize_;
     PixelFormat format_ = PixelFormat::NONE;
-    // Decoded on demand from encoded_, which is then dropped.
+    // Decoded on demand from encoded_, which is kept (it is small) unless it fails to decode.
     mutable std::vector<unsigned char> pixels_;
     mutable std::vector<unsigned char> encoded_;
     uint64_t pixelsVersion_ = 0;

@@ -234,6 +234,11 @@ TEST(TextureCacheTest, PictureBytesDecodeOnlyWhenThePixelsAreFirstNeeded) {
             EXPECT_FALSE(texture->hasPixels());
         } else {
             EXPECT_EQ(texture->pixels(), image->pixels());
+            EXPECT_FALSE(texture->isDecodePending());
+            // Dropped pixels come back from the kept bytes.
+            texture->dropDecodedPixels();
+            EXPECT_TRUE(texture->isDecodePending());
+            EXPECT_EQ(texture->pixels(), image->pixels());
         }
         EXPECT_FALSE(texture->isDecodePending());
         EXPECT_EQ(texture->getPixelsVersion(), version);

@@ -398,7 +398,8 @@ TEST_F(SdlRendererTest, TheSameSceneDrawsTheSamePixels) {
     EXPECT_NE(at(32, 24), Color4B(30, 60, 90, 255));
 }
 
-// A texture made from a file's bytes is decoded by the first draw that shows it, not before.
+// A texture made from a file's bytes is decoded by the first draw that shows it, not before,
+// and only once.
 TEST_F(SdlRendererTest, APictureFromFileBytesIsDecodedByTheFirstDrawThatShowsIt) {
     const auto file = std::filesystem::temp_directory_path() / ("s2d-lazy-" + std::to_string(::getpid()) + ".png");
     const std::vector<uint8_t> corners = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
@@ -417,9 +418,13 @@ TEST_F(SdlRendererTest, APictureFromFileBytesIsDecodedByTheFirstDrawThatShowsIt)
     EXPECT_TRUE(picture->isDecodePending());
     sprite->setVisible(true);
     draw();
-    EXPECT_FALSE(picture->isDecodePending());
     EXPECT_EQ(at(24, 24), kRed);
     EXPECT_EQ(at(39, 39), kWhite);
+    // The renderer keeps the one decoded copy; the texture holds only the file's bytes again.
+    EXPECT_TRUE(picture->isDecodePending());
+    draw();
+    EXPECT_TRUE(picture->isDecodePending());
+    EXPECT_EQ(at(24, 24), kRed);
     s2d::TextureCache::getInstance()->removeTextureForKey("lazy-corners");
 }
 
