@@ -36,6 +36,45 @@ inline uint32_t packed(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     std::memcpy(&word, bytes, 4);
     return word;
 }
+
+// A premultiplied texel times the colour factors, byte by byte.
+inline uint32_t tinted(uint32_t texel, unsigned fr, unsigned fg, unsigned fb, unsigned fa) {
+    return packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
+                  mul255(static_cast<uint8_t>(texel >> 16), fb), mul255(static_cast<uint8_t>(texel >> 24), fa));
+}
+
+// Pixels are blended a block at a time: a block of opaque texels is copied whole, any other is
+// blended by a fixed-length loop the compiler turns into vector code. A transparent texel
+// leaves its pixel as it was (its "over" is the identity), so no texel needs a branch of its own.
+constexpr int kBlendBlock = 4;
+// Texels gathered per step of a span that is not drawn straight from the picture's rows.
+constexpr int kSpanChunk = 256;
+
+inline void overBlock(uint32_t* __restrict d, const uint32_t* __restrict s) {
+    uint32_t all = ~0u;
+    for (int k = 0; k < kBlendBlock; ++k) all &= s[k];
+    if ((all >> 24) == 0xFFu) {
+        std::memcpy(d, s, sizeof(uint32_t) * kBlendBlock);
+        return;
+    }
+    for (int k = 0; k < kBlendBlock; ++k) d[k] = over(s[k], d[k]);
+}
+
+// d = px over d, for n pixels.
+void overFill(uint32_t* d, uint32_t px, int n) {
+    int i = 0;
+    for (; i + kBlendBlock <= n; i += kBlendBlock) {
+        for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(px, d[i + k]);
+    }
+    for (; i < n; ++i) d[i] = over(px, d[i]);
+}
+
+// d = s over d, for n pixels.
+void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    int i = 0;
+    for (; i + kBlendBlock <= n; i += kBlendBlock) overBlock(d + i, s + i);
+    for (; i < n; ++i) d[i] = over(s[i], d[i]);
+}
 }  // namespace
 
 Pixels Pixels::fromStraight(const uint8_t* rgba, int width, int height) {
@@ -172,68 +211,58 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
     const bool plain = fr == 255 && fg == 255 && fb == 255 && fa == 255;
     // Only faded, not tinted: one factor for all four bytes.
     const bool faded = colour.r == 255 && colour.g == 255 && colour.b == 255;
-    const uint8_t* texels = image.rgba.data();
-    const size_t stride = static_cast<size_t>(image.width) * 4;
-    const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
-    uint8_t* pixels = pixels_.data();
+    const auto* texels = reinterpret_cast<const uint32_t*>(image.rgba.data());
+    const size_t stride = static_cast<size_t>(image.width);
+    const uint8_t* mask = masks_.empty() ? nullptr : masks_.back().data();
+    auto* canvas = reinterpret_cast<uint32_t*>(pixels_.data());
     const float maxU = static_cast<float>(sw) - 0.001f, maxV = static_cast<float>(sh) - 0.001f;
+    const auto column = [sw](float u) { return static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))); };
     raster(static_cast<float>(sw), static_cast<float>(sh), toCanvas,
            [&](int y, int first, int last, float u, float v, float du, float dv) {
                const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width_);
-               const uint8_t* rowMask = mask ? mask->data() + rowStart : nullptr;
-               uint8_t* d = pixels + (rowStart + static_cast<size_t>(first)) * 4;
-               if (!rowMask && !keep && dv == 0.0f) {
-                   // Upright (the usual case): one texel row for the whole span.
-                   const uint8_t* texRow = texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride +
-                                           static_cast<size_t>(src.x0) * 4;
-                   // One texel a pixel (an unscaled picture): the texel pointer just steps.
-                   const bool unit = du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
-                   const uint8_t* unitTexel = texRow + static_cast<size_t>(std::max(0, static_cast<int>(u))) * 4;
-                   for (int x = first; x < last; ++x, d += 4, u += du) {
-                       const uint8_t* at = unit ? unitTexel : texRow + static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))) * 4;
-                       unitTexel += 4;
-                       uint32_t texel;
-                       std::memcpy(&texel, at, 4);
-                       if (texel == 0) continue;
-                       if (plain) {
-                           if ((texel >> 24) != 0xFFu) {
-                               uint32_t under;
-                               std::memcpy(&under, d, 4);
-                               texel = over(texel, under);
+               // Upright (the usual case): one texel row for the whole span.
+               const bool upright = dv == 0.0f && !keep;
+               const uint32_t* texRow =
+                   texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride + src.x0;
+               // One texel a pixel (an unscaled picture): the span's texels lie side by side.
+               const bool unit = upright && !mask && du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
+               const uint32_t* unitTexels = texRow + std::max(0, static_cast<int>(u));
+               uint32_t chunk[kSpanChunk];
+               for (int x = first; x < last; x += kSpanChunk) {
+                   const int n = std::min(kSpanChunk, last - x);
+                   uint32_t* d = canvas + rowStart + static_cast<size_t>(x);
+                   const uint32_t* from = unitTexels + (x - first);
+                   if (unit && plain) {
+                       overSpan(d, from, n);
+                       continue;
+                   }
+                   // The span's texels first (u and v step as they would pixel by pixel), then
+                   // what drops some (the keep test, the mask) and the colour, then one blend.
+                   if (unit) {
+                       std::memcpy(chunk, from, sizeof(uint32_t) * static_cast<size_t>(n));
+                   } else if (upright) {
+                       for (int i = 0; i < n; ++i, u += du) chunk[i] = texRow[column(u)];
+                   } else {
+                       for (int i = 0; i < n; ++i, u += du, v += dv) {
+                           const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
+                           if (keep && !(*keep)(cu, cv)) {
+                               chunk[i] = 0;
+                               continue;
                            }
-                       } else {
-                           texel = faded ? scaleWord(texel, fa)
-                                         : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
-                                                  mul255(static_cast<uint8_t>(texel >> 16), fb),
-                                                  mul255(static_cast<uint8_t>(texel >> 24), fa));
-                           uint32_t under;
-                           std::memcpy(&under, d, 4);
-                           texel = over(texel, under);
+                           chunk[i] = texels[static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride +
+                                             static_cast<size_t>(src.x0 + static_cast<int>(cu))];
                        }
-                       std::memcpy(d, &texel, 4);
                    }
-                   return;
-               }
-               for (int x = first; x < last; ++x, d += 4, u += du, v += dv) {
-                   if (rowMask && !rowMask[x]) continue;
-                   const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
-                   if (keep && !(*keep)(cu, cv)) continue;
-                   uint32_t texel;
-                   std::memcpy(&texel, texels + static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride +
-                                           static_cast<size_t>(src.x0 + static_cast<int>(cu)) * 4, 4);
-                   if (texel == 0) continue;
-                   if (!plain) {
-                       texel = faded ? scaleWord(texel, fa)
-                                     : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
-                                              mul255(static_cast<uint8_t>(texel >> 16), fb),
-                                              mul255(static_cast<uint8_t>(texel >> 24), fa));
+                   if (mask) {
+                       const uint8_t* rowMask = mask + rowStart + static_cast<size_t>(x);
+                       for (int i = 0; i < n; ++i) chunk[i] = rowMask[i] ? chunk[i] : 0;
                    }
-                   if ((texel >> 24) != 0xFFu) {
-                       uint32_t under;
-                       std::memcpy(&under, d, 4);
-                       texel = over(texel, under);
+                   if (!plain && faded) {
+                       for (int i = 0; i < n; ++i) chunk[i] = scaleWord(chunk[i], fa);
+                   } else if (!plain) {
+                       for (int i = 0; i < n; ++i) chunk[i] = tinted(chunk[i], fr, fg, fb, fa);
                    }
-                   std::memcpy(d, &texel, 4);
+                   overSpan(d, chunk, n);
                }
            });
 }
@@ -258,10 +287,15 @@ void Canvas::fillQuad(float w, float h, const AffineTransform& toCanvas, const C
         return;
     }
     const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
+    const uint32_t px = packed(r, g, b, c.a);
     raster(w, h, toCanvas, [&](int y, int first, int last, float, float, float, float) {
         const int rowStart = y * width_;
+        if (!mask) {
+            overFill(reinterpret_cast<uint32_t*>(pixels_.data()) + rowStart + first, px, last - first);
+            return;
+        }
         for (int x = first; x < last; ++x) {
-            if (mask && !(*mask)[static_cast<size_t>(rowStart + x)]) continue;
+            if (!(*mask)[static_cast<size_t>(rowStart + x)]) continue;
             blend(rowStart + x, r, g, b, c.a);
         }
     });
