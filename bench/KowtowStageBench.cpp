@@ -124,7 +124,9 @@ void BM_StageFrame(benchmark::State& state) {
     state.counters["coins"] = stage.coinsOnStage();
     state.counters["running_actions"] = static_cast<double>(runningActions(stage.stage()));
 }
-BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count here and in the tap benchmarks below: the untimed work between the measured
+// steps would otherwise grow with the count the library picks.
+BENCHMARK(BM_StageFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // One counted tap through the touch dispatcher: the bow, the sound, the coin and the window.
 // Between taps (outside the timing) one frame runs and the gate is opened again; the coins are
@@ -148,7 +150,7 @@ void BM_CountedTap(benchmark::State& state) {
     stage.clearCoins();
     state.counters["counted"] = counted / taps;
 }
-BENCHMARK(BM_CountedTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountedTap)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // The stage's own part of a counted tap: its touch handler alone, as the dispatcher calls it.
 void BM_CountedTapHandler(benchmark::State& state) {
@@ -166,6 +168,7 @@ void BM_CountedTapHandler(benchmark::State& state) {
     }
     stage.clearCoins();
 }
-BENCHMARK(BM_CountedTapHandler)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed frame between taps costs more than the tap.
+BENCHMARK(BM_CountedTapHandler)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

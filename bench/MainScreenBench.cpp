@@ -85,6 +85,7 @@ void BM_ClockTickWithTheBuiltScreenWithoutSave(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ClockTickWithTheBuiltScreenWithoutSave)->Unit(benchmark::kMicrosecond);
+// A fixed count, as the untimed saves would otherwise stretch the run (see BM_ClockTickWithoutSave).
+BENCHMARK(BM_ClockTickWithTheBuiltScreenWithoutSave)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

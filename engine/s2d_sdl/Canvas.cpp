@@ -44,20 +44,44 @@ inline uint32_t tinted(uint32_t texel, unsigned fr, unsigned fg, unsigned fb, un
 }
 
 // Pixels are blended a block at a time: a block of opaque texels is copied whole, any other is
-// blended by a fixed-length loop the compiler turns into vector code. A transparent texel
+// blended by fixed-length loops the compiler turns into vector code. A transparent texel
 // leaves its pixel as it was (its "over" is the identity), so no texel needs a branch of its own.
 constexpr int kBlendBlock = 4;
 // Texels gathered per step of a span that is not drawn straight from the picture's rows.
 constexpr int kSpanChunk = 256;
 
-inline void overBlock(uint32_t* __restrict d, const uint32_t* __restrict s) {
-    uint32_t all = ~0u;
-    for (int k = 0; k < kBlendBlock; ++k) all &= s[k];
-    if ((all >> 24) == 0xFFu) {
-        std::memcpy(d, s, sizeof(uint32_t) * kBlendBlock);
-        return;
+// What the colour does to a premultiplied texel.
+struct Unchanged {
+    static constexpr bool kKeepsOpaque = true;
+    uint32_t operator()(uint32_t texel) const { return texel; }
+};
+struct Faded {
+    static constexpr bool kKeepsOpaque = false;
+    unsigned alpha;
+    uint32_t operator()(uint32_t texel) const { return scaleWord(texel, alpha); }
+};
+struct Tinted {
+    static constexpr bool kKeepsOpaque = false;
+    unsigned r, g, b, a;
+    uint32_t operator()(uint32_t texel) const { return tinted(texel, r, g, b, a); }
+};
+
+// d = colour(s) over d, for n pixels.
+template <class Colour>
+void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Colour colour) {
+    int i = 0;
+    for (; i + kBlendBlock <= n; i += kBlendBlock) {
+        if constexpr (Colour::kKeepsOpaque) {
+            uint32_t all = ~0u;
+            for (int k = 0; k < kBlendBlock; ++k) all &= s[i + k];
+            if ((all >> 24) == 0xFFu) {
+                std::memcpy(d + i, s + i, sizeof(uint32_t) * kBlendBlock);
+                continue;
+            }
+        }
+        for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(colour(s[i + k]), d[i + k]);
     }
-    for (int k = 0; k < kBlendBlock; ++k) d[k] = over(s[k], d[k]);
+    for (; i < n; ++i) d[i] = over(colour(s[i]), d[i]);
 }
 
 // d = px over d, for n pixels.
@@ -67,13 +91,6 @@ void overFill(uint32_t* d, uint32_t px, int n) {
         for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(px, d[i + k]);
     }
     for (; i < n; ++i) d[i] = over(px, d[i]);
-}
-
-// d = s over d, for n pixels.
-void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    int i = 0;
-    for (; i + kBlendBlock <= n; i += kBlendBlock) overBlock(d + i, s + i);
-    for (; i < n; ++i) d[i] = over(s[i], d[i]);
 }
 }  // namespace
 
@@ -170,30 +187,48 @@ void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Row&& row
     box = box.intersect(clip());
     if (box.empty()) return;
     const double du = inv.a, dv = inv.b;
+    // The x offsets from box.x0 where 0 <= u < w and 0 <= v < h, narrowed from [lo, hi).
+    auto limit = [](double start, double step, double size, double& lo, double& hi) {
+        if (step == 0) {
+            if (start < 0 || start >= size) hi = -1;
+            return;
+        }
+        const double inverse = 1.0 / step;
+        double a = (0 - start) * inverse, b = (size - start) * inverse;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    const double px0 = box.x0 + 0.5;
+    const auto spanOf = [&](double lo, double hi, int& first, int& last) {
+        first = std::max(box.x0, box.x0 + static_cast<int>(std::ceil(lo - 1e-9)));
+        last = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi - 1e-9)));
+        return hi > lo && first < last;
+    };
+    if (inv.b == 0 && inv.c == 0) {
+        // Unturned: u does not change from row to row, so every row has the same span.
+        const double u0 = inv.a * px0 + inv.tx;
+        double lo = 0, hi = box.x1 - box.x0;
+        limit(u0, du, w, lo, hi);
+        int first = 0, last = 0;
+        if (!spanOf(lo, hi, first, last)) return;
+        const float u = static_cast<float>(u0 + du * (first - box.x0));
+        for (int y = box.y0; y < box.y1; ++y) {
+            const double v0 = inv.d * (y + 0.5) + inv.ty;
+            if (v0 < 0 || v0 >= h) continue;
+            row(y, first, last, u, static_cast<float>(v0), static_cast<float>(du), 0.0f);
+        }
+        return;
+    }
     for (int y = box.y0; y < box.y1; ++y) {
         const double py = y + 0.5;
-        const double px0 = box.x0 + 0.5;
         const double u0 = inv.a * px0 + inv.c * py + inv.tx;
         const double v0 = inv.b * px0 + inv.d * py + inv.ty;
-        // The x offsets from box.x0 where 0 <= u < w and 0 <= v < h.
         double lo = 0, hi = box.x1 - box.x0;
-        auto limit = [&](double start, double step, double size) {
-            if (step == 0) {
-                if (start < 0 || start >= size) hi = -1;
-                return;
-            }
-            const double inverse = 1.0 / step;
-            double a = (0 - start) * inverse, b = (size - start) * inverse;
-            if (a > b) std::swap(a, b);
-            lo = std::max(lo, a);
-            hi = std::min(hi, b);
-        };
-        limit(u0, du, w);
-        limit(v0, dv, h);
-        if (hi <= lo) continue;
-        const int first = std::max(box.x0, box.x0 + static_cast<int>(std::ceil(lo - 1e-9)));
-        const int last = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi - 1e-9)));
-        if (first >= last) continue;
+        limit(u0, du, w, lo, hi);
+        limit(v0, dv, h, lo, hi);
+        int first = 0, last = 0;
+        if (!spanOf(lo, hi, first, last)) continue;
         const double t = first - box.x0;
         row(y, first, last, static_cast<float>(u0 + du * t), static_cast<float>(v0 + dv * t), static_cast<float>(du),
             static_cast<float>(dv));
@@ -204,19 +239,32 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
                        const Color4B& colour, const std::function<bool(float, float)>* keep) {
     const PixelRect src = source.intersect({0, 0, image.width, image.height});
     if (src.empty() || colour.a == 0) return;
-    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
     // The colour as factors on premultiplied texels.
     const unsigned fr = mul255(colour.r, colour.a), fg = mul255(colour.g, colour.a), fb = mul255(colour.b, colour.a);
     const unsigned fa = colour.a;
-    const bool plain = fr == 255 && fg == 255 && fb == 255 && fa == 255;
-    // Only faded, not tinted: one factor for all four bytes.
-    const bool faded = colour.r == 255 && colour.g == 255 && colour.b == 255;
+    if (fr == 255 && fg == 255 && fb == 255 && fa == 255) {
+        drawTexels(image, src, toCanvas, keep, Unchanged{});
+    } else if (colour.r == 255 && colour.g == 255 && colour.b == 255) {
+        // Only faded, not tinted: one factor for all four bytes.
+        drawTexels(image, src, toCanvas, keep, Faded{fa});
+    } else {
+        drawTexels(image, src, toCanvas, keep, Tinted{fr, fg, fb, fa});
+    }
+}
+
+template <class Colour>
+void Canvas::drawTexels(const Pixels& image, const PixelRect& src, const AffineTransform& toCanvas,
+                        const std::function<bool(float, float)>* keep, Colour colour) {
+    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
     const auto* texels = reinterpret_cast<const uint32_t*>(image.rgba.data());
     const size_t stride = static_cast<size_t>(image.width);
     const uint8_t* mask = masks_.empty() ? nullptr : masks_.back().data();
     auto* canvas = reinterpret_cast<uint32_t*>(pixels_.data());
     const float maxU = static_cast<float>(sw) - 0.001f, maxV = static_cast<float>(sh) - 0.001f;
     const auto column = [sw](float u) { return static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))); };
+    const auto texelAt = [&](float cu, float cv) {
+        return texels[static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride + static_cast<size_t>(src.x0 + static_cast<int>(cu))];
+    };
     raster(static_cast<float>(sw), static_cast<float>(sh), toCanvas,
            [&](int y, int first, int last, float u, float v, float du, float dv) {
                const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width_);
@@ -226,43 +274,32 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
                    texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride + src.x0;
                // One texel a pixel (an unscaled picture): the span's texels lie side by side.
                const bool unit = upright && !mask && du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
-               const uint32_t* unitTexels = texRow + std::max(0, static_cast<int>(u));
+               if (unit) {
+                   overSpan(canvas + rowStart + static_cast<size_t>(first), texRow + std::max(0, static_cast<int>(u)),
+                            last - first, colour);
+                   return;
+               }
+               // Else the span's texels are gathered first (u and v step as they would pixel by
+               // pixel), those the keep test or the mask drop made transparent, then blended.
                uint32_t chunk[kSpanChunk];
                for (int x = first; x < last; x += kSpanChunk) {
                    const int n = std::min(kSpanChunk, last - x);
-                   uint32_t* d = canvas + rowStart + static_cast<size_t>(x);
-                   const uint32_t* from = unitTexels + (x - first);
-                   if (unit && plain) {
-                       overSpan(d, from, n);
-                       continue;
-                   }
-                   // The span's texels first (u and v step as they would pixel by pixel), then
-                   // what drops some (the keep test, the mask) and the colour, then one blend.
-                   if (unit) {
-                       std::memcpy(chunk, from, sizeof(uint32_t) * static_cast<size_t>(n));
-                   } else if (upright) {
+                   if (upright) {
                        for (int i = 0; i < n; ++i, u += du) chunk[i] = texRow[column(u)];
+                   } else if (!keep) {
+                       for (int i = 0; i < n; ++i, u += du, v += dv)
+                           chunk[i] = texelAt(std::clamp(u, 0.0f, maxU), std::clamp(v, 0.0f, maxV));
                    } else {
                        for (int i = 0; i < n; ++i, u += du, v += dv) {
                            const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
-                           if (keep && !(*keep)(cu, cv)) {
-                               chunk[i] = 0;
-                               continue;
-                           }
-                           chunk[i] = texels[static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride +
-                                             static_cast<size_t>(src.x0 + static_cast<int>(cu))];
+                           chunk[i] = (*keep)(cu, cv) ? texelAt(cu, cv) : 0;
                        }
                    }
                    if (mask) {
                        const uint8_t* rowMask = mask + rowStart + static_cast<size_t>(x);
                        for (int i = 0; i < n; ++i) chunk[i] = rowMask[i] ? chunk[i] : 0;
                    }
-                   if (!plain && faded) {
-                       for (int i = 0; i < n; ++i) chunk[i] = scaleWord(chunk[i], fa);
-                   } else if (!plain) {
-                       for (int i = 0; i < n; ++i) chunk[i] = tinted(chunk[i], fr, fg, fb, fa);
-                   }
-                   overSpan(d, chunk, n);
+                   overSpan(canvas + rowStart + static_cast<size_t>(x), chunk, n, colour);
                }
            });
 }

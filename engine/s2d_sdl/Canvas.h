@@ -59,6 +59,10 @@ public:
 private:
     template <class Row>
     void raster(float w, float h, const AffineTransform& toCanvas, Row&& row);
+    // drawImage for one kind of colour (none, a fade, a tint).
+    template <class Colour>
+    void drawTexels(const Pixels& image, const PixelRect& src, const AffineTransform& toCanvas,
+                    const std::function<bool(float u, float v)>* keep, Colour colour);
     void blend(int index, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
     int width_ = 0;
