@@ -392,6 +392,7 @@ constexpr size_t kMaxUnitIndex = 30;
 // decimal conversion; it covers every amount whose shown digits fit 64 bits.
 constexpr size_t kMaxTablePower = 128;
 constexpr size_t kMaxLeadingDigits = 19;
+static_assert(GMP_NUMB_BITS >= 64, "the money text reads values of up to 19 digits from one limb");
 
 const std::array<mpz_t, kMaxTablePower + 1>& powersOfTen() {
     static const auto table = [] {
@@ -492,11 +493,14 @@ std::string ConvertStringByUnit(const BigInteger& x, int d) {
     if (estimate <= kMaxLeadingDigits) {
         // Small enough for one limb's worth of digits: convert on the stack.
         char buffer[kMaxLeadingDigits + 3];
-        mpz_get_str(buffer, 10, value);
-        std::string_view digits(buffer + (negative ? 1 : 0));
+        char* end = buffer;
+        if (negative) *end++ = '-';
+        const mp_limb_t magnitude = value->_mp_size == 0 ? 0 : value->_mp_d[0];
+        end = std::to_chars(end, buffer + sizeof(buffer), static_cast<unsigned long long>(magnitude)).ptr;
+        const std::string_view digits(buffer + (negative ? 1 : 0), static_cast<size_t>(end - buffer) - (negative ? 1 : 0));
         std::string out;
         if (digits.size() <= kFullTextDigits) {
-            out.assign(buffer);
+            out.assign(buffer, end);
             return out;
         }
         composeMoney(out, negative, digits, shapeFor(digits.size(), d));
