@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MainScreenRun.h"
 #include "s2d/Director.h"
 #include "s2d/Label.h"
 #include "s2d/Layer.h"
@@ -82,11 +83,14 @@ void BM_SdlRendererFrame2000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlRendererFrame2000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A screenshot as the host writes it: the drawn frame's straight-alpha pixels to a PNG file of
-// 512 x 768 (the busy sprite field is a harder picture to compress than a screen).
+// A screenshot as the host writes it: the main screen drawn by the SDL renderer (placeholder
+// pictures, captions and labels), its straight-alpha pixels written to a PNG file of 512 x 768.
 void BM_ScreenshotPngWrite(benchmark::State& state) {
-    SpriteField field(true);
-    const std::vector<uint8_t> pixels = field.renderer().straightPixels();
+    MainScreenRun screen("quindar-screenshot-bench");
+    auto renderer = std::make_shared<sdl::SdlRenderer>();
+    Director::getInstance()->setRenderer(renderer);
+    screen.harness().advanceFrames(1);
+    const std::vector<uint8_t> pixels = renderer->straightPixels();
     const std::string file =
         (std::filesystem::temp_directory_path() / ("quindar-bench-shot-" + std::to_string(::getpid()) + ".png")).string();
     for (auto _ : state) {
