@@ -111,8 +111,10 @@ const std::vector<unsigned char>& Texture2D::pixels() const {
     return pixels_;
 }
 
-void Texture2D::dropDecodedPixels() {
-    if (!encoded_.empty()) std::vector<unsigned char>().swap(pixels_);
+std::vector<unsigned char> Texture2D::takePixels() {
+    if (isDecodePending()) decodePending();
+    if (encoded_.empty()) return pixels_;
+    return std::move(pixels_);
 }
 
 void Texture2D::decodePending() const {

@@ -50,9 +50,9 @@ public:
     // Whether the pixels wait to be decoded from the picture's bytes (for checks that nothing
     // decodes headless).
     bool isDecodePending() const { return pixels_.empty() && !encoded_.empty(); }
-    // Frees the decoded pixels when the bytes can give them again, for a renderer that keeps
-    // its own copy; the next use decodes anew.
-    void dropDecodedPixels();
+    // The pixels for a renderer that keeps its own copy: handed over (the texture keeps only its
+    // bytes, and a later use decodes anew) when the bytes can give them again, else copied.
+    std::vector<unsigned char> takePixels();
     // Replaces the pixels (RGBA8888 of the texture's size; other lengths are refused), as a
     // renderer does when it draws into a render target.
     bool updatePixels(const unsigned char* rgba, size_t length);

@@ -95,18 +95,25 @@ void overFill(uint32_t* d, uint32_t px, int n) {
 }  // namespace
 
 Pixels Pixels::fromStraight(const uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return {};
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    return fromStraight(std::vector<uint8_t>(rgba, rgba + bytes), width, height);
+}
+
+Pixels Pixels::fromStraight(std::vector<uint8_t> rgba, int width, int height) {
     Pixels out;
-    if (!rgba || width <= 0 || height <= 0) return out;
+    const size_t n = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
+    if (n == 0 || rgba.size() < n * 4) return out;
     out.width = width;
     out.height = height;
-    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    out.rgba = std::move(rgba);
     out.rgba.resize(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t a = rgba[i * 4 + 3];
-        out.rgba[i * 4] = mul255(rgba[i * 4], a);
-        out.rgba[i * 4 + 1] = mul255(rgba[i * 4 + 1], a);
-        out.rgba[i * 4 + 2] = mul255(rgba[i * 4 + 2], a);
-        out.rgba[i * 4 + 3] = a;
+    uint8_t* p = out.rgba.data();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        const uint8_t a = p[3];
+        p[0] = mul255(p[0], a);
+        p[1] = mul255(p[1], a);
+        p[2] = mul255(p[2], a);
     }
     return out;
 }

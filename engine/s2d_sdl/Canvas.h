@@ -16,6 +16,8 @@ struct Pixels {
     bool empty() const { return width <= 0 || height <= 0; }
     // From straight-alpha RGBA (as decoded pictures are).
     static Pixels fromStraight(const uint8_t* rgba, int width, int height);
+    // The same, premultiplied in place.
+    static Pixels fromStraight(std::vector<uint8_t> rgba, int width, int height);
 };
 
 // A rectangle of whole pixels, [x0, x1) x [y0, y1).

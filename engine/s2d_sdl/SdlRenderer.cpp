@@ -230,11 +230,11 @@ const Pixels* SdlRenderer::pixelsOf(Texture2D* texture) {
     entry.texture.reset(texture);
     entry.version = texture->getPixelsVersion();
     const size_t needed = static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
-    entry.pixels = texture->pixels().size() == needed
-                       ? Pixels::fromStraight(texture->pixels().data(), texture->getPixelsWide(), texture->getPixelsHigh())
+    // The premultiplied copy is all the drawing needs: a decoded atlas is held once, not twice.
+    std::vector<uint8_t> straight = texture->takePixels();
+    entry.pixels = straight.size() == needed
+                       ? Pixels::fromStraight(std::move(straight), texture->getPixelsWide(), texture->getPixelsHigh())
                        : Pixels{};
-    // The premultiplied copy is all the drawing needs: an atlas is held once, not twice.
-    texture->dropDecodedPixels();
     return entry.pixels.empty() ? nullptr : &entry.pixels;
 }
 

@@ -238,8 +238,8 @@ TEST(TextureCacheTest, PictureBytesDecodeOnlyWhenThePixelsAreFirstNeeded) {
         } else {
             EXPECT_EQ(texture->pixels(), image->pixels());
             EXPECT_FALSE(texture->isDecodePending());
-            // Dropped pixels come back from the kept bytes.
-            texture->dropDecodedPixels();
+            // Pixels handed over come back from the kept bytes.
+            EXPECT_EQ(texture->takePixels(), image->pixels());
             EXPECT_TRUE(texture->isDecodePending());
             EXPECT_EQ(texture->pixels(), image->pixels());
         }
@@ -249,6 +249,13 @@ TEST(TextureCacheTest, PictureBytesDecodeOnlyWhenThePixelsAreFirstNeeded) {
     const std::string text = "not a picture";
     EXPECT_EQ(cache->addImageData(std::vector<unsigned char>(text.begin(), text.end()), "text"), nullptr);
     cache->removeAllTextures();
+    // Pixels with no bytes behind them are copied, never handed over.
+    const std::vector<unsigned char> raw(2 * 2 * 4, 9);
+    RefPtr<Texture2D> made(new Texture2D());
+    made->release();
+    ASSERT_TRUE(made->initWithData(raw.data(), raw.size(), Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2)));
+    EXPECT_EQ(made->takePixels(), raw);
+    EXPECT_EQ(made->pixels(), raw);
 }
 
 // A 1-bit grey PNG of w x h, all black, its rows deflated as hard as zlib can: 8192 x 8192
