@@ -307,8 +307,9 @@ int HostRunner::run(const HostScript& script) {
     for (const auto& command : script.commands) {
         if (!(running = execute(command))) break;
     }
-    // Without a script (or after it) the game runs on until the time limit.
-    if (running && (options_.seconds.has_value() || (window_ && script.commands.empty()))) runFor(std::numeric_limits<double>::infinity());
+    // Without a script the game runs until the time limit (30 s headless by default, none with a
+    // window); after a script, only when --seconds gave one.
+    if (running && (options_.seconds.has_value() || script.commands.empty())) runFor(std::numeric_limits<double>::infinity());
 
     // The player leaves: the phone sends the game to the background, which saves.
     if (!inBackground_ && !s2d::Director::getInstance()->hasEnded()) application_->applicationDidEnterBackground();

@@ -44,4 +44,12 @@ TEST(HostRunnerTest, DragLongerThanTheRunEndsWhenTheRunsSecondsEnd) {
     EXPECT_NE(result.output.find("quindar: 2.00 seconds run"), std::string::npos) << result.output;
 }
 
+// --help promises 30 game seconds for a run with neither --seconds nor a script.
+TEST(HostRunnerTest, RunWithoutSecondsOrScriptPlaysThirtySeconds) {
+    HostRun host;
+    const HostRun::Result result = host.run({});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("quindar: 30.00 seconds run"), std::string::npos) << result.output;
+}
+
 }  // namespace
