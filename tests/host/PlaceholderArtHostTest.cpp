@@ -147,12 +147,17 @@ TEST(PlaceholderArtHostTest, EveryPictureTheScreensAskForIsInTheAtlases) {
     const auto plain = fresh.run({"--seconds", "5"});
     ASSERT_EQ(plain.exitCode, 0) << plain.output;
     EXPECT_EQ(HostRun::linesMatching(plain.output, missing), std::vector<std::string>{});
-    // Past the tutorial: the court list, the barracks and the generals.
+    // Past the tutorial: the court list, the barracks, the generals, then back on the map the
+    // first city and its battle's preparation.
     HostRun host;
-    const auto visit = host.run({"--seconds", "10", "--archive-set", "kTutorialCount=26"},
-                                std::string("wait 4\n") + kTapCourtTab + "wait 1\ntap 230 48\nwait 1\ntap 281 48\nwait 1\n");
+    const auto visit = host.run({"--seconds", "16", "--archive-set", "kTutorialCount=26"},
+                                std::string("wait 4\n") + kTapCourtTab +
+                                    "wait 1\ntap 230 48\nwait 1\ntap 281 48\nwait 1\ntap 128 48\nwait 4\n"
+                                    "tap 445 240\nwait 2\ntap 256 122\nwait 2\ndump\n");
     ASSERT_EQ(visit.exitCode, 0) << visit.output;
     EXPECT_EQ(HostRun::linesMatching(visit.output, missing), std::vector<std::string>{});
+    EXPECT_FALSE(HostRun::linesMatching(visit.output, std::regex("frame=ui_enemy_portrait_[0-9]+\\.png caption=")).empty())
+        << "the preparation was reached";
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
     const size_t shade = std::strlen(kShadeWord);
     if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
         frame.shade = true;
-        rest.erase(0, rest.find_first_not_of(' ', shade) == std::string::npos ? rest.size()
-                                                                                : rest.find_first_not_of(' ', shade));
+        const size_t next = rest.find_first_not_of(' ', shade);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
     if (rest.empty()) return true;
     for (const char* field : {kCaptionField, kGlyphField}) {
