@@ -118,14 +118,27 @@ FittedCaption GlyphPainter::fitCaption(const std::u32string& caption, int boxWid
     return {};
 }
 
-void GlyphPainter::drawCaption(Picture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour) {
+void GlyphPainter::drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
+                               uint32_t outline) {
     if (caption.text.empty()) return;
     const int size = caption.pixelSize;
     const Extent e = extent(caption.text, size);
-    int pen = box.x0 + (box.x1 - box.x0 - (e.right - e.left)) / 2 - e.left;
+    const int pen = box.x0 + (box.x1 - box.x0 - (e.right - e.left)) / 2 - e.left;
     const int lineTop = box.y0 + (box.y1 - box.y0 - ascender(size) - descender(size)) / 2;
     const int baseline = lineTop + ascender(size);
-    for (char32_t c : caption.text) {
+    if (outline != 0) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx != 0 || dy != 0) drawText(picture, box, caption.text, size, pen + dx, baseline + dy, outline);
+            }
+        }
+    }
+    drawText(picture, box, caption.text, size, pen, baseline, colour);
+}
+
+void GlyphPainter::drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
+                            int baseline, uint32_t colour) {
+    for (char32_t c : text) {
         const Glyph g = glyph(c, size);
         for (int y = 0; y < g.height; ++y) {
             const int py = baseline - g.top + y;

@@ -7,13 +7,13 @@ typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 
 // A picture being painted: straight-alpha pixels 0xRRGGBBAA, rows top first.
-struct Picture {
+struct RgbaPicture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
 
-    Picture() = default;
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
+    RgbaPicture() = default;
+    RgbaPicture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
     uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
 };
 
@@ -63,11 +63,15 @@ public:
     // The largest type from kLargestCaption down to kSmallestCaption whose line fits the box
     // less its padding; at the smallest, letters come off the end before a "…" until it fits.
     FittedCaption fitCaption(const std::u32string& caption, int boxWidth, int boxHeight);
-    // Draws the fitted caption centred in the box of the picture, in that colour.
-    void drawCaption(Picture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour);
+    // Draws the fitted caption centred in the box of the picture, in that colour, clipped to the
+    // box; with an outline colour, a one-pixel outline goes round every letter first.
+    void drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
+                     uint32_t outline = 0);
 
 private:
     void setSize(int pixelSize);
+    void drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
+                  int baseline, uint32_t colour);
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
