@@ -39,15 +39,24 @@ protected:
     GlyphPainter painter_{QUINDAR_CJK_FONT};
 };
 
-TEST_F(GlyphPainterTest, ACaptionThatFitsIsDrawnWholeInsideItsBox) {
+TEST_F(GlyphPainterTest, ACaptionThatFitsIsDrawnWholeInsideItsBoxOnOneLineOrTwo) {
     ASSERT_TRUE(painter_.isOpen()) << QUINDAR_CJK_FONT;
     struct Case {
         const char* caption;
         int width, height;
-    } cases[] = {{"召见", 120, 60}, {"出战", 180, 70}, {"一键胜利", 64, 64}, {"7", 18, 26}, {"已装备", 46, 22}};
+        size_t lines;
+    } cases[] = {{"召见", 120, 60, 1},       {"出战", 180, 70, 1},   {"一键胜利", 64, 64, 2},
+                 {"7", 18, 26, 1},           {"已装备", 46, 22, 1},  {"赵云+觉醒丹2颗+元宝80", 168, 78, 2}};
     for (const Case& c : cases) {
         const FittedCaption fitted = painter_.fitCaption(utf8ToCodePoints(c.caption), c.width, c.height);
-        EXPECT_EQ(codePointsToUtf8(fitted.text), c.caption);
+        ASSERT_EQ(fitted.lines.size(), c.lines) << c.caption;
+        std::u32string shown;
+        for (const auto& line : fitted.lines) {
+            shown += line;
+            const GlyphPainter::Extent e = painter_.extent(line, fitted.pixelSize);
+            EXPECT_LE(e.right - e.left, c.width - 2 * GlyphPainter::kCaptionPadding) << c.caption;
+        }
+        EXPECT_EQ(codePointsToUtf8(shown), c.caption);
         EXPECT_GE(fitted.pixelSize, GlyphPainter::kSmallestCaption) << c.caption;
         EXPECT_LE(fitted.pixelSize, GlyphPainter::kLargestCaption) << c.caption;
         for (uint32_t outline : {0u, 0x000000FFu}) {
@@ -65,14 +74,16 @@ TEST_F(GlyphPainterTest, ALongCaptionIsCutWithAnEllipsisAndStaysInsideItsBox) {
     struct Case {
         const char* caption;
         int width, height;
-    } cases[] = {{"首次购买得2400元宝", 100, 40}, {"一键领取所有奖励并关闭", 50, 30}, {"桃园结义礼包", 40, 40}};
+    } cases[] = {{"首次购买得2400元宝", 100, 24}, {"一键领取所有奖励并关闭", 50, 30}, {"桃园结义礼包", 40, 28}};
     for (const Case& c : cases) {
         const std::u32string whole = utf8ToCodePoints(c.caption);
         const FittedCaption fitted = painter_.fitCaption(whole, c.width, c.height);
-        ASSERT_GE(fitted.text.size(), 2u) << c.caption;
+        ASSERT_EQ(fitted.lines.size(), 1u) << c.caption;
+        const std::u32string& text = fitted.lines[0];
+        ASSERT_GE(text.size(), 2u) << c.caption;
         EXPECT_EQ(fitted.pixelSize, GlyphPainter::kSmallestCaption) << c.caption;
-        EXPECT_EQ(fitted.text.back(), U'…') << c.caption;
-        const std::u32string kept = fitted.text.substr(0, fitted.text.size() - 1);
+        EXPECT_EQ(text.back(), U'…') << c.caption;
+        const std::u32string kept = text.substr(0, text.size() - 1);
         EXPECT_EQ(whole.compare(0, kept.size(), kept), 0) << c.caption;
         // As many letters as fit: one more and the line passes the box less its padding.
         const std::u32string longer = whole.substr(0, kept.size() + 1) + U'…';
@@ -86,9 +97,9 @@ TEST_F(GlyphPainterTest, ALongCaptionIsCutWithAnEllipsisAndStaysInsideItsBox) {
 
 TEST_F(GlyphPainterTest, ABoxTooSmallForAnyTypeGetsNoCaption) {
     ASSERT_TRUE(painter_.isOpen());
-    EXPECT_TRUE(painter_.fitCaption(U"出战", 8, 40).text.empty());
-    EXPECT_TRUE(painter_.fitCaption(U"出战", 120, 10).text.empty());
-    EXPECT_TRUE(painter_.fitCaption(std::u32string(), 120, 50).text.empty());
+    EXPECT_TRUE(painter_.fitCaption(U"出战", 8, 40).empty());
+    EXPECT_TRUE(painter_.fitCaption(U"出战", 120, 10).empty());
+    EXPECT_TRUE(painter_.fitCaption(std::u32string(), 120, 50).empty());
 }
 
 TEST_F(GlyphPainterTest, GlyphsOfDifferentDigitsDifferAndShareOneAdvance) {

@@ -22,11 +22,12 @@ struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A caption as it fits a box: the text (cut with "…" when even the smallest type is too wide)
-// and the type's pixel size; an empty text when not even "…" fits.
+// A caption as it fits a box: its one or two lines (cut with "…" when even the smallest type is
+// too wide) and the type's pixel size; no lines when not even "…" fits.
 struct FittedCaption {
-    std::u32string text;
+    std::vector<std::u32string> lines;
     int pixelSize = 0;
+    bool empty() const { return lines.empty(); }
 };
 
 // Glyphs of one font file through FreeType, unhinted so that they depend on the font alone.
@@ -60,8 +61,9 @@ public:
     int descender(int pixelSize);
     Extent extent(const std::u32string& text, int pixelSize);
 
-    // The largest type from kLargestCaption down to kSmallestCaption whose line fits the box
-    // less its padding; at the smallest, letters come off the end before a "…" until it fits.
+    // The largest type from kLargestCaption down to kSmallestCaption in which the caption fits the
+    // box less its padding, on one line or, where the box is tall enough, broken into two; at the
+    // smallest, letters come off the end of one line before a "…" until it fits.
     FittedCaption fitCaption(const std::u32string& caption, int boxWidth, int boxHeight);
     // Draws the fitted caption centred in the box of the picture, in that colour, clipped to the
     // box; with an outline colour, a one-pixel outline goes round every letter first.

@@ -209,7 +209,7 @@ bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPai
         if (f.caption.empty()) continue;
         const PixelBox inside{f.x + 1, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
         const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
-        if (fitted.text.empty()) {
+        if (fitted.empty()) {
             std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
                          f.caption.c_str(), f.name.c_str(), f.width, f.height);
             return false;
