@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "HostPicture.h"
 #include "HostRun.h"
 #include "GamePlayData/BigInteger.h"
+#include "HostPicture.h"
 
 namespace {
 
