@@ -186,6 +186,7 @@ void GameDatabase::openArchive(const std::string& archivePath) {
         health = gameA_ != nullptr ? checkHealth(gameA_, problem) : FileHealth::Unreadable;
     }
     if (health != FileHealth::Sound) {
+        if (gameA_ != nullptr) problem = (health == FileHealth::Damaged ? "is damaged: " : "cannot be read: ") + problem;
         sqlite3_close(gameA_);
         gameA_ = nullptr;
         failArchiveOpen(archivePath, problem);
