@@ -29,6 +29,8 @@ target_include_directories(quindar_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUD
 add_library(quindar_sqlcipher INTERFACE)
 target_link_libraries(quindar_sqlcipher INTERFACE PkgConfig::SQLCIPHER)
 target_compile_definitions(quindar_sqlcipher INTERFACE SQLITE_HAS_CODEC)
+# The archive derives each file's SQLCipher key once a run (Data/DerivedKeyCache).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 if(QUINDAR_BUILD_TESTS)
   find_package(GTest REQUIRED)
