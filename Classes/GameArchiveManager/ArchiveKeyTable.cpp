@@ -58,7 +58,6 @@ constexpr long long kDefenceLevels = 101;
 constexpr long long kDrumLevels = 2;
 constexpr long long kKowtowManualTiers = 3;
 constexpr long long kForceCount = 12;
-constexpr long long kLastGeneral = 20;
 // The stage number once the last city's levels are all passed; stage numbers mark purchases.
 constexpr long long kLastStage = (kCityCount + 1) * kLevelsPerCity + kLevelsPerCity - 5;
 
@@ -76,6 +75,9 @@ constexpr ArchiveValueRange kSeconds{0, kSecondsCeiling};
 constexpr ArchiveValueRange kFraction{0, kRealCeiling};
 constexpr ArchiveValueRange kCityList{0, kCityCount, static_cast<int>(kCityCount + 1)};
 constexpr ArchiveValueRange kForceTimes{0, kSecondsCeiling, static_cast<int>(kForceCount)};
+// A lane's general: the formation manager reads any id but a general's as an empty lane, never
+// as the nearest general (who might not be the player's).
+constexpr ArchiveValueRange kLaneGeneral{INT_MIN, INT_MAX};
 constexpr ArchiveValueRange kMinisterTimes{0, kSecondsCeiling, static_cast<int>(kMinisterCount)};
 
 constexpr bool kCached = true;
@@ -149,7 +151,7 @@ constexpr ArchiveKeyDef kKeys[] = {
     def(K::GeneralAwakeningLevel,         "General_%d_AwakeningLevel",      E::Int,   "0", kCached, kGenerals).within({0, kAwakeningLevels}),
     def(K::GeneralHasDebris,              "GeneralHasDebris_%d_type",       E::Int,   "0", kCached, kGenerals).within(kCount),
     def(K::GotDebrisCityID,               "GotDebrisCityID_%d_type",        E::IntList, "0", kRead, kGenerals).within(kCityList),
-    def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes).within({-1, kLastGeneral}),
+    def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes).within(kLaneGeneral),
     def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kAnyId, kAnyId).within(kMark),
 
     def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills).within(kMinisterTimes),
