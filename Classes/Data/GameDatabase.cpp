@@ -412,9 +412,9 @@ std::string GameDatabase::checkDataFolder(const std::string& folder) {
 }
 
 bool GameDatabase::replaceWithCompleteFile(const std::string& temporary, const std::string& destination,
-                                           std::string& problem) {
+                                           std::string& problem, bool durable) {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    if (!files->syncToDisk(temporary)) {
+    if (durable && !files->syncToDisk(temporary)) {
         problem = "the copy " + temporary + " did not reach the disk";
         return false;
     }
@@ -423,12 +423,12 @@ bool GameDatabase::replaceWithCompleteFile(const std::string& temporary, const s
         return false;
     }
     // The rename itself reaches the disk with the folder's entries; done either way.
-    files->syncToDisk(folderOf(destination));
+    if (durable) files->syncToDisk(folderOf(destination));
     return true;
 }
 
 bool GameDatabase::copyFileWhole(const std::string& source, const std::string& destination, std::string& problem,
-                                 bool putInPlace) {
+                                 bool putInPlace, bool durable) {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     const s2d::Data data = files->getDataFromFile(source);
     if (data.empty()) {
@@ -444,7 +444,7 @@ bool GameDatabase::copyFileWhole(const std::string& source, const std::string& d
         files->removeFile(temporary);
         return false;
     }
-    if (putInPlace && !replaceWithCompleteFile(temporary, destination, problem)) {
+    if (putInPlace && !replaceWithCompleteFile(temporary, destination, problem, durable)) {
         files->removeFile(temporary);
         return false;
     }
@@ -453,7 +453,7 @@ bool GameDatabase::copyFileWhole(const std::string& source, const std::string& d
 
 bool GameDatabase::copyDatabase(const char* source, const char* destination) {
     std::string problem;
-    if (copyFileWhole(source, destination, problem)) return true;
+    if (copyFileWhole(source, destination, problem, true, false)) return true;
     s2d::log("Copy database failed: %s (%s)", destination, problem.c_str());
     return false;
 }

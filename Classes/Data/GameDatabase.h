@@ -64,7 +64,8 @@ public:
     // Why the folder cannot hold the archive (made when missing), or empty when it can.
     static std::string checkDataFolder(const std::string& folder);
     // Copies a packaged file byte for byte through a temporary file that replaces the destination
-    // only once complete and on the disk, so a failed copy never leaves a truncated database.
+    // only once complete, so a failed copy never leaves a truncated database. For the game data,
+    // copied afresh at every start: unlike the archive's copies it waits for no disk flush.
     bool copyDatabase(const char* source, const char* destination);
 
     // Archive table.
@@ -212,12 +213,13 @@ private:
     std::string moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
     // The one way a copy takes a file's place: its bytes on the disk, the rename, the folder's
     // entries on the disk. A crash or a full disk leaves the old file or the new, never a part.
+    // Without `durable` the flushes are skipped: a copy made again at every start needs none.
     static bool replaceWithCompleteFile(const std::string& temporary, const std::string& destination,
-                                        std::string& problem);
+                                        std::string& problem, bool durable = true);
     // Copies the bytes; with `putInPlace` through a temporary name and replaceWithCompleteFile,
     // else straight to `destination` (itself a temporary name).
     static bool copyFileWhole(const std::string& source, const std::string& destination, std::string& problem,
-                              bool putInPlace = true);
+                              bool putInPlace = true, bool durable = true);
 
     void loadArchiveColumns();
     // One archive statement with the fault hook applied; SQLite's result code.
