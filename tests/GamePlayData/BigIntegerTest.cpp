@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -257,6 +258,39 @@ TEST(BigIntegerTest, MoneyTextOfLongValuesCutsTheShownDigitsExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(bigIntegerToString(c.x) + " d=" + std::to_string(c.d));
         EXPECT_EQ(ConvertStringByUnit(c.x, c.d), c.text);
+    }
+}
+
+// The money text cut from the full decimal text, the slow way: the oracle for the sweep below.
+std::string moneyFromDecimalText(const BigInteger& x, int d) {
+    const std::string text = bigIntegerToString(x.abs());
+    const size_t n = text.size();
+    if (n <= 6) return bigIntegerToString(x);
+    const size_t e = std::min<size_t>((n - 1) / 3, 30);
+    const size_t head = n - 3 * e;
+    const size_t point = std::min(static_cast<size_t>(std::max(d, 0)), n - head);
+    std::string out = (x.isNegative() ? "-" : "") + text.substr(0, head);
+    if (point > 0) out += "." + text.substr(head, point);
+    if (e == 2) out += "M";
+    if (e == 3) out += "B";
+    if (e == 4) out += "T";
+    if (e >= 5) out += std::string(2, static_cast<char>('a' + (e - 5)));
+    return out;
+}
+
+// Every length up to 130 digits, at and around the values whose shown digits change (all nines,
+// a power of ten, halves), for every cut the game uses.
+TEST(BigIntegerTest, MoneyTextAgreesWithTheFullDecimalTextAtEveryLength) {
+    for (int digits = 7; digits <= 130; ++digits) {
+        const BigInteger power = powerOfTen(digits - 1);
+        const BigInteger values[] = {power, power - 1, power + 1, power * 5 - 1, power * 5 + 1, power * 10 - 1,
+                                     power * 3 + power / 7, -(power * 2 - 1)};
+        for (const BigInteger& x : values) {
+            for (int d = 0; d <= 3; ++d) {
+                SCOPED_TRACE(bigIntegerToString(x) + " d=" + std::to_string(d));
+                EXPECT_EQ(ConvertStringByUnit(x, d), moneyFromDecimalText(x, d));
+            }
+        }
     }
 }
 
