@@ -69,7 +69,10 @@ void BuyVictoryLayer::toggleWinButton(s2d::Ref*) {
         return;
     }
     if (!PaidStep::pay(PaidStep::Currency::Diamonds, BigInteger(kPrice), [] {})) {
-        scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        // A step the archive refused leaves the balance as it was: no shortage to show.
+        if (!PaidStep::canAfford(PaidStep::Currency::Diamonds, BigInteger(kPrice))) {
+            scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        }
         return;
     }
     retain();

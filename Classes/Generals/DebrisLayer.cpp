@@ -153,7 +153,10 @@ void DebrisLayer::toggleGotButton(s2d::Ref*) {
             GameArchiveManager::getInstance()->setGeneralHasDebrisNumber(general, needed);
         });
         if (!paid) {
-            scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+            // A step the archive refused leaves the balance as it was: no shortage to show.
+            if (!PaidStep::canAfford(PaidStep::Currency::Diamonds, BigInteger(price))) {
+                scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+            }
             return;
         }
         updateInfo();

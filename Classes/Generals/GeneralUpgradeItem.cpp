@@ -500,18 +500,21 @@ void GeneralUpgradeItem::toggleBuyWeaponButton(s2d::Ref*) {
     ScreenToolkit::playTap();
     ScreenToolkit::pulse(buyButton_, kTapPeak, kTapUp, kTapDown);
     bool bought = false;
+    const BigInteger price(entryOr(overview_.weaponPrices, k, 0));
     if (isTutorialGift(k)) {
         ShieldLayer::removeShield();
         scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(k == 0 ? 21 : 22));
         archive->setGeneralWeaponHave(general_, k, 1);
         bought = true;
     } else {
-        const BigInteger price(entryOr(overview_.weaponPrices, k, 0));
         bought = PaidStep::pay(PaidStep::Currency::Diamonds, price,
                                [archive, this, k] { archive->setGeneralWeaponHave(general_, k, 1); });
     }
     if (!bought) {
-        scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        // A step the archive refused leaves the balance as it was: no shortage to show.
+        if (!PaidStep::canAfford(PaidStep::Currency::Diamonds, price)) {
+            scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        }
         return;
     }
     upgradeUpgInfo();

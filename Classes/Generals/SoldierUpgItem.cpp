@@ -241,7 +241,8 @@ void SoldierUpgItem::toggleUpgButton(s2d::Ref*) {
     const bool paid = PaidStep::pay(PaidStep::Currency::Coins, cost,
                                     [archive, this, level] { archive->setSoldierLevel(arm_.type, level + 1); });
     if (!paid) {
-        onLevelUpShortOfCoins();
+        // A step the archive refused leaves the balance as it was: no shortage to show.
+        if (!PaidStep::canAfford(PaidStep::Currency::Coins, cost)) onLevelUpShortOfCoins();
         return;
     }
     AchievementManager::getInstance()->setCurrentUpgradeSoldierNum(BigInteger(1));
@@ -279,7 +280,9 @@ void SoldierUpgItem::toggleNextClassButton(s2d::Ref*) {
         archive->setSoldierTrainLevel(arm_.type, trainLevel + 1);
     });
     if (!paid) {
-        scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        if (!PaidStep::canAfford(PaidStep::Currency::Diamonds, price)) {
+            scenes->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        }
         return;
     }
     upgradeUpgInfo();

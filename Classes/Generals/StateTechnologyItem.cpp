@@ -248,7 +248,10 @@ void StateTechnologyItem::toggleUpgButton(s2d::Ref*) {
         const bool paid = PaidStep::pay(PaidStep::Currency::Coins, cost,
                                         [archive, this, level] { archive->setStateTechnologyLevel(kind_, level + 1); });
         if (!paid) {
-            SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_CoinShortage);
+            // A step the archive refused leaves the balance as it was: no shortage to show.
+            if (!PaidStep::canAfford(PaidStep::Currency::Coins, cost)) {
+                SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_CoinShortage);
+            }
             return;
         }
         ScreenToolkit::playLevelUp();

@@ -146,7 +146,10 @@ void EnhanceKowtowLayer::toggleOkButton(s2d::Ref*) {
     const bool paid = PaidStep::pay(PaidStep::Currency::Diamonds, BigInteger(price_),
                                     [archive, manual] { archive->setAddQuindarLevel(manual + 1); });
     if (!paid) {
-        SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        // A step the archive refused leaves the balance as it was: no shortage to show.
+        if (!PaidStep::canAfford(PaidStep::Currency::Diamonds, BigInteger(price_))) {
+            SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
+        }
         return;
     }
     SceneManager::getInstance()->popLayer(this);

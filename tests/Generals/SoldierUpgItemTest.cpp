@@ -93,9 +93,11 @@ TEST_F(SoldierUpgItemTest, ALevelUpWhoseCommitFailsStoresNoneOfItsStep) {
     archive_->save();
     const std::string coins = stored("kCurrentCoins");
     SoldierUpgItem* item = row(eSoldierType_Cavalry);
+    clearRequested();
     GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
     item->toggleUpgButton(item->getUpgradeButton());
     GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_TRUE(requested().empty()) << "no balance was short";
     EXPECT_EQ(archive_->getSoldierLevel(eSoldierType_Cavalry), 1);
     EXPECT_EQ(stored("kCurrentCoins"), coins);
     EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), costAt(eSoldierType_Cavalry, 1));

@@ -91,9 +91,11 @@ TEST_F(StateTechnologyItemTest, ALevelUpWhoseCommitFailsStoresNoneOfItsStep) {
     archive_->save();
     const std::string coins = stored("kCurrentCoins");
     StateTechnologyItem* item = row(kind_);
+    clearRequested();
     GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
     item->toggleUpgButton(item->getUpgradeButton());
     GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_TRUE(requested().empty()) << "no balance was short";
     EXPECT_EQ(archive_->getStateTechnologyLevel(kind_), 1);
     EXPECT_EQ(stored("kCurrentCoins"), coins);
     EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), data(kind_, 1).cost);
