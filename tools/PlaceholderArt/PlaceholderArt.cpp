@@ -34,6 +34,8 @@ struct Frame {
     bool glyph = false;
     // See-through, for pictures laid over others (rings, highlights, dark layers, chains).
     bool shade = false;
+    // Points on the left the caption leaves free, for the icon the screen puts there.
+    int captionLeft = 0;
 };
 
 struct Atlas {
@@ -46,6 +48,7 @@ constexpr int kPadding = 1;
 constexpr const char* kCaptionField = "caption=";
 constexpr const char* kGlyphField = "glyph=";
 constexpr const char* kShadeWord = "shade";
+constexpr const char* kLeftField = "left=";
 constexpr uint32_t kShadeAlpha = 0x60;
 constexpr unsigned kGlyphShadowAlpha = 0xC0;
 
@@ -84,8 +87,8 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "caption=TEXT" or "glyph=TEXT" to
-// the end of the line.
+// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "left=N", then optionally
+// "caption=TEXT" or "glyph=TEXT" to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
@@ -96,6 +99,14 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
     if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
         frame.shade = true;
         const size_t next = rest.find_first_not_of(' ', shade);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    const size_t left = std::strlen(kLeftField);
+    if (rest.compare(0, left, kLeftField) == 0) {
+        std::istringstream number(rest.substr(left));
+        if (!(number >> frame.captionLeft) || frame.captionLeft < 0 || frame.captionLeft >= frame.width) return false;
+        const size_t end = rest.find(' ', left);
+        const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
     if (rest.empty()) return true;
@@ -207,7 +218,7 @@ bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPai
             }
         }
         if (f.caption.empty()) continue;
-        const PixelBox inside{f.x + 1, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
+        const PixelBox inside{f.x + 1 + f.captionLeft, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
         const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
         if (fitted.empty()) {
             std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
