@@ -90,6 +90,7 @@ TEST(ScreenToolkitPictureTest, WidthFittedPictureStandsOnTheBottomEdgeAtTheNodes
 }
 
 TEST(ScreenToolkitPlacementTest, KeepInsideParentMovesANodeTheLeastDistanceOnEachAxisWhereItFits) {
+    Harness h;
     struct Case {
         Vec2 at;
         Size size;
