@@ -108,6 +108,25 @@ void ScreenToolkit::placeAfter(s2d::Node* follower, const s2d::Node* leader) {
                           leader->getPositionY());
 }
 
+namespace {
+// The shift that brings [low, high] inside [0, limit], or none when it does not fit.
+float shiftInside(float low, float high, float limit) {
+    if (high - low > limit) return 0.0f;
+    if (low < 0.0f) return -low;
+    if (high > limit) return limit - high;
+    return 0.0f;
+}
+}  // namespace
+
+void ScreenToolkit::keepInsideParent(s2d::Node* node) {
+    const s2d::Node* parent = node->getParent();
+    if (parent == nullptr) return;
+    const s2d::Rect box = node->getBoundingBox();
+    const s2d::Size limit = parent->getContentSize();
+    node->setPosition(node->getPositionX() + shiftInside(box.getMinX(), box.getMaxX(), limit.width),
+                      node->getPositionY() + shiftInside(box.getMinY(), box.getMaxY(), limit.height));
+}
+
 s2d::Sprite* ScreenToolkit::addRedDot(s2d::Node* button) {
     s2d::Sprite* dot = frameSprite(kRedDotPicture);
     dot->setVisible(false);

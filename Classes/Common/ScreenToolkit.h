@@ -59,6 +59,9 @@ public:
                                    const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
     // Puts a label's left edge right after another's scaled width, on its line.
     static void placeAfter(s2d::Node* follower, const s2d::Node* leader);
+    // Moves a node that a layout put partly outside its parent's box by the least distance that
+    // brings it inside, on each axis where it fits; a node already inside stays where it is.
+    static void keepInsideParent(s2d::Node* node);
 
     // A hidden red dot, child of the button.
     static s2d::Sprite* addRedDot(s2d::Node* button);

@@ -226,16 +226,7 @@ void GeneralSkillHelper::messageGeneralSkillObserver(SquadType squad, GENERAL_TY
 
 namespace {
 
-constexpr int kBattleSkillFlag = 1;
-constexpr int kLastPlainBattleKind = 12;
-constexpr int kFirstCountedBattleKind = 13;
-constexpr int kLastCountedBattleKind = 16;
-constexpr int kTimedBattleKind = 17;
-constexpr int kSpreadBattleKind = 18;
 constexpr int kCritDamageKind = 7;
-constexpr int kSkillDamageKind = 19;
-
-bool showsRate(int kind) { return kind == kSkillDamageKind || kind == kCritDamageKind || kind % 2 == 0; }
 
 template <class T>
 const T* entryAt(const std::vector<T>& list, size_t i) {
@@ -244,54 +235,63 @@ const T* entryAt(const std::vector<T>& list, size_t i) {
 
 }  // namespace
 
-std::string GeneralSkillHelper::getArtifactLevelText(GENERAL_TYPES general, int i, bool fullDigits) {
+std::optional<ArtifactLevelEntry> GeneralSkillHelper::getArtifactLevelEntry(GENERAL_TYPES general, int i) {
     const MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general);
     const auto position = static_cast<size_t>(general);
-    if (i < 0 || general < 0 || position >= ladders_.size()) {
+    const auto index = static_cast<size_t>(i);
+    const ArtifactData* ladder = i < 0 || general < 0 ? nullptr : entryAt(ladders_, position);
+    const std::string* name = entryAt(overview.skillNames, index);
+    const int* kind = ladder ? entryAt(ladder->kinds, index) : nullptr;
+    const int* flag = ladder ? entryAt(ladder->numbers, index) : nullptr;
+    const std::string* pattern = ladder ? entryAt(ladder->texts, index) : nullptr;
+    const std::string* value = ladder ? entryAt(ladder->values, index) : nullptr;
+    if (!ladder || !name || !kind || !flag || !pattern || !value) {
         s2d::log("No skill level %d of general %d", i, static_cast<int>(general));
-        return {};
+        return std::nullopt;
     }
-    const ArtifactData& ladder = ladders_[position];
-    const auto entry = static_cast<size_t>(i);
-    const std::string* name = entryAt(overview.skillNames, entry);
-    const int* kind = entryAt(ladder.kinds, entry);
-    const int* flag = entryAt(ladder.numbers, entry);
-    const std::string* pattern = entryAt(ladder.texts, entry);
-    const std::string* value = entryAt(ladder.values, entry);
-    if (!name || !kind || !flag || !pattern || !value) {
-        s2d::log("No skill level %d of general %d", i, static_cast<int>(general));
-        return {};
-    }
-    const double percent = std::strtod(value->c_str(), nullptr) * 100.0;
+    ArtifactLevelEntry entry;
+    entry.name = *name;
+    entry.kind = *kind;
+    entry.flag = *flag;
+    entry.pattern = *pattern;
+    entry.value = *value;
+    entry.percent = std::strtod(value->c_str(), nullptr) * 100.0;
+    entry.first = i == kFirstBattleSkillEntry;
+    entry.second = i == kSecondBattleSkillEntry;
+    entry.base = entry.second ? overview.secondPrice : overview.firstPrice;
+    const int* number = entryAt(overview.skillNumbers, entry.second ? 1u : 0u);
+    entry.number = number ? *number : 0;
+    return entry;
+}
+
+std::string GeneralSkillHelper::getArtifactLevelText(GENERAL_TYPES general, int i) {
+    const std::optional<ArtifactLevelEntry> entry = getArtifactLevelEntry(general, i);
+    if (!entry) return {};
+    using E = ArtifactLevelEntry;
     std::string description;
-    if (*flag == kBattleSkillFlag) {
-        const bool first = i == kFirstBattleSkillEntry;
-        const bool second = i == kSecondBattleSkillEntry;
-        const BigInteger& base = first ? overview.firstPrice : overview.secondPrice;
-        const std::string baseText = fullDigits ? base.toString() : ConvertStringByUnit(base);
-        const int* number = entryAt(overview.skillNumbers, second ? 1u : 0u);
-        const int count = number ? *number : 0;
+    if (entry->isBattleSkill()) {
+        const std::string base = ConvertStringByUnit(entry->base);
         std::string bonus;
-        if (first || second) bonus = TextFormatter::format("%s+%.1f%%", baseText, percent);
-        if (*kind <= kLastPlainBattleKind) {
-            description = TextFormatter::format(*pattern, bonus);
-        } else if (*kind >= kFirstCountedBattleKind && *kind <= kLastCountedBattleKind) {
-            if (first || second) {
-                const std::string shown = percent > 0.0 ? bonus : baseText;
-                description = TextFormatter::format(*pattern, shown, count);
-            }
-        } else if (*kind == kTimedBattleKind) {
-            if (first) description = TextFormatter::format(*pattern, bonus, "20", count);
-            if (second) description = TextFormatter::format(*pattern, "30", bonus, count);
-        } else if (*kind == kSpreadBattleKind) {
-            if (first) description = TextFormatter::format(*pattern, bonus, "30%", count);
-            if (second) description = TextFormatter::format(*pattern, "30%", bonus, count);
+        if (entry->first || entry->second) bonus = TextFormatter::format("%s+%.1f%%", base, entry->percent);
+        if (entry->kind <= E::kLastPlainBattleKind) {
+            description = TextFormatter::format(entry->pattern, bonus);
+        } else if (entry->kind >= E::kFirstCountedBattleKind && entry->kind <= E::kLastCountedBattleKind) {
+            // A timed skill without a rate shows its base amount alone.
+            const std::string shown = entry->percent > 0.0 ? bonus : base;
+            if (entry->first || entry->second) description = TextFormatter::format(entry->pattern, shown, entry->number);
+        } else if (entry->kind == E::kTimedBattleKind) {
+            if (entry->first) description = TextFormatter::format(entry->pattern, bonus, "20", entry->number);
+            if (entry->second) description = TextFormatter::format(entry->pattern, "30", bonus, entry->number);
+        } else if (entry->kind == E::kSpreadBattleKind) {
+            if (entry->first) description = TextFormatter::format(entry->pattern, bonus, "30%", entry->number);
+            if (entry->second) description = TextFormatter::format(entry->pattern, "30%", bonus, entry->number);
         } else {
             return {};
         }
     } else {
-        const std::string shown = showsRate(*kind) ? TextFormatter::format("%.1f%%", percent) : *value;
-        description = TextFormatter::format(*pattern, shown);
+        const bool rate = entry->kind == E::kSkillDamageKind || entry->kind == kCritDamageKind || entry->kind % 2 == 0;
+        const std::string shown = rate ? TextFormatter::format("%.1f%%", entry->percent) : entry->value;
+        description = TextFormatter::format(entry->pattern, shown);
     }
-    return TextFormatter::format("%s: %s", *name, description);
+    return TextFormatter::format("%s: %s", entry->name, description);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,33 @@ struct ArtifactData {
     std::vector<int> numbers;
     std::vector<std::string> texts;
     std::vector<std::string> values;  // effect value, read by its kind
+};
+
+// One skill level of a general as its description is filled: the level's name, its ladder entry,
+// and for the two battle skills' entries (0 and 4) that skill's base amount and number.
+struct ArtifactLevelEntry {
+    // Entries of these kinds are the battle skills' (flag 1); the kinds name what their
+    // patterns take: up to 12 the bonus, 13 to 16 the bonus and a number, 17 and 18 three values.
+    static constexpr int kBattleSkillFlag = 1;
+    static constexpr int kLastPlainBattleKind = 12;
+    static constexpr int kFirstCountedBattleKind = 13;
+    static constexpr int kLastCountedBattleKind = 16;
+    static constexpr int kTimedBattleKind = 17;
+    static constexpr int kSpreadBattleKind = 18;
+    static constexpr int kSkillDamageKind = 19;
+
+    std::string name;
+    int kind = 0;
+    int flag = 0;
+    std::string pattern;
+    std::string value;
+    double percent = 0.0;       // the value read as a real number, times 100
+    bool first = false;         // entry 0: the first battle skill's
+    bool second = false;        // entry 4: the second battle skill's
+    BigInteger base;            // the first or the second skill's base amount
+    int number = 0;             // the first or the second of the skill numbers
+
+    bool isBattleSkill() const { return flag == kBattleSkillFlag; }
 };
 
 // The summed skill bonuses of one general, by the effect kind that fills each field.
@@ -50,11 +78,12 @@ public:
     static void resetInstance();
 
     std::vector<ArtifactData>& getGeneralArtifactDatas() { return ladders_; }
-    // The line "name: description" of skill level i + 1 of a general, as the skill tab and the
-    // new-skill notice show it; the battle-skill base amounts in full digits or in the short
-    // money form. Empty for a battle-skill entry that shows nothing, and for a level the data
-    // lacks (logged).
-    std::string getArtifactLevelText(GENERAL_TYPES general, int i, bool fullDigits);
+    // Skill level i + 1 of a general, or nothing (logged) for a level the data lacks.
+    std::optional<ArtifactLevelEntry> getArtifactLevelEntry(GENERAL_TYPES general, int i);
+    // The line "name: description" of skill level i + 1 as the skill tab shows it: the battle
+    // skills' amounts in the short money form. Empty for a battle-skill entry that shows
+    // nothing, and for a level the data lacks.
+    std::string getArtifactLevelText(GENERAL_TYPES general, int i);
     MyGeneralAddtionData getMyGeneralAddtionData(GENERAL_TYPES general);
     void dealAddtionData(MyGeneralAddtionData& sum, GENERAL_TYPES general, int j);
 

@@ -132,7 +132,7 @@ void SkillInfoPanel::initDownPanelContent() {
     int row = 0;
     for (size_t i = 0; i < overview.skillNames.size(); ++i) {
         const int level = static_cast<int>(i);
-        const std::vector<std::string> pieces = split_by_subchar(skills->getArtifactLevelText(general_, level, false), '-');
+        const std::vector<std::string> pieces = split_by_subchar(skills->getArtifactLevelText(general_, level), '-');
         const bool done = level < reached;
         const s2d::Color3B colour = done ? kRed : kLocked;
         s2d::Label* first = ScreenToolkit::bitmapLabel(pieces.empty() ? std::string() : pieces[0], kScale, colour,

@@ -56,6 +56,31 @@ std::vector<std::string> SkillUpgLayer::descriptionLines(const std::string& line
     return pieces;
 }
 
+std::string SkillUpgLayer::newSkillLine(const ArtifactLevelEntry& entry) {
+    using E = ArtifactLevelEntry;
+    if (!entry.isBattleSkill()) {
+        const bool rate = entry.kind == E::kSkillDamageKind || entry.kind % 2 == 0;
+        const std::string shown = rate ? TextFormatter::format("%.1f%%", entry.percent) : entry.value;
+        return TextFormatter::format("%s: %s", entry.name, TextFormatter::format(entry.pattern, shown));
+    }
+    if (entry.kind >= E::kSkillDamageKind) return {};
+    std::string bonus;
+    if (entry.first || entry.second) bonus = TextFormatter::format("%s+%.1f%%", entry.base.toString(), entry.percent);
+    std::string detail;
+    if (entry.kind <= E::kLastPlainBattleKind) {
+        detail = TextFormatter::format(entry.pattern, bonus);
+    } else if (entry.kind <= E::kLastCountedBattleKind) {
+        if (entry.first || entry.second) detail = TextFormatter::format(entry.pattern, bonus, entry.number);
+    } else if (entry.kind == E::kTimedBattleKind) {
+        if (entry.first) detail = TextFormatter::format(entry.pattern, bonus, "20", entry.number);
+        if (entry.second) detail = TextFormatter::format(entry.pattern, "30", bonus, entry.number);
+    } else {
+        if (entry.first) detail = TextFormatter::format(entry.pattern, bonus, "30%", entry.number);
+        if (entry.second) detail = TextFormatter::format(entry.pattern, "30%", bonus, entry.number);
+    }
+    return TextFormatter::format("%s: %s", entry.name, detail);
+}
+
 void SkillUpgLayer::initUnlockLayer() {
     const MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general_);
     const int skills = GameArchiveManager::getInstance()->getCurrentGeneralArtifactLevel(general_);
@@ -105,8 +130,9 @@ void SkillUpgLayer::initUnlockLayer() {
     divider->setPosition(box.width / 2, faceTop - face.height - dividerHeight);
     frame->addChild(divider);
 
-    // The helper logs a level the data lacks and answers an empty line.
-    const std::string line = GeneralSkillHelper::getInstance()->getArtifactLevelText(general_, newest, true);
+    // The helper logs a level the data lacks; the notice then shows no description.
+    const std::optional<ArtifactLevelEntry> entry = GeneralSkillHelper::getInstance()->getArtifactLevelEntry(general_, newest);
+    const std::string line = entry ? newSkillLine(*entry) : std::string();
     float y = divider->getPositionY() - dividerHeight / 2;
     for (const std::string& piece : descriptionLines(line)) {
         auto* label = ScreenToolkit::bitmapLabel(piece, kTextScale, GeneralCard::kValueColour, left);

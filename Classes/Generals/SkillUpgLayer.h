@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Common/GameTypes.h"
+#include "GeneralData/GeneralSkillHelper.h"
 #include "s2d/Layer.h"
 
 namespace s2d {
@@ -21,6 +22,10 @@ public:
 
     // A description split at "-" (empty pieces dropped): the first two pieces, else the whole.
     static std::vector<std::string> descriptionLines(const std::string& line);
+    // The notice's line "name: description" of a skill level. Unlike the skill tab it gives the
+    // battle skills' amounts in full digits, always with their rate, and a rate only for the
+    // even kinds and kind 19 (other odd kinds show their value as written).
+    static std::string newSkillLine(const ArtifactLevelEntry& entry);
 
     GENERAL_TYPES getGeneral() const { return general_; }
     s2d::Label* getTitleLabel() const { return title_; }

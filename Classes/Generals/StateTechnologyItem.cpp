@@ -204,7 +204,8 @@ void StateTechnologyItem::updateUpgButtonEnable(const BigInteger& balance) {
         upgradeButton_->setPositionY(fullButtonY_);
     } else {
         const bool reached = court >= row.requiredCourtLevel;
-        const bool enough = balance >= row.cost;
+        // The unlock waits for the court level only: its price (row 0's) is none.
+        const bool enough = level <= 0 || balance >= row.cost;
         const bool live = reached && enough;
         setButton(level <= 0 ? kUnlockButton : kUpgradeButton, live);
         if (!live) {
@@ -220,8 +221,9 @@ void StateTechnologyItem::updateUpgButtonEnable(const BigInteger& balance) {
     } else {
         redDot_->setVisible(false);
     }
-    // The barracks button's dot follows the rows' dots; a full technology shows none.
-    storeTouchable(kind_, dot);
+    // The barracks button's dot follows the touchable rows; a full one counts, though its own
+    // dot stays hidden.
+    storeTouchable(kind_, canTouch_);
     publishTouchState();
 }
 

@@ -267,10 +267,12 @@ void MainGameLayer::initTopFrame() {
 
     const float upper = 78.0f;
     const float lower = 27.0f;
+    // The upper row's line would stand above the frame's top edge: it is moved down just enough.
     auto counter = [this](const std::string& text, const s2d::Color3B& colour, float x, float y) {
         s2d::Label* label = ScreenToolkit::bitmapLabel(text, 1.0f, colour, s2d::Vec2(0, 0.5f));
         label->setPosition(x, y);
         topFrame_->addChild(label);
+        ScreenToolkit::keepInsideParent(label);
         return label;
     };
     coinCounter_ = counter(ConvertStringByUnit(AssetsCoin::getInstance()->getCurrentCoinNumber()), kCoinColour, 55, upper);

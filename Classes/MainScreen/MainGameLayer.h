@@ -161,6 +161,7 @@ public:
     s2d::MenuItemSprite* getCourtUpgradeButton() const { return courtUpgradeButton_; }
     s2d::ProgressTimer* getCourtProgressBar() const { return courtProgress_; }
     s2d::Label* getCourtProgressLabel() const { return courtProgressLabel_; }
+    s2d::Sprite* getTopFrame() const { return topFrame_; }
     s2d::Label* getCoinCounter() const { return coinCounter_; }
     s2d::Label* getOutputCounter() const { return outputCounter_; }
     s2d::Label* getMoraleCounter() const { return moraleCounter_; }

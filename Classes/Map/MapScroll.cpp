@@ -130,6 +130,14 @@ void MapScroll::onEnter() {
     scheduleOnce([this](float) { drawTerritories(); }, kDrawDelay, kDrawKey);
 }
 
+// The main screen opens its first conversation as the map first enters, and a covered scene's
+// timers stop: the first draw would wait the whole conversation under its notice. It keeps
+// counting its 0.2 s instead, so the map is drawn when it shows again.
+void MapScroll::onExit() {
+    s2d::Node::onExit();
+    if (!isFirstEnter_ && !isDrawn_) getScheduler()->resumeTarget(this);
+}
+
 void MapScroll::drawTerritories() {
     if (isDrawn_) return;
     isDrawn_ = true;

@@ -47,6 +47,7 @@ public:
     bool init(s2d::Size size);
     ~MapScroll() override;
     void onEnter() override;
+    void onExit() override;
 
     void initLayout();
     // The deferred first draw: the territory layer, its colours, the notice hidden.

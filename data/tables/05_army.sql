@@ -10,15 +10,16 @@ INSERT INTO SoldierTrainData VALUES (3, '骑手-轻骑-铁骑-白马义从', '�
 -- 18 all squads and lower enemy attack. Placeholders: a battle skill up to kind 12 takes its
 -- amount ("%s"); 13 to 16 the amount and the seconds ("%s", "%d"); 17 and 18 two texts and the
 -- seconds; every other kind its value ("%s"). No "-" in a pattern: the skill list splits there.
-INSERT INTO GeneralSkill VALUES (1, 0, '士兵生命+%s');
-INSERT INTO GeneralSkill VALUES (2, 0, '生命加成+%s');
-INSERT INTO GeneralSkill VALUES (3, 0, '士兵防御+%s');
-INSERT INTO GeneralSkill VALUES (4, 0, '防御加成+%s');
-INSERT INTO GeneralSkill VALUES (5, 0, '士兵攻击+%s');
-INSERT INTO GeneralSkill VALUES (6, 0, '攻击加成+%s');
-INSERT INTO GeneralSkill VALUES (7, 0, '暴击伤害+%s');
-INSERT INTO GeneralSkill VALUES (8, 0, '暴击几率+%s');
-INSERT INTO GeneralSkill VALUES (9, 0, '初始怒气+%s');
+-- A line reads "name: description", so a bonus's pattern leaves its name (the ladder's) out.
+INSERT INTO GeneralSkill VALUES (1, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (2, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (3, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (4, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (5, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (6, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (7, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (8, 0, '+%s');
+INSERT INTO GeneralSkill VALUES (9, 0, '+%s');
 INSERT INTO GeneralSkill VALUES (10, 1, '恢复我方武将生命%s');
 INSERT INTO GeneralSkill VALUES (11, 1, '对一队敌军造成%s伤害');
 INSERT INTO GeneralSkill VALUES (12, 1, '对全体敌军造成%s伤害');
@@ -28,7 +29,7 @@ INSERT INTO GeneralSkill VALUES (15, 1, '敌方防御降低%s，持续%d秒');
 INSERT INTO GeneralSkill VALUES (16, 1, '我方防御提升%s，持续%d秒');
 INSERT INTO GeneralSkill VALUES (17, 1, '%s，%s几率震慑敌军%d秒');
 INSERT INTO GeneralSkill VALUES (18, 1, '对全体敌军造成%s伤害，敌方攻击降低%s，持续%d秒');
-INSERT INTO GeneralSkill VALUES (19, 0, '技能伤害+%s');
+INSERT INTO GeneralSkill VALUES (19, 0, '+%s');
 
 -- Equipment descriptions and levels (kept by the catalogue; no screen shows them).
 INSERT INTO MyEquipDescribe VALUES (1, '兵刃', '提升士兵攻击');

@@ -7,7 +7,9 @@
 #include "Battle/EnemyGeneralSprite.h"
 #include "Battle/LevelVictory.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
+#include "Common/AtlasFrameSizes.h"
 #include "Common/SceneManager.h"
+#include "Common/WorldBoxes.h"
 #include "Data/DatabaseFixture.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -226,6 +228,30 @@ TEST_F(AccountLayerTest, TheLossAdviceFollowsTheTutorialTheCourtStepAndTheTraini
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(layer->getAdvicePanel(), nullptr);
         for (int i = 0; i < AccountLayer::kAdviceCount; ++i) EXPECT_EQ(layer->getAdviceButton(i)->isVisible(), c.shown[i]);
+        SceneManager::getInstance()->popLayer(layer);
+        harness_->advanceFrames(2);
+    }
+}
+
+// With the pictures the game ships and the game's scale, a win's confirm stands inside the frame
+// and a loss's close on the frame's top right corner; both stay inside the window.
+TEST_F(AccountLayerTest, TheOnlyButtonOfEachSettlementStaysInsideTheWindowWithTheShippedPictures) {
+    for (const auto& [name, size] : atlasFrameSizes()) frames_->setSize(name, size);
+    const ScopedGameImageScale scale;
+    const s2d::Rect window(s2d::Vec2::ZERO, s2d::Director::getInstance()->getWinSize());
+    struct Case {
+        SMDisplayLayerType type;
+        bool insideFrame;
+    };
+    for (const Case& c : {Case{eDisplayLayer_SettlementWin, true}, Case{eDisplayLayer_SettlementLoss, false}}) {
+        SCOPED_TRACE(c.type);
+        AccountLayer* layer = open(c.type, 2);
+        ASSERT_NE(layer, nullptr);
+        const s2d::Rect button = worldBox(layer->getSureButton());
+        const s2d::Rect frame = worldBox(layer->getFrame());
+        EXPECT_TRUE(holds(window, button)) << testing::PrintToString(button);
+        EXPECT_EQ(holds(frame, button), c.insideFrame) << testing::PrintToString(button) << " " << testing::PrintToString(frame);
+        EXPECT_TRUE(frame.containsPoint(s2d::Vec2(button.getMidX(), button.getMidY())));
         SceneManager::getInstance()->popLayer(layer);
         harness_->advanceFrames(2);
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Battle/BattleFlowFixture.h"
+#include "Common/AtlasFrameSizes.h"
+#include "Common/WorldBoxes.h"
 #include "Battle/DoubtfulLayer.h"
 #include "Battle/MyGeneralItem.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
+#include "Common/FingerSprite.h"
 #include "Common/ShieldLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
@@ -256,6 +259,34 @@ TEST_F(DoubtfulLayerTest, TheTutorialLeadsThroughTheThreePicksToTheFightButton) 
     EXPECT_EQ(lanes(), (std::vector<int>{0, 1, 2}));
     const auto last = hints();
     EXPECT_NE(std::find(last.begin(), last.end(), "点击开战"), last.end());
+}
+
+// The first pick's hint points at the top row of the grid, near the window's top edge: with the
+// pictures the game ships and the game's scale, its box and text stay inside the window.
+TEST_F(DoubtfulLayerTest, TheFirstPickHintStaysInsideTheWindowWithTheShippedPictures) {
+    for (const auto& [name, size] : atlasFrameSizes()) frames_->setSize(name, size);
+    const ScopedGameImageScale scale;
+    setLanes(-1, -1, -1);
+    archive_->setTutorialCount(3);
+    DoubtfulLayer* screen = openPlain();
+    ASSERT_NE(screen, nullptr);
+    screen->onMyGeneralItemPrepareChangeGeneral(eSquadType_0);
+    harness_->advanceFrames(1);
+    const std::vector<ShieldLayer*> shields = harness_->findAll<ShieldLayer>();
+    ASSERT_EQ(shields.size(), 1u);
+    FingerSprite* finger = shields[0]->getFinger();
+    ASSERT_EQ(finger->getHintLabel()->getString(), "点击上阵");
+    const s2d::Node* box = nullptr;
+    for (const s2d::Node* child : finger->getFingerImage()->getChildren()) {
+        const auto* sprite = dynamic_cast<const s2d::Sprite*>(child);
+        if (sprite != nullptr && sprite->getSpriteFrameName() == "ui_dialog_shouzhi_kuang.png") box = sprite;
+    }
+    ASSERT_NE(box, nullptr);
+    const s2d::Rect window(s2d::Vec2::ZERO, s2d::Director::getInstance()->getWinSize());
+    for (const s2d::Node* node : {box, static_cast<const s2d::Node*>(finger->getHintLabel()), static_cast<const s2d::Node*>(finger->getFingerImage())}) {
+        EXPECT_TRUE(holds(window, worldBox(node))) << testing::PrintToString(worldBox(node));
+    }
+    EXPECT_TRUE(holds(worldBox(box), worldBox(finger->getHintLabel())));
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "Common/AtlasFrameSizes.h"
 #include "Common/ConversationFixture.h"
 #include "Common/GameScale.h"
 #include "Common/MsgBox.h"
 #include "Common/MsgBoxSprite.h"
 #include "Common/ShakeAction.h"
+#include "Common/WorldBoxes.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "s2d/Log.h"
+#include "s2d/Director.h"
 #include "s2d/Scene.h"
 
 namespace {
@@ -118,6 +121,34 @@ TEST_F(MsgBoxTest, RightBoxMirrorsTheLeftLayout) {
         EXPECT_FALSE(box->getNextButton()->isVisible());
     }
     g_IMAGE_SCALE = savedScale;
+}
+
+// With the pictures the game ships, each side's box holds its portrait, name, text area and next
+// button, and a box in the middle of the window stays inside it.
+TEST_F(MsgBoxTest, TheShippedSpeechBoxHoldsEverythingPlacedOnItInsideTheWindow) {
+    const std::map<std::string, Size> atlas = atlasFrameSizes();
+    for (const char* frame : {"ui_jiaocheng_dikuang.png", "ui_jiaocheng_anniuN.png", "ui_jiaocheng_anniuP.png"}) {
+        frames_->setSize(frame, atlas.at(frame));
+    }
+    frames_->setSize("face_liu", atlas.at("ui_general_portrait_sodrun.png"));
+    const Size window = Director::getInstance()->getWinSize();
+    const ScopedGameImageScale scale;
+    for (const bool right : {false, true}) {
+        MsgBox* box = openBox(line("黄巾贼张角作乱，徐州百姓苦不堪言。"), right);
+        box->setPosition(window.width / 2, window.height / 2);
+        const Rect picture = worldBox(box->getBackground());
+        EXPECT_TRUE(holds(Rect(Vec2::ZERO, window), picture)) << right;
+        std::vector<const Node*> placed = {box->getNextButton()};
+        for (Node* child : box->getBackground()->getChildren()) {
+            if (dynamic_cast<Label*>(child) || dynamic_cast<Sprite*>(child)) placed.push_back(child);
+        }
+        ASSERT_EQ(placed.size(), 4u);  // the button, then the portrait, the name and the text area
+        for (const Node* node : placed) {
+            EXPECT_TRUE(holds(picture, worldBox(node))) << right << " " << testing::PrintToString(worldBox(node))
+                                                        << " outside " << testing::PrintToString(picture);
+        }
+        box->removeFromParent();
+    }
 }
 
 TEST_F(MsgBoxTest, TapsStartFastForwardAndTurnPagesThenTheLastTapTellsTheDelegateOnce) {

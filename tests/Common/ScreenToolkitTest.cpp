@@ -89,6 +89,36 @@ TEST(ScreenToolkitPictureTest, WidthFittedPictureStandsOnTheBottomEdgeAtTheNodes
     EXPECT_EQ(picture->getPosition(), Vec2(150, 0));
 }
 
+TEST(ScreenToolkitPlacementTest, KeepInsideParentMovesANodeTheLeastDistanceOnEachAxisWhereItFits) {
+    Harness h;
+    struct Case {
+        Vec2 at;
+        Size size;
+        Vec2 expected;
+    };
+    // A 100 x 50 parent; children anchored at their middle, scaled 2 (their boxes twice the size).
+    const Case cases[] = {
+        {Vec2(50, 25), Size(10, 10), Vec2(50, 25)},   // inside: stays
+        {Vec2(50, 48), Size(10, 10), Vec2(50, 40)},   // past the top: down to it
+        {Vec2(-3, 2), Size(10, 10), Vec2(10, 10)},    // past the left and the bottom
+        {Vec2(98, 25), Size(10, 10), Vec2(90, 25)},   // past the right
+        {Vec2(98, 48), Size(60, 10), Vec2(98, 40)},   // too wide to fit: only the height moves
+    };
+    for (const Case& c : cases) {
+        Node* parent = Node::create();
+        parent->setContentSize(Size(100, 50));
+        Node* child = Node::create();
+        child->setContentSize(c.size);
+        child->setAnchorPoint(Vec2(0.5f, 0.5f));
+        child->setScale(2);
+        child->setPosition(c.at);
+        parent->addChild(child);
+        ScreenToolkit::keepInsideParent(child);
+        EXPECT_FLOAT_EQ(child->getPositionX(), c.expected.x) << c.at.x << "," << c.at.y;
+        EXPECT_FLOAT_EQ(child->getPositionY(), c.expected.y) << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST(ScreenToolkitPictureTest, MissingFrameGivesAnEmptyUnscaledPicture) {
     Harness h;
     SpriteFrameCache::getInstance()->setPlaceholderMode(false);

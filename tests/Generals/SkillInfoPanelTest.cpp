@@ -64,36 +64,37 @@ TEST_F(SkillInfoPanelTest, ArtifactLevelTextsByKindFlagAndLevel) {
     const std::string name0 = data.skillNames[0];
     const std::string name2 = data.skillNames[2];
     const std::string name4 = data.skillNames[4];
+    // The tab shows the amounts in the short money form.
+    const std::string big = ConvertStringByUnit(BigInteger(123456789));
     const struct {
         int i;
         int kind;
         int flag;
         const char* pattern;
         const char* value;
-        bool fullDigits;
         std::string line;
     } cases[] = {
-        {0, 11, 1, "伤害%s", "0.15", false, name0 + ": 伤害800+15.0%"},
-        {4, 11, 1, "伤害%s", "0.15", true, name4 + ": 伤害123456789+15.0%"},
-        {0, 13, 1, "攻击%s持续%d秒", "0.2", false, name0 + ": 攻击800+20.0%持续3秒"},
-        {4, 14, 1, "攻击%s持续%d秒", "0", true, name4 + ": 攻击123456789持续7秒"},
-        {2, 15, 1, "攻击%s持续%d秒", "0.2", false, name2 + ": "},
-        {0, 17, 1, "%s,%s,%d", "0.1", false, name0 + ": 800+10.0%,20,3"},
-        {4, 17, 1, "%s,%s,%d", "0.1", true, name4 + ": 30,123456789+10.0%,7"},
-        {0, 18, 1, "%s,%s,%d", "0.1", false, name0 + ": 800+10.0%,30%,3"},
-        {0, 19, 1, "%s", "0.1", false, ""},
-        {2, 7, 0, "暴击伤害%s", "0.125", false, name2 + ": 暴击伤害12.5%"},
-        {2, 19, 0, "技能伤害%s", "0.125", false, name2 + ": 技能伤害12.5%"},
-        {2, 4, 0, "防御%s", "0.5", false, name2 + ": 防御50.0%"},
-        {2, 1, 0, "生命+%s", "400", false, name2 + ": 生命+400"},
+        {0, 11, 1, "伤害%s", "0.15", name0 + ": 伤害800+15.0%"},
+        {4, 11, 1, "伤害%s", "0.15", name4 + ": 伤害" + big + "+15.0%"},
+        {0, 13, 1, "攻击%s持续%d秒", "0.2", name0 + ": 攻击800+20.0%持续3秒"},
+        {4, 14, 1, "攻击%s持续%d秒", "0", name4 + ": 攻击" + big + "持续7秒"},
+        {2, 15, 1, "攻击%s持续%d秒", "0.2", name2 + ": "},
+        {0, 17, 1, "%s,%s,%d", "0.1", name0 + ": 800+10.0%,20,3"},
+        {4, 17, 1, "%s,%s,%d", "0.1", name4 + ": 30," + big + "+10.0%,7"},
+        {0, 18, 1, "%s,%s,%d", "0.1", name0 + ": 800+10.0%,30%,3"},
+        {0, 19, 1, "%s", "0.1", ""},
+        {2, 7, 0, "暴击伤害%s", "0.125", name2 + ": 暴击伤害12.5%"},
+        {2, 19, 0, "技能伤害%s", "0.125", name2 + ": 技能伤害12.5%"},
+        {2, 4, 0, "防御%s", "0.5", name2 + ": 防御50.0%"},
+        {2, 1, 0, "生命+%s", "400", name2 + ": 生命+400"},
     };
     GeneralSkillHelper* skills = GeneralSkillHelper::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.i << " kind " << c.kind << " flag " << c.flag);
         setEntry(c.i, c.kind, c.flag, c.pattern, c.value);
-        EXPECT_EQ(skills->getArtifactLevelText(general(1), c.i, c.fullDigits), c.line);
+        EXPECT_EQ(skills->getArtifactLevelText(general(1), c.i), c.line);
     }
-    EXPECT_EQ(skills->getArtifactLevelText(general(1), 99, false), "");
+    EXPECT_EQ(skills->getArtifactLevelText(general(1), 99), "");
 }
 
 TEST_F(SkillInfoPanelTest, SkillIconsLineUpFromTheRightAndRemovalTakesEveryIconOfTheGeneral) {

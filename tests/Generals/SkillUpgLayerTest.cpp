@@ -71,6 +71,7 @@ TEST_F(SkillUpgLayerTest, DescriptionsByKindFlagAndDashes) {
         {2, 0, "提升%s", "0.125", {"技: 提升12.5%"}},      // even kind: a rate
         {19, 0, "提升%s", "0.125", {"技: 提升12.5%"}},     // kind 19: a rate
         {3, 0, "加%s", "0.125", {"技: 加0.125"}},          // odd kind: the value as written
+        {7, 0, "rate %s", "0.125", {"技: rate 0.125"}},    // kind 7 too (the skill tab shows a rate)
         {3, 0, "a-b-c%s", "1", {"技: a", "b"}},           // two dashes: the first two pieces
         {3, 0, "a-%s", "1", {"技: a", "1"}},              // one dash: two lines
         {3, 0, "%s-", "1", {"技: 1-"}},                   // a single piece stays whole
@@ -82,6 +83,40 @@ TEST_F(SkillUpgLayerTest, DescriptionsByKindFlagAndDashes) {
         SkillUpgLayer* popup = open();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(lines(popup), c.shown);
+        popup->toggleCloseButton(nullptr);
+    }
+}
+
+// The two battle skills' entries (0 and 4) fill in their base amount in full digits and always
+// their rate, zero included (the skill tab shortens the amount and drops a zero rate).
+TEST_F(SkillUpgLayerTest, BattleSkillEntriesShowTheirAmountInFullDigitsWithTheirRate) {
+    MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general(kGeneral));
+    overview.firstPrice = 500;
+    overview.secondPrice = 123456789;
+    overview.skillNumbers = {10, 7};
+    const struct {
+        size_t index;
+        int kind;
+        const char* pattern;
+        const char* value;
+        std::string shown;
+    } cases[] = {
+        {0, 13, "hit %s x%d", "0", "技: hit 500+0.0% x10"},
+        {4, 16, "hit %s x%d", "0.2", "技: hit 123456789+20.0% x7"},
+        {4, 11, "伤害%s", "0.15", "技: 伤害123456789+15.0%"},
+        {0, 17, "%s,%s,%d", "0.1", "技: 500+10.0%,20,10"},
+        {4, 17, "%s,%s,%d", "0.1", "技: 30,123456789+10.0%,7"},
+        {0, 18, "%s,%s,%d", "0.1", "技: 500+10.0%,30%,10"},
+        {4, 18, "%s,%s,%d", "0.1", "技: 30%,123456789+10.0%,7"},
+        {0, 19, "%s", "0.1", ""},  // no battle skill of kind 19: no line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " kind " << c.kind);
+        archive_->setCurrentGeneralArtifactLevel(general(kGeneral), static_cast<int>(c.index) + 1);
+        setSkill(c.index, "技", c.kind, 1, c.pattern, c.value);
+        SkillUpgLayer* popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(lines(popup), std::vector<std::string>{c.shown});
         popup->toggleCloseButton(nullptr);
     }
 }

@@ -123,7 +123,8 @@ TEST_F(StateTechnologyItemTest, CourtLevelMetButCoinsShortOpensTheCoinShortagePo
     EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), 0);
 }
 
-TEST_F(StateTechnologyItemTest, AtTheTopLevelATapSaysFullAndTheBarracksDotStaysOff) {
+// A full technology is touchable (its tap says so): it keeps the barracks dot lit, its own dot off.
+TEST_F(StateTechnologyItemTest, AtTheTopLevelATapSaysFullAndTheBarracksDotStaysLit) {
     int top = 1;
     while (data(kind_, top + 1).level != data(kind_, top).level) ++top;
     archive_->setStateTechnologyLevel(kind_, top);
@@ -136,7 +137,7 @@ TEST_F(StateTechnologyItemTest, AtTheTopLevelATapSaysFullAndTheBarracksDotStaysO
     EXPECT_FALSE(item->getRedDot()->isVisible());
     EXPECT_FALSE(item->getRequirementLabel()->isVisible());
     EXPECT_EQ(item->getNextBonusLabel()->getString(), item->getBonusLabel()->getString());
-    EXPECT_EQ(dots.tags().back(), 0);
+    EXPECT_EQ(dots.tags().back(), 1);
     clearRequested();
     item->toggleUpgButton(item->getUpgradeButton());
     EXPECT_EQ(requested(), std::vector<int>{eDisplayLayer_MessageBox});

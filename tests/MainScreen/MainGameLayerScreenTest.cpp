@@ -30,6 +30,7 @@
 #include "MainScreen/HaremStageDown.h"
 #include "MainScreen/HaremStageUp.h"
 #include "MainScreen/KowtowStage.h"
+#include "Common/WorldBoxes.h"
 #include "MainScreen/MainGameLayer.h"
 #include "MainScreen/OfficeUpgradeScroll.h"
 #include "MainScreen/OnHookCoinFlight.h"
@@ -349,6 +350,29 @@ TEST_F(MainGameLayerScreenTest, FloatingButtonsFollowTheTutorialAndHideDuringAFi
     layer_->onFightOver(nullptr);
     EXPECT_TRUE(layer_->getGiftButton()->isVisible());
     EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isVisible());
+}
+
+// The upper row's line is taller than the room above its centre: it is moved down into the frame,
+// the columns and the lower row stay where the layout puts them.
+TEST_F(MainGameLayerScreenTest, TheTopBarCountersStandInsideTheFrameInTheirColumns) {
+    build(26);
+    const s2d::Rect frame = worldBox(layer_->getTopFrame());
+    const struct {
+        s2d::Label* counter;
+        float x;
+    } cases[] = {{layer_->getCoinCounter(), 55},
+                 {layer_->getOutputCounter(), 330},
+                 {layer_->getMoraleCounter(), 55},
+                 {layer_->getPillCounter(), 260},
+                 {layer_->getDiamondCounter(), 434}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter->getString());
+        EXPECT_FLOAT_EQ(c.counter->getPositionX(), c.x);
+        EXPECT_TRUE(holds(frame, worldBox(c.counter))) << testing::PrintToString(worldBox(c.counter));
+    }
+    EXPECT_FLOAT_EQ(layer_->getOutputCounter()->getPositionY(), layer_->getCoinCounter()->getPositionY());
+    EXPECT_GT(layer_->getCoinCounter()->getPositionY(), layer_->getPillCounter()->getPositionY());
+    EXPECT_FLOAT_EQ(layer_->getPillCounter()->getPositionY(), 27);
 }
 
 TEST_F(MainGameLayerScreenTest, CountersShowTheLedgersAndTheOutputAddsTheTaps) {

@@ -11,7 +11,9 @@
 #include "Map/MapScreenFixture.h"
 #include "Map/MapScroll.h"
 #include "Map/TerritoryMap.h"
+#include "s2d/Director.h"
 #include "s2d/Layer.h"
+#include "s2d/Scene.h"
 #include "s2d/Sprite.h"
 #include "s2d/Texture2D.h"
 #include "s2d_sdl/SdlWindow.h"
@@ -113,6 +115,23 @@ TEST_F(MapScrollTest, Step13LocksDragAndZoomAndStep14FreesThemAtTheNextEntry) {
     map->release();
     harness_.drag({s2d::Vec2(200, 150), s2d::Vec2(230, 170), s2d::Vec2(260, 190)});
     EXPECT_NE(map->getScrollView()->getContentOffset(), before);
+}
+
+// The main screen's first conversation covers the map as it first enters: the draw still comes
+// 0.2 s after the entry, and the map shows drawn when the conversation closes.
+TEST_F(MapScrollTest, ACoveringSceneDoesNotHoldBackTheFirstDraw) {
+    MapScroll* map = build();
+    harness_.advance(0.05);
+    s2d::Director::getInstance()->pushScene(s2d::Scene::create());
+    harness_.advance(0.1);
+    EXPECT_EQ(map->getTerritoryMap(), nullptr);
+    harness_.advance(0.1);
+    EXPECT_NE(map->getTerritoryMap(), nullptr);
+    EXPECT_FALSE(map->getDrawingNotice()->isVisible());
+    s2d::Director::getInstance()->popScene();
+    harness_.advanceFrames(1);
+    EXPECT_TRUE(map->isRunning());
+    EXPECT_FALSE(map->getDrawingNotice()->isVisible());
 }
 
 // The window's wheel over a city button zooms the map about the pointer, as a pinch there

@@ -41,17 +41,17 @@ TEST(OffersHostTest, StoreExchangesShortfallOfferAndRecommendedGiftFromTheMainSc
                                             "dump\n"
                                             "tap 447.2 551.2\n"  // the diamond shortage's close
                                             "wait 0.5\n"
-                                            "tap 452.8 704\n"  // the store's close
+                                            "tap 474.4 704\n"  // the store's close
                                             "wait 0.5\n"
                                             "tap 484.9 662.1\n"  // the offer button
                                             "wait 0.5\n"
                                             "tap 256 168\n"  // buy
                                             "wait 0.5\n"
-                                            "tap 406.4 616\n"  // the offer's close
+                                            "tap 435.2 611.2\n"  // the offer's close
                                             "wait 0.5\n"
                                             "tap 484.9 473.9\n"  // the gift button: the surprise box
                                             "wait 0.5\n"
-                                            "tap 447.2 523.2\n"  // its close, nothing taken
+                                            "tap 466.4 520\n"  // its close, nothing taken
                                             "wait 0.5\n"
                                             "tap 484.9 473.9\n"  // the gift button: the recommended gift
                                             "wait 0.5\n"

@@ -124,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SkillNameHoldingTheListSeparator",
                "UPDATE MyGeneralsOverview SET skill_names = replace(skill_names, '破阵·极', '破阵-极') WHERE id = 1",
                "MyGeneralsOverview row 2: holds 11 skill names for 10 skill levels"},
+        Damage{"SkillDescriptionRepeatingItsName", "UPDATE GeneralSkill SET pattern = '士兵生命+%s' WHERE id = 1",
+               "MyGeneralsOverview row 1: skill level 2's name '士兵生命' is repeated in its description"},
+        Damage{"CourtLevelPayingNoMoreAKowtow",
+               "UPDATE CourtLevelData SET kowtow_coins = (SELECT kowtow_coins FROM CourtLevelData WHERE level = 1) "
+               "WHERE level = 2",
+               "CourtLevelData row 2: kowtow coins do not rise"},
         Damage{"LaneGeneralThatDoesNotExist", "UPDATE NormalLevels SET g1 = 1099 WHERE id = 12",
                "NormalLevels row 12: enemy general 1099"},
         Damage{"LaneTableThatDoesNotExist", "UPDATE NormalLevels SET enemy_tables = 'S1-S2-S1' WHERE id = 3",

@@ -72,6 +72,7 @@ void courtLevels(SqlDb& db) {
     mpz_class cumulative = 0;
     int stagesCounted = 0;
     mpz_class previous = 0;
+    mpz_class previousKowtow = 0;
     for (int level = 1; level <= kCourtLevelRows; ++level) {
         mpz_class threshold;
         if (level <= 5) {
@@ -85,8 +86,12 @@ void courtLevels(SqlDb& db) {
             threshold = cumulative > previous ? cumulative : previous + 1;
         }
         previous = threshold;
-        // One kowtow pays 2 coins at level 1, 30 % more each level.
-        rows.insert({std::to_string(level), threshold.get_str(), geometricText(2, 13, 10, level - 1)});
+        // One kowtow pays 2 coins at level 1, 30 % more each level, and at least one coin more
+        // than the level below: every rise of the court pays.
+        mpz_class kowtow(geometricText(2, 13, 10, level - 1));
+        if (kowtow <= previousKowtow) kowtow = previousKowtow + 1;
+        previousKowtow = kowtow;
+        rows.insert({std::to_string(level), threshold.get_str(), kowtow.get_str()});
     }
 }
 

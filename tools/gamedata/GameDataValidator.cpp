@@ -456,8 +456,9 @@ private:
             if (i > 0 && toBig(levels[i][1]) <= toBig(levels[i - 1][1])) {
                 fail("CourtLevelData", i, "prestige threshold does not rise");
             }
-            if (i > 0 && toBig(levels[i][2]) < toBig(levels[i - 1][2])) {
-                fail("CourtLevelData", i, "kowtow coins fall");
+            // The court level-up notice shows one kowtow's coins before and after the rise.
+            if (i > 0 && toBig(levels[i][2]) <= toBig(levels[i - 1][2])) {
+                fail("CourtLevelData", i, "kowtow coins do not rise");
             }
         }
         if (levels.size() >= 5 && toBig(levels[4][1]) - toBig(levels[3][1]) > kTutorialCourtPrestigeStep) {
@@ -917,6 +918,11 @@ private:
                     fail("MyGeneralsOverview", i, "ladder entry " + std::to_string(ladder[k]) + " is not a GeneralSkill row");
                 } else if (toInt(skills[ladder[k] - 1][0]) != ladder[k]) {
                     fail("MyGeneralsOverview", i, "GeneralSkill row " + std::to_string(ladder[k]) + " has another kind");
+                } else if (skillNames.size() == ladder.size() && !skillNames[k].empty() &&
+                           skills[ladder[k] - 1][2].find(skillNames[k]) != std::string::npos) {
+                    // The skill lists show "name: description".
+                    fail("MyGeneralsOverview", i, "skill level " + std::to_string(k + 1) + "'s name '" + skillNames[k] +
+                                                      "' is repeated in its description");
                 } else if (k < values.size()) {
                     const int kind = ladder[k];
                     const bool big = kind == 1 || kind == 3 || kind == 5;
