@@ -48,7 +48,7 @@ void grantExperience(const BigInteger& experience) {
 }  // namespace
 
 bool LevelVictory::record(int levelId, bool normal) {
-    last_ = Prizes{levelId, normal};
+    last_ = Prizes{levelId, normal, BigInteger(0), BigInteger(0), Prestige::NotGranted};
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     GamePlayData* data = GamePlayData::getInstance();
     const LevelInfo* level = normal ? data->findLevelInfo(levelId) : data->findEliteLevelInfo(levelId);
@@ -86,7 +86,7 @@ bool LevelVictory::record(int levelId, bool normal) {
 LevelVictory::Prizes LevelVictory::grantPrizes(const LevelInfo& level, bool normal) {
     GamePlayData* data = GamePlayData::getInstance();
     data->setLevelInfo(level);
-    Prizes prizes{level.levelId, normal, level.experience};
+    Prizes prizes{level.levelId, normal, level.experience, BigInteger(0), Prestige::NotGranted};
     if (normal) {
         AssetsPrestige* prestige = AssetsPrestige::getInstance();
         if (!data->getIsFirstPlay()) {

@@ -122,7 +122,9 @@ TEST_P(CardRewardStoreTest, ThePlayersCardIsStoredAsItIsPaidOrNotAtAll) {
     ASSERT_TRUE(cardAt(0)->isOpened());
     if (fails) {
         EXPECT_EQ(storedLedgers(), before);
-        if (cardAt(0)->getKind() != eCardType_Tokens) EXPECT_EQ(Ledgers::now(), memory);
+        if (cardAt(0)->getKind() != eCardType_Tokens) {
+            EXPECT_EQ(Ledgers::now(), memory);
+        }
         return;
     }
     const Ledgers now = Ledgers::now();

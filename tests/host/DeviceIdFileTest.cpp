@@ -52,7 +52,9 @@ TEST_F(DeviceIdFileTest, OnlyThirtyTwoLowerCaseHexDigitsOnTheFirstLineAreAnId) {
         write(c.contents);
         const std::optional<std::string> id = DeviceIdFile::read(path_);
         EXPECT_EQ(id.has_value(), c.isId);
-        if (c.isId) EXPECT_EQ(*id, kId);
+        if (c.isId) {
+            EXPECT_EQ(*id, kId);
+        }
     }
     std::filesystem::remove(path_);
     EXPECT_FALSE(DeviceIdFile::read(path_).has_value());
