@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
+#include "Data/ArchiveBackup.h"
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
 #include "Data/DerivedKeyCache.h"
+#include "s2d/Director.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
+#include "s2d/Scheduler.h"
 #include "s2d/WallClock.h"
 
 std::unique_ptr<GameDatabase> GameDatabase::instance_;
@@ -18,6 +22,7 @@ std::unique_ptr<GameDatabase> GameDatabase::instance_;
 namespace {
 
 int s_busyTimeoutMs = GameDatabase::kArchiveBusyTimeoutMs;
+constexpr const char* kBackupSliceKey = "archiveBackupSlice";
 bool s_writesOneByOne = false;
 std::function<bool(const std::string&)> s_faultHook;
 
@@ -50,6 +55,7 @@ GameDatabase* GameDatabase::getInstance() {
 void GameDatabase::resetInstance() { instance_.reset(); }
 
 GameDatabase::~GameDatabase() {
+    endArchiveBackup();
     finalizeArchiveStatements();
     sqlite3_close(gamePlay_);
     sqlite3_close(gameA_);
@@ -207,28 +213,36 @@ void GameDatabase::restoreArchive(const std::string& archivePath) {
 
 bool GameDatabase::backupArchive() {
     if (gameA_ == nullptr || scopeDepth_ > 0) return false;
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string archive = files->getWritablePath() + kArchiveFileName;
-    const std::string backup = archive + kBackupSuffix;
-    const std::string temporary = backup + ".tmp";
-    files->removeFile(temporary);
-    std::string problem;
-    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
-    sqlite3* copy = openWithKeySpec(temporary, DerivedKeyCache::keySpecForCopyOf(archive, key_), problem);
-    bool done = false;
-    if (copy != nullptr) {
-        sqlite3_backup* step = sqlite3_backup_init(copy, "main", gameA_, "main");
-        done = step != nullptr && sqlite3_backup_step(step, -1) == SQLITE_DONE;
-        done = sqlite3_backup_finish(step) == SQLITE_OK && done;
-        problem = sqlite3_errmsg(copy);
-        sqlite3_close(copy);
-    }
-    done = done && files->renameFile(temporary, backup);
-    if (!done) {
-        s2d::log("Archive backup failed: %s", problem.c_str());
-        files->removeFile(temporary);
-    }
+    if (backup_ == nullptr && !startArchiveBackup()) return false;
+    const bool done = backup_->step(ArchiveBackup::kAllPages) == ArchiveBackup::Progress::kDone;
+    endArchiveBackup();
     return done;
+}
+
+bool GameDatabase::startArchiveBackup() {
+    if (gameA_ == nullptr) return false;
+    if (backup_ != nullptr) return true;
+    const std::string archive = s2d::FileUtils::getInstance()->getWritablePath() + kArchiveFileName;
+    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
+    backup_ = ArchiveBackup::start(gameA_, archive + kBackupSuffix, DerivedKeyCache::keySpecForCopyOf(archive, key_));
+    if (backup_ == nullptr) return false;
+    backupScheduler_ = s2d::Director::getInstance()->getScheduler();
+    backupScheduler_->schedule([this](float) { continueArchiveBackup(); }, backup_, 0.0f, false, kBackupSliceKey);
+    return true;
+}
+
+void GameDatabase::continueArchiveBackup() {
+    // A slice inside a scope would meet its write transaction.
+    if (backup_ == nullptr || scopeDepth_ > 0) return;
+    if (backup_->step(kBackupPagesPerFrame) != ArchiveBackup::Progress::kUnderway) endArchiveBackup();
+}
+
+void GameDatabase::endArchiveBackup() {
+    if (backup_ == nullptr) return;
+    backupScheduler_->unschedule(kBackupSliceKey, backup_);
+    backupScheduler_ = nullptr;
+    // A copy not done is abandoned here; inside its own slice the scheduler still holds it.
+    std::exchange(backup_, nullptr)->release();
 }
 
 std::string GameDatabase::checkDataFolder(const std::string& folder) {

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "Data/GameDataRecords.h"
+#include "s2d/Ref.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+class ArchiveBackup;
 class ColumnReader;
+namespace s2d {
+class Scheduler;
+}
 
 // Owns the two encrypted SQLite connections: the game data "gameplay" (read only, recopied from
 // the package at every start) and the player's archive "gameA" (copied from the package template
@@ -51,9 +56,17 @@ public:
     void loadDatabase();
     // Empty when the archive is open and writable; else the file and why.
     const std::string& archiveProblem() const { return archiveProblem_; }
-    // Copies the archive through SQLite's online backup to "gameA.bak" (a temporary name first,
-    // then renamed); not while an archive scope is open. False, logged, when it failed.
+    // Copies the archive through SQLite's online backup to "gameA.bak" at once (a temporary name
+    // first, then renamed), taking over a copy under way; not while an archive scope is open.
+    // False, logged, when it failed.
     bool backupArchive();
+    // Starts the same copy without holding up a frame: it advances kBackupPagesPerFrame pages a
+    // frame on the director's scheduler, between archive scopes, and replaces "gameA.bak" once
+    // whole (see ArchiveBackup). A copy already under way goes on. False, logged, when it cannot
+    // start.
+    bool startArchiveBackup();
+    bool isArchiveBackupUnderway() const { return backup_ != nullptr; }
+    static constexpr int kBackupPagesPerFrame = 8;
     static constexpr const char* kBackupSuffix = ".bak";
     // Why the folder cannot hold the archive (made when missing), or empty when it can.
     static std::string checkDataFolder(const std::string& folder);
@@ -204,6 +217,9 @@ private:
     sqlite3_stmt* archiveStatement(const std::string& sql, int& result);
     void finalizeArchiveStatements();
     bool flushPendingWrites();
+    // One slice of the copy under way; the copy is let go once done or failed.
+    void continueArchiveBackup();
+    void endArchiveBackup();
     // Ends the open SQL transaction, if any, and forgets what the scope held.
     void rollbackArchiveScope();
 
@@ -225,6 +241,9 @@ private:
     bool scopeBegun_ = false;
     int rollbackCount_ = 0;
     std::vector<MinisterData> ministerDatas_;
+    // The backup under way (its creator's reference) and the scheduler running its slices.
+    ArchiveBackup* backup_ = nullptr;
+    s2d::RefPtr<s2d::Scheduler> backupScheduler_;
 
     static std::unique_ptr<GameDatabase> instance_;
 };
