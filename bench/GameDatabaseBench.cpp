@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchGameData.h"
@@ -190,6 +191,8 @@ void BM_ArchiveBackupLongestSlice(benchmark::State& state) {
             longest = std::max(longest, spent);
             whole += spent;
             if (!db->isArchiveBackupUnderway()) break;
+            // The rest of a frame's time, in which the sync's thread runs.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++slices;
             begun = Clock::now();
             director->mainLoopMicros(16667);

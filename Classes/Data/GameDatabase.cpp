@@ -2,6 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -380,28 +381,36 @@ bool GameDatabase::addArchiveColumn(const std::string& key) {
 }
 
 sqlite3_stmt* GameDatabase::archiveStatement(const std::string& sql, int& result) {
+    ++statementUses_;
     const auto found = archiveStatements_.find(sql);
     if (found != archiveStatements_.end()) {
-        sqlite3_reset(found->second);
-        sqlite3_clear_bindings(found->second);
+        found->second.lastUse = statementUses_;
+        sqlite3_reset(found->second.handle);
+        sqlite3_clear_bindings(found->second.handle);
         result = SQLITE_OK;
-        return found->second;
+        return found->second.handle;
     }
-    // Saves repeat the same few key sets; a bounded cache keeps a stray set from growing it.
-    constexpr size_t kMostStatements = 64;
-    if (archiveStatements_.size() >= kMostStatements) finalizeArchiveStatements();
     sqlite3_stmt* statement = nullptr;
     result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_finalize(statement);
         return nullptr;
     }
-    archiveStatements_.emplace(sql, statement);
+    // Reads name one key each and saves repeat the same few key sets; past the bound the
+    // statement used longest ago goes, so a stray set never pushes out the save's own.
+    constexpr size_t kMostStatements = 512;
+    if (archiveStatements_.size() >= kMostStatements) {
+        const auto oldest = std::min_element(archiveStatements_.begin(), archiveStatements_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        sqlite3_finalize(oldest->second.handle);
+        archiveStatements_.erase(oldest);
+    }
+    archiveStatements_.emplace(sql, CachedStatement{statement, statementUses_});
     return statement;
 }
 
 void GameDatabase::finalizeArchiveStatements() {
-    for (const auto& [sql, statement] : archiveStatements_) sqlite3_finalize(statement);
+    for (const auto& [sql, statement] : archiveStatements_) sqlite3_finalize(statement.handle);
     archiveStatements_.clear();
 }
 

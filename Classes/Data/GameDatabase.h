@@ -231,8 +231,13 @@ private:
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
     long long archiveKeyAccesses_ = 0;
-    // Prepared archive statements by their text, kept across saves.
-    std::unordered_map<std::string, sqlite3_stmt*> archiveStatements_;
+    // Prepared archive statements by their text, kept across saves, with when each was last used.
+    struct CachedStatement {
+        sqlite3_stmt* handle = nullptr;
+        long long lastUse = 0;
+    };
+    std::unordered_map<std::string, CachedStatement> archiveStatements_;
+    long long statementUses_ = 0;
     // The open scope: its depth, its coalesced writes (key order), whether a write in it failed,
     // whether its SQL transaction has begun.
     int scopeDepth_ = 0;
