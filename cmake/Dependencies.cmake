@@ -7,6 +7,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The window and the glyphs of the drawing renderer (engine/s2d_sdl).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The placeholder art's captions and bitmap-font glyphs, drawn at build time in the CJK font.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+find_file(QUINDAR_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
