@@ -138,6 +138,20 @@ BENCHMARK(BM_FreshPlayerGameSecond)->Unit(benchmark::kMicrosecond)->MinTime(2.0)
 void BM_LateGameSecond(benchmark::State& state) { gameSecond(state, true); }
 BENCHMARK(BM_LateGameSecond)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The late player's full save, the backup not due: every ledger, the war's state, the reports.
+void BM_LateGameFullSave(benchmark::State& state) {
+    GameRun run(true);
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    GameDatabase* db = GameDatabase::getInstance();
+    const long long before = db->getArchiveKeyAccessCount();
+    archive->save();
+    state.counters["keys"] = static_cast<double>(db->getArchiveKeyAccessCount() - before);
+    for (auto _ : state) {
+        if (!archive->save()) return state.SkipWithError("the save did not commit");
+    }
+}
+BENCHMARK(BM_LateGameFullSave)->Unit(benchmark::kMillisecond);
+
 double threadCpuMillis() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
