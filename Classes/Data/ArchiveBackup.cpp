@@ -1,25 +1,17 @@
 #include "Data/ArchiveBackup.h"
 
-#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <system_error>
 
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
 
-namespace {
-
-std::string temporaryOf(const std::string& backupPath) { return backupPath + ".tmp"; }
-
-}  // namespace
-
-ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& backupPath, const std::string& keySpec) {
+ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& keySpec, std::string temporaryPath,
+                                    std::string backupPath, PutInPlace putInPlace) {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string temporary = temporaryOf(backupPath);
+    const std::string& temporary = temporaryPath;
     files->removeFile(temporary);
     sqlite3* copy = nullptr;
     if (sqlite3_open_v2(temporary.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -40,11 +32,16 @@ ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& backupP
         files->removeFile(temporary);
         return nullptr;
     }
-    return new ArchiveBackup(copy, backup, backupPath);
+    return new ArchiveBackup(copy, backup, std::move(temporaryPath), std::move(backupPath), putInPlace);
 }
 
-ArchiveBackup::ArchiveBackup(sqlite3* copy, sqlite3_backup* backup, std::string backupPath)
-    : copy_(copy), backup_(backup), backupPath_(std::move(backupPath)) {}
+ArchiveBackup::ArchiveBackup(sqlite3* copy, sqlite3_backup* backup, std::string temporaryPath, std::string backupPath,
+                             PutInPlace putInPlace)
+    : copy_(copy),
+      backup_(backup),
+      temporaryPath_(std::move(temporaryPath)),
+      backupPath_(std::move(backupPath)),
+      putInPlace_(putInPlace) {}
 
 ArchiveBackup::~ArchiveBackup() {
     if (progress_ != Progress::kUnderway) return;
@@ -54,7 +51,7 @@ ArchiveBackup::~ArchiveBackup() {
         return;
     }
     close();
-    s2d::FileUtils::getInstance()->removeFile(temporaryOf(backupPath_));
+    s2d::FileUtils::getInstance()->removeFile(temporaryPath_);
 }
 
 ArchiveBackup::Progress ArchiveBackup::step(int pages) {
@@ -80,14 +77,10 @@ ArchiveBackup::Progress ArchiveBackup::copyPages(int pages) {
         return progress_;
     }
     close();
-    auto syncAndRename = [temporary = temporaryOf(backupPath_), backup = backupPath_]() -> std::string {
-        const int file = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file < 0) return "the copy could not be opened to sync";
-        const bool synced = ::fdatasync(file) == 0;
-        ::close(file);
-        if (!synced) return "the copy could not be synced";
-        if (std::rename(temporary.c_str(), backup.c_str()) != 0) return "the copy could not replace " + backup;
-        return {};
+    auto syncAndRename = [temporary = temporaryPath_, backup = backupPath_, putInPlace = putInPlace_]() {
+        std::string problem;
+        if (!putInPlace(temporary, backup, problem) && problem.empty()) problem = "the copy could not replace " + backup;
+        return problem;
     };
     try {
         sync_ = std::async(std::launch::async, syncAndRename);
@@ -112,7 +105,7 @@ ArchiveBackup::Progress ArchiveBackup::collectSync(bool wait) {
 void ArchiveBackup::fail(const std::string& problem) {
     s2d::log("Archive backup failed: %s", problem.c_str());
     close();
-    s2d::FileUtils::getInstance()->removeFile(temporaryOf(backupPath_));
+    s2d::FileUtils::getInstance()->removeFile(temporaryPath_);
     progress_ = Progress::kFailed;
 }
 
