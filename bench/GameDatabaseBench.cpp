@@ -1,7 +1,10 @@
 // Start-up table loading and archive writes of GameDatabase on encrypted files.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchGameData.h"
@@ -11,6 +14,7 @@
 #include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/GamePlayData.h"
 #include "PackagedDataFolder.h"
+#include "s2d/Director.h"
 
 namespace {
 
@@ -146,5 +150,59 @@ void BM_GameFullSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFullSave)->Unit(benchmark::kMillisecond);
+
+// The whole backup of a late player's archive (400 keys) made at once, as at the background.
+void BM_ArchiveBackupAtOnce(benchmark::State& state) {
+    FreshArchive folder("quindar-archive-backup-bench");
+    GameDatabase* db = GameDatabase::getInstance();
+    {
+        ArchiveTransaction scope;
+        for (int k = 0; k < 400; ++k) db->setGameAValueForKey("kBenchSave" + std::to_string(k), std::to_string(k));
+        scope.commit();
+    }
+    for (auto _ : state) {
+        if (!db->backupArchive()) return state.SkipWithError("the backup failed");
+    }
+}
+BENCHMARK(BM_ArchiveBackupAtOnce)->Unit(benchmark::kMillisecond);
+
+// The periodic backup of the same archive, a few pages a frame: the time is the longest stretch
+// the backup takes from one frame (its start, in the save's frame, or one slice); the counters
+// give the slices and the main thread's whole share.
+void BM_ArchiveBackupLongestSlice(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    FreshArchive folder("quindar-archive-backup-slices-bench");
+    GameDatabase* db = GameDatabase::getInstance();
+    {
+        ArchiveTransaction scope;
+        for (int k = 0; k < 400; ++k) db->setGameAValueForKey("kBenchSave" + std::to_string(k), std::to_string(k));
+        scope.commit();
+    }
+    s2d::Director* director = s2d::Director::getInstance();
+    double slices = 0;
+    double total = 0;
+    for (auto _ : state) {
+        Clock::duration longest{};
+        Clock::duration whole{};
+        auto begun = Clock::now();
+        if (!db->startArchiveBackup()) return state.SkipWithError("the backup did not start");
+        for (;;) {
+            const Clock::duration spent = Clock::now() - begun;
+            longest = std::max(longest, spent);
+            whole += spent;
+            if (!db->isArchiveBackupUnderway()) break;
+            // The rest of a frame's time, in which the sync's thread runs.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++slices;
+            begun = Clock::now();
+            director->mainLoopMicros(16667);
+        }
+        total += std::chrono::duration<double, std::milli>(whole).count();
+        state.SetIterationTime(std::chrono::duration<double>(longest).count());
+    }
+    state.counters["slices"] = benchmark::Counter(slices, benchmark::Counter::kAvgIterations);
+    state.counters["main_thread_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ArchiveBackupLongestSlice)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
+#include "Data/ArchiveBackup.h"
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
 #include "Data/DerivedKeyCache.h"
 #include "GameArchiveManager/ArchiveKeyTable.h"
 #include "GameArchiveManager/ArchiveValue.h"
+#include "s2d/Director.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
+#include "s2d/Scheduler.h"
 #include "s2d/WallClock.h"
 
 std::unique_ptr<GameDatabase> GameDatabase::instance_;
@@ -24,6 +28,7 @@ std::unique_ptr<GameDatabase> GameDatabase::instance_;
 namespace {
 
 int s_busyTimeoutMs = GameDatabase::kArchiveBusyTimeoutMs;
+constexpr const char* kBackupSliceKey = "archiveBackupSlice";
 bool s_writesOneByOne = false;
 std::function<bool(const std::string&)> s_faultHook;
 
@@ -56,6 +61,7 @@ GameDatabase* GameDatabase::getInstance() {
 void GameDatabase::resetInstance() { instance_.reset(); }
 
 GameDatabase::~GameDatabase() {
+    endArchiveBackup();
     finalizeArchiveStatements();
     sqlite3_close(gamePlay_);
     sqlite3_close(gameA_);
@@ -369,28 +375,41 @@ std::string GameDatabase::moveDamagedArchiveAside(const std::string& archivePath
 
 bool GameDatabase::backupArchive() {
     if (gameA_ == nullptr || scopeDepth_ > 0) return false;
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string archive = files->getWritablePath() + kArchiveFileName;
-    const std::string backup = archive + kBackupSuffix;
-    const std::string temporary = backup + kTemporarySuffix;
-    files->removeFile(temporary);
-    std::string problem;
-    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
-    sqlite3* copy = openWithKeySpec(temporary, DerivedKeyCache::keySpecForCopyOf(archive, key_), problem);
-    bool done = false;
-    if (copy != nullptr) {
-        sqlite3_backup* step = sqlite3_backup_init(copy, "main", gameA_, "main");
-        done = step != nullptr && sqlite3_backup_step(step, -1) == SQLITE_DONE;
-        done = sqlite3_backup_finish(step) == SQLITE_OK && done;
-        problem = sqlite3_errmsg(copy);
-        sqlite3_close(copy);
-    }
-    done = done && replaceWithCompleteFile(temporary, backup, problem);
-    if (!done) {
-        s2d::log("Archive backup failed: %s", problem.c_str());
-        files->removeFile(temporary);
-    }
+    if (backup_ == nullptr && !startArchiveBackup()) return false;
+    const bool done = backup_->step(ArchiveBackup::kAllPages) == ArchiveBackup::Progress::kDone;
+    endArchiveBackup();
     return done;
+}
+
+bool GameDatabase::startArchiveBackup() {
+    if (gameA_ == nullptr) return false;
+    if (backup_ != nullptr) return true;
+    const std::string archive = s2d::FileUtils::getInstance()->getWritablePath() + kArchiveFileName;
+    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
+    const std::string backup = archive + kBackupSuffix;
+    const auto putInPlace = [](const std::string& temporary, const std::string& destination, std::string& problem) {
+        return replaceWithCompleteFile(temporary, destination, problem);
+    };
+    backup_ = ArchiveBackup::start(gameA_, DerivedKeyCache::keySpecForCopyOf(archive, key_), backup + kTemporarySuffix,
+                                   backup, putInPlace);
+    if (backup_ == nullptr) return false;
+    backupScheduler_ = s2d::Director::getInstance()->getScheduler();
+    backupScheduler_->schedule([this](float) { continueArchiveBackup(); }, backup_, 0.0f, false, kBackupSliceKey);
+    return true;
+}
+
+void GameDatabase::continueArchiveBackup() {
+    // A slice inside a scope would meet its write transaction.
+    if (backup_ == nullptr || scopeDepth_ > 0) return;
+    if (backup_->step(kBackupPagesPerFrame) != ArchiveBackup::Progress::kUnderway) endArchiveBackup();
+}
+
+void GameDatabase::endArchiveBackup() {
+    if (backup_ == nullptr) return;
+    backupScheduler_->unschedule(kBackupSliceKey, backup_);
+    backupScheduler_ = nullptr;
+    // A copy not done is abandoned here; inside its own slice the scheduler still holds it.
+    std::exchange(backup_, nullptr)->release();
 }
 
 std::string GameDatabase::checkDataFolder(const std::string& folder) {
@@ -562,28 +581,36 @@ bool GameDatabase::addArchiveColumn(const std::string& key) {
 }
 
 sqlite3_stmt* GameDatabase::archiveStatement(const std::string& sql, int& result) {
+    ++statementUses_;
     const auto found = archiveStatements_.find(sql);
     if (found != archiveStatements_.end()) {
-        sqlite3_reset(found->second);
-        sqlite3_clear_bindings(found->second);
+        found->second.lastUse = statementUses_;
+        sqlite3_reset(found->second.handle);
+        sqlite3_clear_bindings(found->second.handle);
         result = SQLITE_OK;
-        return found->second;
+        return found->second.handle;
     }
-    // Saves repeat the same few key sets; a bounded cache keeps a stray set from growing it.
-    constexpr size_t kMostStatements = 64;
-    if (archiveStatements_.size() >= kMostStatements) finalizeArchiveStatements();
     sqlite3_stmt* statement = nullptr;
     result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_finalize(statement);
         return nullptr;
     }
-    archiveStatements_.emplace(sql, statement);
+    // Reads name one key each and saves repeat the same few key sets; past the bound the
+    // statement used longest ago goes, so a stray set never pushes out the save's own.
+    constexpr size_t kMostStatements = 512;
+    if (archiveStatements_.size() >= kMostStatements) {
+        const auto oldest = std::min_element(archiveStatements_.begin(), archiveStatements_.end(),
+                                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        sqlite3_finalize(oldest->second.handle);
+        archiveStatements_.erase(oldest);
+    }
+    archiveStatements_.emplace(sql, CachedStatement{statement, statementUses_});
     return statement;
 }
 
 void GameDatabase::finalizeArchiveStatements() {
-    for (const auto& [sql, statement] : archiveStatements_) sqlite3_finalize(statement);
+    for (const auto& [sql, statement] : archiveStatements_) sqlite3_finalize(statement.handle);
     archiveStatements_.clear();
 }
 

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "Data/GameDataRecords.h"
+#include "s2d/Ref.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+class ArchiveBackup;
 class ColumnReader;
+namespace s2d {
+class Scheduler;
+}
 
 // Owns the two encrypted SQLite connections: the game data "gameplay" (read only, recopied from
 // the package at every start) and the player's archive "gameA" (copied from the package template
@@ -55,9 +60,17 @@ public:
     void loadDatabase();
     // Empty when the archive is open and writable; else the file and why.
     const std::string& archiveProblem() const { return archiveProblem_; }
-    // Copies the archive through SQLite's online backup to "gameA.bak" (a temporary name first,
-    // then renamed); not while an archive scope is open. False, logged, when it failed.
+    // Copies the archive through SQLite's online backup to "gameA.bak" at once (a temporary name
+    // first, then renamed), taking over a copy under way; not while an archive scope is open.
+    // False, logged, when it failed.
     bool backupArchive();
+    // Starts the same copy without holding up a frame: it advances kBackupPagesPerFrame pages a
+    // frame on the director's scheduler, between archive scopes, and replaces "gameA.bak" once
+    // whole (see ArchiveBackup). A copy already under way goes on. False, logged, when it cannot
+    // start.
+    bool startArchiveBackup();
+    bool isArchiveBackupUnderway() const { return backup_ != nullptr; }
+    static constexpr int kBackupPagesPerFrame = 8;
     static constexpr const char* kBackupSuffix = ".bak";
     // Every copy is written under the destination's name with this suffix, then renamed.
     static constexpr const char* kTemporarySuffix = ".tmp";
@@ -235,6 +248,9 @@ private:
     sqlite3_stmt* archiveStatement(const std::string& sql, int& result);
     void finalizeArchiveStatements();
     bool flushPendingWrites();
+    // One slice of the copy under way; the copy is let go once done or failed.
+    void continueArchiveBackup();
+    void endArchiveBackup();
     // Ends the open SQL transaction, if any, and forgets what the scope held.
     void rollbackArchiveScope();
 
@@ -246,8 +262,13 @@ private:
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
     long long archiveKeyAccesses_ = 0;
-    // Prepared archive statements by their text, kept across saves.
-    std::unordered_map<std::string, sqlite3_stmt*> archiveStatements_;
+    // Prepared archive statements by their text, kept across saves, with when each was last used.
+    struct CachedStatement {
+        sqlite3_stmt* handle = nullptr;
+        long long lastUse = 0;
+    };
+    std::unordered_map<std::string, CachedStatement> archiveStatements_;
+    long long statementUses_ = 0;
     // The open scope: its depth, its coalesced writes (key order), whether a write in it failed,
     // whether its SQL transaction has begun.
     int scopeDepth_ = 0;
@@ -256,6 +277,9 @@ private:
     bool scopeBegun_ = false;
     int rollbackCount_ = 0;
     std::vector<MinisterData> ministerDatas_;
+    // The backup under way (its creator's reference) and the scheduler running its slices.
+    ArchiveBackup* backup_ = nullptr;
+    s2d::RefPtr<s2d::Scheduler> backupScheduler_;
 
     static std::unique_ptr<GameDatabase> instance_;
 };

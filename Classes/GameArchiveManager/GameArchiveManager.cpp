@@ -235,7 +235,8 @@ void GameArchiveManager::backUpAfterSave(bool backUp) {
     constexpr long long kBackupIntervalSeconds = 600;
     const long long played = AssetsTimer::getInstance()->getGameTimes();
     const bool due = m_lastBackupPlaySeconds < 0 || played - m_lastBackupPlaySeconds >= kBackupIntervalSeconds;
-    if ((backUp || due) && m_database->backupArchive()) m_lastBackupPlaySeconds = played;
+    // Entering the background the copy is made at once: the frames that would carry it stop.
+    if (backUp ? m_database->backupArchive() : due && m_database->startArchiveBackup()) m_lastBackupPlaySeconds = played;
 }
 
 void GameArchiveManager::writeFigures() {

@@ -34,8 +34,8 @@ public:
     std::string getValueForKeyFromGameA(const std::string& key, const std::string& defaultValue);
     // Writes every in-memory figure of the ledgers and managers in one archive scope (see
     // ArchiveTransaction), tried twice; true only when it was committed. A committed save also
-    // refreshes the backup "gameA.bak": with `backUp` (entering the background), and otherwise
-    // at most once every 10 minutes of play.
+    // refreshes the backup "gameA.bak": at once with `backUp` (entering the background), and
+    // otherwise at most once every 10 minutes of play, a few pages a frame in the frames after.
     bool save(bool backUp = false);
 
     // Ledger figures, times and the clock flag

@@ -13,6 +13,7 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "s2d/Director.h"
 #include "s2d/Log.h"
 
 namespace {
@@ -196,8 +197,21 @@ TEST_F(ArchiveScopeTest, CommittedSavesRefreshTheBackupEveryTenMinutesOfPlayAndA
         sqlite3_close(db);
         return text;
     };
+    // The periodic copy goes a few pages a frame, then syncs on a thread of its own: none of it is
+    // in place before its frames ran.
+    const auto runFramesUntilBackedUp = [&] {
+        int frames = 0;
+        for (; db()->isArchiveBackupUnderway() && frames < 20000; ++frames) {
+            s2d::Director::getInstance()->mainLoopMicros(16667);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    };
     AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(10));
     ASSERT_TRUE(archive_->save());
+    EXPECT_TRUE(db()->isArchiveBackupUnderway());
+    EXPECT_GE(runFramesUntilBackedUp(), 1);
+    EXPECT_FALSE(db()->isArchiveBackupUnderway());
     EXPECT_EQ(backedUpCoins(), "10");
 
     // Within ten minutes of play only a background save refreshes it.
@@ -213,6 +227,7 @@ TEST_F(ArchiveScopeTest, CommittedSavesRefreshTheBackupEveryTenMinutesOfPlayAndA
     archive_->setGameTimes(played + 600);
     AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(30));
     ASSERT_TRUE(archive_->save());
+    runFramesUntilBackedUp();
     EXPECT_EQ(backedUpCoins(), "30");
 
     // A save that did not commit leaves the backup as it was.
