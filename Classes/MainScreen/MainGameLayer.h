@@ -220,6 +220,9 @@ private:
     bool firstEntry_ = true;
     bool layoutBuilt_ = false;
     int entries_ = 0;
+    // The entry's tutorial hint, held back while a popup was open.
+    bool tutorialHintOwed_ = false;
+    int hintReplayedFor_ = -1;  // the tutorial counter of the last hint replayed
     s2d::Label* coinCounter_ = nullptr;
     s2d::Label* moraleCounter_ = nullptr;
     s2d::Label* pillCounter_ = nullptr;
