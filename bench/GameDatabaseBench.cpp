@@ -7,6 +7,10 @@
 #include "BenchGameData.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
+#include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
+#include "GamePlayData/GamePlayData.h"
+#include "PackagedDataFolder.h"
 
 namespace {
 
@@ -88,5 +92,59 @@ void BM_ArchiveFullSaveOfHundredKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArchiveFullSaveOfHundredKeys)->Unit(benchmark::kMillisecond);
+
+// A fresh packaged folder whose managers go with it: they hold the database they were loaded from.
+class FreshArchive {
+public:
+    explicit FreshArchive(const std::string& name) : folder_(name) {}
+    ~FreshArchive() {
+        GameArchiveManager::destroyInstance();
+        AssetsTimer::destroyInstance();
+        GamePlayData::resetInstance();
+    }
+
+private:
+    PackagedDataFolder folder_;
+};
+
+// One scope writing N keys into a fresh archive whose row holds just those keys (and the
+// template's): the cost should grow with N, not with N times the row's width.
+void BM_ArchiveSaveOfKeys(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    FreshArchive folder("quindar-archive-save-bench");
+    GameDatabase* db = GameDatabase::getInstance();
+    std::vector<std::string> keys;
+    for (int k = 0; k < count; ++k) keys.push_back("kBenchSave" + std::to_string(k));
+    const auto save = [&](int round) {
+        ArchiveTransaction scope;
+        for (const std::string& key : keys) db->setGameAValueForKey(key, std::to_string(round) + key);
+        return scope.commit();
+    };
+    save(0);  // adds the columns, untimed
+    int round = 0;
+    for (auto _ : state) {
+        if (!save(++round)) return state.SkipWithError("the save did not commit");
+    }
+    state.counters["keys"] = count;
+}
+BENCHMARK(BM_ArchiveSaveOfKeys)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The game's full save (every ledger and manager) on the packaged archive of a player past the
+// tutorial, the backup not due.
+void BM_GameFullSave(benchmark::State& state) {
+    FreshArchive folder("quindar-full-save-bench");
+    AssetsTimer::destroyInstance();
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    archive->setTutorialCount(26);
+    archive->save();  // adds the columns and makes the first backup, untimed
+    GameDatabase* db = GameDatabase::getInstance();
+    const long long before = db->getArchiveKeyAccessCount();
+    archive->save();
+    state.counters["keys"] = static_cast<double>(db->getArchiveKeyAccessCount() - before);
+    for (auto _ : state) {
+        if (!archive->save()) return state.SkipWithError("the save did not commit");
+    }
+}
+BENCHMARK(BM_GameFullSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

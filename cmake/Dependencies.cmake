@@ -7,6 +7,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The window and the glyphs of the drawing renderer (engine/s2d_sdl).
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The placeholder art's captions and bitmap-font glyphs, drawn at build time in the CJK font.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+find_file(QUINDAR_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
@@ -29,6 +32,8 @@ target_include_directories(quindar_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUD
 add_library(quindar_sqlcipher INTERFACE)
 target_link_libraries(quindar_sqlcipher INTERFACE PkgConfig::SQLCIPHER)
 target_compile_definitions(quindar_sqlcipher INTERFACE SQLITE_HAS_CODEC)
+# The archive derives each file's SQLCipher key once a run (Data/DerivedKeyCache).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 if(QUINDAR_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -225,6 +225,12 @@ bool HostRunner::execute(const HostCommand& command) {
                 std::printf("label %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
                             box.size.height, label->getString().c_str());
             }
+            for (const auto& shown : s2d::testkit::captionsOnScreen()) {
+                const s2d::Rect box = s2d::AffineTransform(shown.node->getNodeToWorldTransform())
+                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, shown.node->getContentSize()));
+                std::printf("caption %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
+                            box.size.height, shown.caption.c_str());
+            }
             return true;
         case Kind::Save:
             GameArchiveManager::getInstance()->save();

@@ -8,6 +8,7 @@
 
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
+#include "Data/DerivedKeyCache.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
 #include "s2d/WallClock.h"
@@ -49,6 +50,7 @@ GameDatabase* GameDatabase::getInstance() {
 void GameDatabase::resetInstance() { instance_.reset(); }
 
 GameDatabase::~GameDatabase() {
+    finalizeArchiveStatements();
     sqlite3_close(gamePlay_);
     sqlite3_close(gameA_);
 }
@@ -73,7 +75,8 @@ void GameDatabase::loadDatabase() {
         gamePlay_ = nullptr;
         return;
     }
-    sqlite3_key(gamePlay_, key_.data(), static_cast<int>(key_.size()));
+    const std::string keySpec = DerivedKeyCache::keySpecForFile(gamePlayPath, key_);
+    sqlite3_key(gamePlay_, keySpec.data(), static_cast<int>(keySpec.size()));
     execute(gamePlay_, "PRAGMA synchronous = OFF");
 }
 
@@ -93,6 +96,10 @@ std::string freeDamagedName(const std::string& archivePath) {
 }  // namespace
 
 sqlite3* GameDatabase::openKeyed(const std::string& path, std::string& problem) const {
+    return openWithKeySpec(path, DerivedKeyCache::keySpecForFile(path, key_), problem);
+}
+
+sqlite3* GameDatabase::openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem) {
     sqlite3* db = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
@@ -101,7 +108,7 @@ sqlite3* GameDatabase::openKeyed(const std::string& path, std::string& problem) 
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_key(db, key_.data(), static_cast<int>(key_.size()));
+    sqlite3_key(db, keySpec.data(), static_cast<int>(keySpec.size()));
     sqlite3_busy_timeout(db, s_busyTimeoutMs);
     return db;
 }
@@ -201,11 +208,13 @@ void GameDatabase::restoreArchive(const std::string& archivePath) {
 bool GameDatabase::backupArchive() {
     if (gameA_ == nullptr || scopeDepth_ > 0) return false;
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string backup = files->getWritablePath() + kArchiveFileName + kBackupSuffix;
+    const std::string archive = files->getWritablePath() + kArchiveFileName;
+    const std::string backup = archive + kBackupSuffix;
     const std::string temporary = backup + ".tmp";
     files->removeFile(temporary);
     std::string problem;
-    sqlite3* copy = openKeyed(temporary, problem);
+    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
+    sqlite3* copy = openWithKeySpec(temporary, DerivedKeyCache::keySpecForCopyOf(archive, key_), problem);
     bool done = false;
     if (copy != nullptr) {
         sqlite3_backup* step = sqlite3_backup_init(copy, "main", gameA_, "main");
@@ -303,12 +312,17 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
     const auto pending = pendingWrites_.find(key);
     if (pending != pendingWrites_.end()) return pending->second;
     const std::string sql = std::string("select ") + key + " from " + kGameSaveTable + " where id=1";
-    Statement statement;
-    if (sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK) return defaultValue;
-    if (sqlite3_step(statement.handle) != SQLITE_ROW) return defaultValue;
-    const unsigned char* text = sqlite3_column_text(statement.handle, 0);
-    if (text == nullptr) return defaultValue;
-    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement.handle, 0));
+    int result = SQLITE_OK;
+    sqlite3_stmt* statement = archiveStatement(sql, result);
+    if (statement == nullptr) return defaultValue;
+    std::string value = std::move(defaultValue);
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, 0));
+    }
+    // A statement left on its row would hold a read of the archive open.
+    sqlite3_reset(statement);
+    return value;
 }
 
 bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
@@ -318,7 +332,7 @@ bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
         return false;
     }
     if (gameA_ == nullptr) return false;
-    if (scopeDepth_ == 0) return writeNow(key, value);
+    if (scopeDepth_ == 0) return writeNow({{std::move(key), std::move(value)}});
     if (scopeFailed_) return false;
     if (!archiveWritesOneByOne()) {
         pendingWrites_[key] = std::move(value);
@@ -331,54 +345,97 @@ bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
             return false;
         }
     }
-    if (!writeNow(key, value)) scopeFailed_ = true;
+    if (!writeNow({{std::move(key), std::move(value)}})) scopeFailed_ = true;
     return !scopeFailed_;
 }
 
-bool GameDatabase::writeNow(const std::string& key, const std::string& value) {
-    if (archiveColumns_.count(key) == 0) {
-        // Fails when the column exists already; that failure is expected and silent.
-        const std::string alter = std::string("alter table ") + kGameSaveTable + " add column " + key + " text";
-        const int result = executeOnArchive(alter);
-        const bool exists = result == SQLITE_ERROR &&
-                            std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0;
-        if (result != SQLITE_OK && !exists) {
-            s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-            s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
-            return false;
-        }
-        archiveColumns_.insert(key);
-    }
-
-    // Only whether row 1 exists matters; "SELECT *" would decode every key's column each write.
-    const std::string check = std::string("SELECT id FROM ") + kGameSaveTable + " WHERE id = 1";
-    bool rowExists = false;
-    {
-        Statement statement;
-        const int result = sqlite3_prepare_v2(gameA_, check.c_str(), -1, &statement.handle, nullptr);
-        if (result != SQLITE_OK) {
-            logStatementError("setGameAValueForKey", __LINE__, check, result);
-            return false;
-        }
-        while (sqlite3_step(statement.handle) == SQLITE_ROW) rowExists = true;
-    }
-
-    const std::string sql = rowExists
-        ? std::string("update ") + kGameSaveTable + " set " + key + " = ? where id = 1"
-        : std::string("insert into ") + kGameSaveTable + "(id, " + key + ") values(1, ?)";
-    int result = SQLITE_IOERR;
-    if (!(s_faultHook && s_faultHook(sql))) {
-        Statement statement;
-        result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr);
-        if (result == SQLITE_OK) {
-            sqlite3_bind_text(statement.handle, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-            result = sqlite3_step(statement.handle);
-        }
-    }
-    if (result != SQLITE_DONE) {
+bool GameDatabase::addArchiveColumn(const std::string& key) {
+    if (archiveColumns_.count(key) != 0) return true;
+    // Fails when the column exists already; that failure is expected and silent.
+    const std::string alter = std::string("alter table ") + kGameSaveTable + " add column " + key + " text";
+    const int result = executeOnArchive(alter);
+    const bool exists = result == SQLITE_ERROR &&
+                        std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0;
+    if (result != SQLITE_OK && !exists) {
         s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-        s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
+        s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
         return false;
+    }
+    archiveColumns_.insert(key);
+    return true;
+}
+
+sqlite3_stmt* GameDatabase::archiveStatement(const std::string& sql, int& result) {
+    const auto found = archiveStatements_.find(sql);
+    if (found != archiveStatements_.end()) {
+        sqlite3_reset(found->second);
+        sqlite3_clear_bindings(found->second);
+        result = SQLITE_OK;
+        return found->second;
+    }
+    // Saves repeat the same few key sets; a bounded cache keeps a stray set from growing it.
+    constexpr size_t kMostStatements = 64;
+    if (archiveStatements_.size() >= kMostStatements) finalizeArchiveStatements();
+    sqlite3_stmt* statement = nullptr;
+    result = sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    archiveStatements_.emplace(sql, statement);
+    return statement;
+}
+
+void GameDatabase::finalizeArchiveStatements() {
+    for (const auto& [sql, statement] : archiveStatements_) sqlite3_finalize(statement);
+    archiveStatements_.clear();
+}
+
+int GameDatabase::runArchiveStatement(const std::string& sql, const std::vector<const std::string*>& values) {
+    if (s_faultHook && s_faultHook(sql)) return SQLITE_IOERR;
+    int result = SQLITE_OK;
+    sqlite3_stmt* statement = archiveStatement(sql, result);
+    if (statement == nullptr) return result;
+    for (size_t i = 0; i < values.size(); ++i) {
+        sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i]->data(), static_cast<int>(values[i]->size()),
+                          SQLITE_STATIC);
+    }
+    result = sqlite3_step(statement);
+    // Reset at once: a finished statement must not hold its read of the archive open.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result;
+}
+
+bool GameDatabase::writeNow(const ArchiveWrites& writes) {
+    for (const auto& entry : writes) {
+        if (!addArchiveColumn(entry.first)) return false;
+    }
+    // One statement sets every key: an UPDATE rewrites the whole (wide) row, so a statement per
+    // key would cost the row's size once per key. Only SQLite's bound on parameters splits it.
+    const size_t mostPerStatement = static_cast<size_t>(sqlite3_limit(gameA_, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    auto next = writes.begin();
+    while (next != writes.end()) {
+        std::string sql = std::string("update ") + kGameSaveTable + " set ";
+        std::vector<const std::string*> values;
+        for (; next != writes.end() && values.size() < mostPerStatement; ++next) {
+            if (!values.empty()) sql += ", ";
+            sql += next->first + " = ?";
+            values.push_back(&next->second);
+        }
+        sql += " where id = 1";
+        int result = runArchiveStatement(sql, values);
+        if (result == SQLITE_DONE && sqlite3_changes(gameA_) == 0) {
+            // Row 1 is gone (emptied by hand); it comes back holding these keys.
+            const std::string insert = std::string("insert into ") + kGameSaveTable + "(id) values(1)";
+            result = runArchiveStatement(insert, {});
+            if (result == SQLITE_DONE) result = runArchiveStatement(sql, values);
+        }
+        if (result != SQLITE_DONE) {
+            s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+            s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
+            return false;
+        }
     }
     return true;
 }
@@ -424,9 +481,7 @@ bool GameDatabase::flushPendingWrites() {
         }
         scopeBegun_ = true;
     }
-    for (const auto& [key, value] : pendingWrites_) {
-        if (!writeNow(key, value)) return false;
-    }
+    if (!writeNow(pendingWrites_)) return false;
     pendingWrites_.clear();
     return true;
 }

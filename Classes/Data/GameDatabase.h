@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "Data/GameDataRecords.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 class ColumnReader;
 
 // Owns the two encrypted SQLite connections: the game data "gameplay" (read only, recopied from
@@ -183,6 +185,7 @@ private:
     void openArchive(const std::string& archivePath);
     // A keyed connection with the busy time-out; null, with the reason, when the open failed.
     sqlite3* openKeyed(const std::string& path, std::string& problem) const;
+    static sqlite3* openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem);
     static bool passesQuickCheck(sqlite3* db, std::string& problem);
     void moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
     void restoreArchive(const std::string& archivePath);
@@ -190,8 +193,16 @@ private:
     void loadArchiveColumns();
     // One archive statement with the fault hook applied; SQLite's result code.
     int executeOnArchive(const std::string& sql);
-    // Adds the column when needed and stores the value in row 1 now; false when it failed.
-    bool writeNow(const std::string& key, const std::string& value);
+    using ArchiveWrites = std::map<std::string, std::string>;
+    // Adds the missing columns and stores the values in row 1 now, in one statement; false when
+    // it failed.
+    bool writeNow(const ArchiveWrites& writes);
+    bool addArchiveColumn(const std::string& key);
+    // An archive statement with the fault hook applied, run with its texts bound; SQLite's result.
+    int runArchiveStatement(const std::string& sql, const std::vector<const std::string*>& values);
+    // The cached prepared statement of the text, reset; null, with SQLite's result, when it failed.
+    sqlite3_stmt* archiveStatement(const std::string& sql, int& result);
+    void finalizeArchiveStatements();
     bool flushPendingWrites();
     // Ends the open SQL transaction, if any, and forgets what the scope held.
     void rollbackArchiveScope();
@@ -204,10 +215,12 @@ private:
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
     long long archiveKeyAccesses_ = 0;
+    // Prepared archive statements by their text, kept across saves.
+    std::unordered_map<std::string, sqlite3_stmt*> archiveStatements_;
     // The open scope: its depth, its coalesced writes (key order), whether a write in it failed,
     // whether its SQL transaction has begun.
     int scopeDepth_ = 0;
-    std::map<std::string, std::string> pendingWrites_;
+    ArchiveWrites pendingWrites_;
     bool scopeFailed_ = false;
     bool scopeBegun_ = false;
     int rollbackCount_ = 0;

@@ -52,8 +52,35 @@ constexpr float kPanelShrink = 0.3f;
 constexpr int kTimeoutStatus = 504;
 constexpr const char* kRefreshGeneralsNotice = "NC_REFRESH_GENERALINFO";
 
-enum RewardItem { kDiamonds = 1, kNewbiePack = 2, kPeachGardenPack = 3, kZhaoYunWeaponPack = 4, kSagesPack = 5,
-                  kValkyriePack = 6 };
+constexpr int kDiamondsItem = 1;
+
+// What each gift pack (items 2 to 6) grants: the generals it recruits, its awakening pills and
+// diamonds, the gift bag it marks bought (0 none), whether it holds Zhao Yun's three weapons.
+struct GiftPack {
+    int item;
+    std::vector<int> generals;
+    int awakenPills;
+    int diamonds;
+    int bag;
+    bool zhaoYunWeapons;
+    const char* line;
+};
+constexpr int kZhaoYun = 16;
+constexpr int kZhaoYunWeaponSlots = 3;
+const GiftPack kGiftPacks[] = {
+    {2, {kZhaoYun}, 2, 80, 201, false, "获得：新手礼包"},
+    {3, {20, 17, 15}, 0, 0, 204, false, "获得：桃园结义礼包"},
+    {4, {}, 0, 0, 202, true, "获得：赵云装备礼包"},
+    {5, {18, 7}, 0, 100, 0, false, "获得：卧龙凤雏礼包"},
+    {6, {9, 8}, 0, 0, 0, false, "获得：女武神礼包"},
+};
+
+const GiftPack* findPack(int item) {
+    for (const GiftPack& pack : kGiftPacks) {
+        if (pack.item == item) return &pack;
+    }
+    return nullptr;
+}
 
 // The item in a menu of its own placed at `at`, as the popup's buttons are.
 s2d::Menu* menuAt(s2d::MenuItem* item, const s2d::Vec2& at) {
@@ -97,11 +124,18 @@ Reply readReply(const std::string& body) {
         const auto data = document.FindMember("data");
         if (data != document.MemberEnd()) {
             if (!data->value.IsArray()) return reply;
-            for (const auto& entry : data->value.GetArray()) {
+            const auto entries = data->value.GetArray();
+            if (entries.Size() > ExchangeLayer::kMaxRewardsPerReply) {
+                s2d::log("ExchangeLayer: %u rewards of a reply beyond the first %zu are dropped",
+                         entries.Size() - static_cast<unsigned>(ExchangeLayer::kMaxRewardsPerReply),
+                         ExchangeLayer::kMaxRewardsPerReply);
+            }
+            for (const auto& entry : entries) {
+                if (reply.rewards.size() == ExchangeLayer::kMaxRewardsPerReply) break;
                 RedemptionReward reward;
                 if (!entry.IsObject() || !intMember(entry, "item", reward.item) || !intMember(entry, "num", reward.num))
                     return reply;
-                if (reward.item == kDiamonds && (reward.num < 1 || reward.num > ExchangeLayer::kMaxDiamondsPerReward))
+                if (reward.item == kDiamondsItem && (reward.num < 1 || reward.num > ExchangeLayer::kMaxDiamondsPerReward))
                     return reply;
                 reply.rewards.push_back(reward);
             }
@@ -109,6 +143,23 @@ Reply readReply(const std::string& body) {
     }
     reply.valid = true;
     return reply;
+}
+
+// Whether the rewards together stay within the caps a reply may grant of each currency.
+bool withinReplyCaps(const std::vector<RedemptionReward>& rewards) {
+    long long diamonds = 0;
+    long long pills = 0;
+    for (const RedemptionReward& reward : rewards) {
+        if (reward.item == kDiamondsItem) diamonds += reward.num;
+        if (const GiftPack* pack = findPack(reward.item)) {
+            diamonds += pack->diamonds;
+            pills += pack->awakenPills;
+        }
+    }
+    if (diamonds <= ExchangeLayer::kMaxDiamondsPerReply && pills <= ExchangeLayer::kMaxAwakenPillsPerReply) return true;
+    s2d::log("ExchangeLayer: a reply granting %lld diamonds and %lld awakening pills is over the caps; nothing is granted",
+             diamonds, pills);
+    return false;
 }
 
 void addDiamonds(int amount) {
@@ -266,7 +317,9 @@ void ExchangeLayer::onRedemptionCodeCheckFailed(int status) {
 void ExchangeLayer::onRedemptionCodeCheckResult(const char* body) {
     rewards_.clear();
     const Reply reply = readReply(body ? body : "");
-    if (reply.valid && reply.code != 0) {
+    if (reply.valid && reply.code != 0 && !withinReplyCaps(reply.rewards)) {
+        showFailedLayout(kReceiveFailedText);
+    } else if (reply.valid && reply.code != 0) {
         rewards_ = reply.rewards;
         showSuccessLayout();
     } else {
@@ -286,12 +339,14 @@ void ExchangeLayer::showSuccessLayout() {
     const BigInteger diamondsBefore = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
     const BigInteger pillsBefore = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
     std::string text;
+    bool recruited = false;
     ArchiveTransaction scope;
     for (const RedemptionReward& reward : rewards_) {
         const std::string line = grant(reward);
         if (line.empty()) continue;
         if (!text.empty()) text += "\n";
         text += line;
+        recruited = recruited || findPack(reward.item) != nullptr;
     }
     GameArchiveManager::getInstance()->save();
     if (!scope.commit()) {
@@ -303,6 +358,7 @@ void ExchangeLayer::showSuccessLayout() {
         return;
     }
     resultLabel_->setString(text);
+    if (recruited) refreshGenerals();
 
     const s2d::Vec2 at = okButton_->getParent()->getPosition();
     successButton_ = ScreenToolkit::pictureItem(kSuccessPicture, [this](s2d::Ref* sender) { toggleCancleButton(sender); });
@@ -327,39 +383,22 @@ void ExchangeLayer::showResultState(State state) {
 }
 
 std::string ExchangeLayer::grant(const RedemptionReward& reward) {
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    switch (reward.item) {
-        case kDiamonds:
-            addDiamonds(reward.num);
-            s2d::log("Get exchange gold1:%d", reward.num);
-            return "获得：元宝 X " + std::to_string(reward.num);
-        case kNewbiePack:
-            recruit(static_cast<GENERAL_TYPES>(16));
-            AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(BigInteger(2));
-            addDiamonds(80);
-            archive->setBoughtPackage(static_cast<GiftBagType>(201), 1);
-            refreshGenerals();
-            return "获得：新手礼包";
-        case kPeachGardenPack:
-            for (int general : {20, 17, 15}) recruit(static_cast<GENERAL_TYPES>(general));
-            archive->setBoughtPackage(static_cast<GiftBagType>(204), 1);
-            refreshGenerals();
-            return "获得：桃园结义礼包";
-        case kZhaoYunWeaponPack:
-            for (int slot = 0; slot < 3; ++slot) archive->setGeneralWeaponHave(static_cast<GENERAL_TYPES>(16), slot, 1);
-            archive->setBoughtPackage(static_cast<GiftBagType>(202), 1);
-            refreshGenerals();
-            return "获得：赵云装备礼包";
-        case kSagesPack:
-            for (int general : {18, 7}) recruit(static_cast<GENERAL_TYPES>(general));
-            addDiamonds(100);
-            refreshGenerals();
-            return "获得：卧龙凤雏礼包";
-        case kValkyriePack:
-            for (int general : {9, 8}) recruit(static_cast<GENERAL_TYPES>(general));
-            refreshGenerals();
-            return "获得：女武神礼包";
-        default:
-            return "";
+    if (reward.item == kDiamondsItem) {
+        addDiamonds(reward.num);
+        s2d::log("Get exchange gold1:%d", reward.num);
+        return "获得：元宝 X " + std::to_string(reward.num);
     }
+    const GiftPack* pack = findPack(reward.item);
+    if (pack == nullptr) return "";
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    for (const int general : pack->generals) recruit(static_cast<GENERAL_TYPES>(general));
+    if (pack->zhaoYunWeapons) {
+        for (int slot = 0; slot < kZhaoYunWeaponSlots; ++slot) {
+            archive->setGeneralWeaponHave(static_cast<GENERAL_TYPES>(kZhaoYun), slot, 1);
+        }
+    }
+    if (pack->awakenPills > 0) AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(BigInteger(pack->awakenPills));
+    if (pack->diamonds > 0) addDiamonds(pack->diamonds);
+    if (pack->bag != 0) archive->setBoughtPackage(static_cast<GiftBagType>(pack->bag), 1);
+    return pack->line;
 }

@@ -12,8 +12,11 @@ namespace s2d {
 
 namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// A cap on decoded pictures, far above any atlas, so a hostile header cannot ask for gigabytes.
-constexpr long long kMaxPixels = 8192LL * 8192LL;
+// Caps on a decoded picture, above any atlas (the tallest, 1024 x 10707, is 42 MiB), so no
+// header can ask for more whatever its rows compress to: a 1-bit picture deflates over 8000 to 1.
+constexpr unsigned long long kMaxPixels = 4096ULL * 4096ULL;
+constexpr unsigned long long kMaxDecodedBytes = 64ULL * 1024 * 1024;
+constexpr unsigned long long kDecodedBytesPerPixel = 4;  // always decoded to 8-bit RGBA
 // Deflate never expands more than 1032 to 1; the rest covers the zlib and chunk framing.
 constexpr unsigned long long kMaxInflateRatio = 1032;
 constexpr unsigned long long kInflateSlack = 1024;
@@ -23,7 +26,7 @@ uint32_t bigEndian32(const unsigned char* bytes) {
 }
 
 // Whether the compressed rows a file of `length` bytes can hold are enough for the picture its
-// header claims; a 100-byte file claiming 8192 x 8192 would otherwise cost 256 MiB up front.
+// header claims; a 100-byte file claiming 4096 x 4096 would otherwise cost 64 MiB up front.
 bool pngHeaderFitsFile(const unsigned char* data, size_t length) {
     constexpr size_t kHeaderEnd = 8 + 8 + 13;  // signature, chunk length and type, IHDR fields
     if (length < kHeaderEnd || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
@@ -32,7 +35,12 @@ bool pngHeaderFitsFile(const unsigned char* data, size_t length) {
     const unsigned bitDepth = data[24];
     const unsigned colourType = data[25];
     const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
-    if (width == 0 || height == 0 || width * height > static_cast<unsigned long long>(kMaxPixels)) return false;
+    if (width == 0 || height == 0) return false;
+    if (width * height > kMaxPixels || width * height * kDecodedBytesPerPixel > kMaxDecodedBytes) {
+        log("Image: PNG header claims %llu x %llu, more than the %llu pixels (%llu MiB) a picture may take", width,
+            height, kMaxPixels, kMaxDecodedBytes >> 20);
+        return false;
+    }
     const unsigned long long pixelBytes = (width * height * channels * bitDepth + 7) / 8;
     if (pixelBytes <= length * kMaxInflateRatio + kInflateSlack) return true;
     log("Image: PNG header claims %llu x %llu, more than a file of %zu bytes can hold", width, height, length);
@@ -83,12 +91,13 @@ bool Image::decodePng(const unsigned char* data, size_t length) {
     image.version = PNG_IMAGE_VERSION;
     if (!pngHeaderFitsFile(data, length)) return false;
     if (!png_image_begin_read_from_memory(&image, data, length)) return false;
-    if (static_cast<long long>(image.width) * image.height > kMaxPixels) {
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    if (static_cast<unsigned long long>(image.width) * image.height > kMaxPixels ||
+        PNG_IMAGE_SIZE(image) > kMaxDecodedBytes) {
         png_image_free(&image);
         return false;
     }
-    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&image);

@@ -64,7 +64,7 @@ Rect Scale9Sprite::getCapInsets() const {
 }
 
 std::string Scale9Sprite::describeContent() const {
-    return frame_ && !frame_->getName().empty() ? "frame=" + frame_->getName() : std::string();
+    return frame_ && !frame_->getName().empty() ? "frame=" + frame_->getName() + frame_->describeCaption() : std::string();
 }
 
 }  // namespace s2d

@@ -175,7 +175,7 @@ void Sprite::visit() {
 }
 
 std::string Sprite::describeContent() const {
-    if (frame_ && !frame_->getName().empty()) return "frame=" + frame_->getName();
+    if (frame_ && !frame_->getName().empty()) return "frame=" + frame_->getName() + frame_->describeCaption();
     if (texture_ && !texture_->getPath().empty()) return "texture=" + texture_->getPath();
     return {};
 }

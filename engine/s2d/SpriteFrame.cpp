@@ -39,6 +39,7 @@ SpriteFrame* SpriteFrame::clone() const {
     SpriteFrame* copy = createWithTexture(texture_.get(), rect_, rotated_, offset_, originalSize_);
     copy->name_ = name_;
     copy->placeholder_ = placeholder_;
+    copy->caption_ = caption_;
     return copy;
 }
 

@@ -33,6 +33,11 @@ public:
     // Made in place of a frame the cache did not have.
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
+    // The words drawn on the picture (a button's or an icon's caption); empty for most frames.
+    const std::string& getCaption() const { return caption_; }
+    void setCaption(const std::string& caption) { caption_ = caption; }
+    // ` caption="…"` for a node's line in the scene dump; empty without a caption.
+    std::string describeCaption() const { return caption_.empty() ? std::string() : " caption=\"" + caption_ + "\""; }
 
     SpriteFrame* clone() const;
 
@@ -44,6 +49,7 @@ private:
     Size originalSize_;
     std::string name_;
     bool placeholder_ = false;
+    std::string caption_;
 };
 
 }  // namespace s2d

@@ -70,7 +70,10 @@ SpriteFrame* frameFromEntry(const ValueMap& entry, int format, Texture2D* textur
         rotated = format == 2 && member(entry, "rotated").asBool();
     }
     if (original.width <= 0 || original.height <= 0) original = rect.size;
-    return SpriteFrame::createWithTexture(texture, rect, rotated, offset, original);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, original);
+    const Value& caption = member(entry, "caption");
+    if (frame && caption.getType() == Value::Type::STRING) frame->setCaption(caption.asString());
+    return frame;
 }
 
 }  // namespace

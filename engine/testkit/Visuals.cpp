@@ -6,7 +6,9 @@
 #include "s2d/GLProgram.h"
 #include "s2d/Label.h"
 #include "s2d/FontMetrics.h"
+#include "s2d/Scale9Sprite.h"
 #include "s2d/Scene.h"
+#include "s2d/Sprite.h"
 #include "s2d/ScreenCapture.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/TextFieldTTF.h"
@@ -57,6 +59,15 @@ void collectLabels(Node* node, std::vector<Label*>& out) {
     if (auto* label = dynamic_cast<Label*>(node)) out.push_back(label);
     for (Node* child : node->getChildren()) collectLabels(child, out);
 }
+
+void collectCaptions(Node* node, std::vector<CaptionOnScreen>& out) {
+    if (!node->isVisible()) return;
+    SpriteFrame* frame = nullptr;
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) frame = sprite->getSetSpriteFrame();
+    else if (auto* nine = dynamic_cast<Scale9Sprite*>(node)) frame = nine->getSpriteFrame();
+    if (frame && !frame->getCaption().empty()) out.push_back({node, frame->getCaption()});
+    for (Node* child : node->getChildren()) collectCaptions(child, out);
+}
 }  // namespace
 
 std::vector<Label*> labelsOnScreen(Node* root) {
@@ -64,6 +75,13 @@ std::vector<Label*> labelsOnScreen(Node* root) {
     if (!root) root = Director::getInstance()->getRunningScene();
     if (root && isEffectivelyVisible(root)) collectLabels(root, labels);
     return labels;
+}
+
+std::vector<CaptionOnScreen> captionsOnScreen(Node* root) {
+    std::vector<CaptionOnScreen> captions;
+    if (!root) root = Director::getInstance()->getRunningScene();
+    if (root && isEffectivelyVisible(root)) collectCaptions(root, captions);
+    return captions;
 }
 
 std::vector<std::string> textsOnScreen(Node* root) {

@@ -52,6 +52,12 @@ private:
 std::vector<Label*> labelsOnScreen(Node* root = nullptr);
 // Their texts, in the same order.
 std::vector<std::string> textsOnScreen(Node* root = nullptr);
+// Sprites and nine-slice pictures visible as labelsOnScreen's are, whose frame has a caption.
+struct CaptionOnScreen {
+    Node* node = nullptr;
+    std::string caption;
+};
+std::vector<CaptionOnScreen> captionsOnScreen(Node* root = nullptr);
 bool isEffectivelyVisible(const Node* node);
 
 // Sends the renderer-recreated event, as after the GL context was lost.

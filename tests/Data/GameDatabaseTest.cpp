@@ -329,3 +329,49 @@ TEST(BareSqlNameTest, AcceptsOnlyLettersDigitsAndUnderscoreNotLeadingDigit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every archive statement the database runs while the hook is set, in order.
+class StatementRecorder {
+public:
+    StatementRecorder() {
+        GameDatabase::setArchiveFaultHook([this](const std::string& sql) {
+            statements_.push_back(sql);
+            return false;
+        });
+    }
+    ~StatementRecorder() { GameDatabase::setArchiveFaultHook(nullptr); }
+    size_t countStartingWith(const std::string& prefix) const {
+        size_t n = 0;
+        for (const std::string& sql : statements_) n += sql.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    size_t size() const { return statements_.size(); }
+
+private:
+    std::vector<std::string> statements_;
+};
+
+}  // namespace
+
+// A statement per key would rewrite the archive's wide row once per key.
+TEST_F(ArchiveTableTest, AScopeStoresAllItsKeysWithOneStatement) {
+    constexpr int kKeys = 120;
+    const auto writeAll = [&](int round) {
+        db()->openArchiveScope();
+        for (int i = 0; i < kKeys; ++i) db()->setGameAValueForKey("kWide" + std::to_string(i), std::to_string(round * i));
+        return db()->closeArchiveScope(true);
+    };
+    ASSERT_TRUE(writeAll(1));
+    {
+        StatementRecorder recorder;
+        ASSERT_TRUE(writeAll(2));
+        EXPECT_EQ(recorder.countStartingWith("update"), 1u);
+        EXPECT_EQ(recorder.size(), 3u);  // BEGIN IMMEDIATE, the update, COMMIT
+    }
+    fixture_->start();
+    for (int i = 0; i < kKeys; ++i) {
+        EXPECT_EQ(db()->getValueForKeyFromGameA(("kWide" + std::to_string(i)).c_str(), ""), std::to_string(2 * i));
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,6 +265,74 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferCase{200,
                                    R"({"code":1,"data":[)" + kItem2 + "]" + std::string(64 * 1024 - 32, ' ') + "}",
                                    ExchangeLayer::kReceiveFailedText}));
+
+// A reply of `count` copies of one reward.
+std::string repeatedReply(const std::string& reward, int count) {
+    std::string body = R"({"code":1,"data":[)";
+    for (int i = 0; i < count; ++i) body += (i == 0 ? "" : ",") + reward;
+    return body + "]}";
+}
+
+struct ReplyCapCase {
+    const char* name;
+    std::string body;
+    bool granted;
+    long long diamonds;  // granted
+    long long pills;
+    size_t rewards;      // read
+    const char* logged;  // empty for nothing to look for
+};
+
+void PrintTo(const ReplyCapCase& c, std::ostream* os) { *os << c.name; }
+
+class ExchangeReplyCapTest : public ExchangeLayerTest, public ::testing::WithParamInterface<ReplyCapCase> {};
+
+// A reply reads at most its first 20 rewards and may grant at most 200,000 diamonds and 20
+// awakening pills; over that nothing of it is granted.
+TEST_P(ExchangeReplyCapTest, ReplyGrantsAtMostTwentyRewardsAndTheCurrencyCaps) {
+    const ReplyCapCase& c = GetParam();
+    ASSERT_LE(c.body.size(), GameSettings::kGameReplyMaxBytes);
+    const BigInteger diamondsBefore = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    const BigInteger pillsBefore = AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber();
+    const std::string storedBefore = stored("kCurrentDiamond");
+    answer(200, c.body);
+    sendCode("MANY");
+    ASSERT_TRUE(awaitResult());
+
+    EXPECT_EQ(layer->getState(), c.granted ? State::Success : State::Failure);
+    EXPECT_EQ(layer->getRewards().size(), c.rewards);
+    if (c.granted) {
+        const std::string lines = result();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n') + 1, static_cast<long>(c.rewards)) << lines;
+    } else {
+        EXPECT_EQ(result(), ExchangeLayer::kReceiveFailedText);
+        EXPECT_EQ(stored("kCurrentDiamond"), storedBefore);
+        EXPECT_EQ(stored("hasBought_201_Package"), "<none>");
+    }
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber().toString(),
+              (diamondsBefore + BigInteger(c.diamonds)).toString());
+    EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber().toString(),
+              (pillsBefore + BigInteger(c.pills)).toString());
+    if (*c.logged) EXPECT_TRUE(capture.sink().containsSubstring(c.logged));
+}
+
+const std::string kDiamondsReward = R"({"item":1,"num":100000})";
+const std::string kNewbiePack = R"({"item":2,"num":1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ExchangeReplyCapTest,
+    ::testing::Values(
+        // 62 KB asking for 260,000,000 diamonds: its first 20 rewards are still over the cap.
+        ReplyCapCase{"Diamonds2600", repeatedReply(kDiamondsReward, 2600), false, 0, 0, 0, "2580 rewards of a reply"},
+        // 38 KB of 2000 packs: 20 are read, their 40 pills are over the cap.
+        ReplyCapCase{"Packs2000", repeatedReply(kNewbiePack, 2000), false, 0, 0, 0, "1980 rewards of a reply"},
+        ReplyCapCase{"ThreeFullRewards", repeatedReply(kDiamondsReward, 3), false, 0, 0, 0, "300000 diamonds"},
+        ReplyCapCase{"TwentyAtTheCap", repeatedReply(R"({"item":1,"num":10000})", 20), true, 200000, 0, 20, ""},
+        ReplyCapCase{"TwentyOneKeepsTwenty", repeatedReply(R"({"item":1,"num":10000})", 21), true, 200000, 0, 20,
+                     "1 rewards of a reply beyond the first 20 are dropped"},
+        ReplyCapCase{"TenPacksAtThePillCap", repeatedReply(kNewbiePack, 10), true, 800, 20, 10, ""},
+        ReplyCapCase{"ElevenPacksOverThePillCap", repeatedReply(kNewbiePack, 11), false, 0, 0, 0, "22 awakening pills"}),
+    [](const ::testing::TestParamInfo<ReplyCapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeLayerTest, BodyAtTheCapIsRead) {
     std::string body = R"({"code":1,"data":[{"item":1,"num":3}]})";

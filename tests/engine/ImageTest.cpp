@@ -2,6 +2,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace {
 
 using namespace s2d;
+
+constexpr std::array<unsigned char, 8> kPngSignatureBytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // A PNG of w x h in memory; with alpha the pixels are RGBA, else RGB.
 std::vector<unsigned char> makePng(int w, int h, bool alpha) {
@@ -188,8 +191,8 @@ TEST(ImageTest, PngHeaderClaimingMoreThanTheFileCanHoldIsRefused) {
     const auto setBigEndian = [&](size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) png[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
     };
-    setBigEndian(16, 8192);
-    setBigEndian(20, 8192);
+    setBigEndian(16, 4096);
+    setBigEndian(20, 4096);
     const uLong crc = crc32(crc32(0, nullptr, 0), png.data() + 12, 17);
     setBigEndian(29, static_cast<uint32_t>(crc));
     ASSERT_LT(png.size(), 200u);
@@ -197,8 +200,73 @@ TEST(ImageTest, PngHeaderClaimingMoreThanTheFileCanHoldIsRefused) {
     s2d::ScopedLogCapture log;
     s2d::Image image;
     EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
-    EXPECT_TRUE(log.sink().containsSubstring("PNG header claims 8192 x 8192, more than a file of"));
+    EXPECT_TRUE(log.sink().containsSubstring("PNG header claims 4096 x 4096, more than a file of"));
     EXPECT_EQ(image.getWidth(), 0);
 }
+
+// A 1-bit grey PNG of w x h, all black, its rows deflated as hard as zlib can: 8192 x 8192
+// takes about 8 KB.
+std::vector<unsigned char> makeBlackOneBitPng(uint32_t w, uint32_t h) {
+    std::vector<unsigned char> out(kPngSignatureBytes.begin(), kPngSignatureBytes.end());
+    const auto put32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (24 - 8 * i)));
+    };
+    const auto chunk = [&](const char* type, const std::vector<unsigned char>& body) {
+        put32(static_cast<uint32_t>(body.size()));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), body.begin(), body.end());
+        put32(static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), out.data() + start, static_cast<uInt>(out.size() - start))));
+    };
+    std::vector<unsigned char> header;
+    for (const uint32_t v : {w, h}) {
+        for (int i = 0; i < 4; ++i) header.push_back(static_cast<unsigned char>(v >> (24 - 8 * i)));
+    }
+    header.insert(header.end(), {1, 0, 0, 0, 0});  // depth 1, grey, deflate, no filter, no interlace
+    chunk("IHDR", header);
+    const std::vector<unsigned char> rows(static_cast<size_t>(h) * (1 + (w + 7) / 8), 0);  // filter byte 0 each row
+    uLongf packed = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<unsigned char> idat(packed);
+    compress2(idat.data(), &packed, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION);
+    idat.resize(packed);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return out;
+}
+
+struct DecodedSizeCase {
+    uint32_t width;
+    uint32_t height;
+    bool decodes;
+};
+
+void PrintTo(const DecodedSizeCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
+class ImageDecodedSizeTest : public ::testing::TestWithParam<DecodedSizeCase> {};
+
+// The cap holds on what the picture decodes to (16,777,216 RGBA pixels, 64 MiB), whatever the
+// file's own size: the 8 KB file of 8192 x 8192 1-bit pixels would take 256 MiB of RGBA.
+TEST_P(ImageDecodedSizeTest, PictureAboveTheDecodedCapIsRefusedBeforeAllocation) {
+    const DecodedSizeCase& c = GetParam();
+    const std::vector<unsigned char> png = makeBlackOneBitPng(c.width, c.height);
+    ASSERT_LT(png.size(), 16u * 1024u) << "the rows should deflate to a few KB";
+    s2d::ScopedLogCapture log;
+    s2d::Image image;
+    ASSERT_EQ(image.initWithImageData(png.data(), png.size()), c.decodes);
+    if (c.decodes) {
+        EXPECT_EQ(image.getWidth(), static_cast<int>(c.width));
+        EXPECT_EQ(image.getDataLen(), size_t{c.width} * c.height * 4);
+        EXPECT_EQ(image.getPixel(static_cast<int>(c.width) - 1, static_cast<int>(c.height) - 1), Color4B(0, 0, 0, 255));
+    } else {
+        EXPECT_EQ(image.getDataLen(), 0u);
+        EXPECT_TRUE(log.sink().containsSubstring("more than the 16777216 pixels (64 MiB) a picture may take"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageDecodedSizeTest,
+                         ::testing::Values(DecodedSizeCase{8192, 8192, false}, DecodedSizeCase{4097, 4096, false},
+                                           DecodedSizeCase{1024, 16385, false},
+                                           // At the cap: the tall atlases have one side over 4096.
+                                           DecodedSizeCase{2048, 8192, true}));
 
 }  // namespace

@@ -196,8 +196,12 @@ TEST_F(PackagedArtTest, FrameListLoadsWithItsPictureAndTheFontWithItsMetrics) {
     EXPECT_TRUE(frame->getTexture()->hasPixels());
     const auto font = FontMetrics::forBitmapFont("minijianhuali.fnt");
     EXPECT_TRUE(font->isFromFile());
-    EXPECT_FLOAT_EQ(font->lineHeight(), 28);
-    EXPECT_FLOAT_EQ(font->advance(U' '), 12);
+    // Drawn from the CJK font: a Chinese character advances one em, a blank less than half, and
+    // a line holds the font's ascender and descender.
+    EXPECT_FLOAT_EQ(font->advance(U'中'), font->fontSize());
+    EXPECT_GT(font->advance(U' '), 0);
+    EXPECT_LT(font->advance(U' '), font->fontSize() / 2);
+    EXPECT_GT(font->lineHeight(), font->fontSize());
     // The spinner's loose sheet: twelve frames.
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("activityindicator.plist");
     for (int n = 1; n <= 12; ++n)

@@ -1,18 +1,24 @@
-// Writes the game's placeholder pictures: plain coloured boxes with the frame names and sizes
-// the screens ask for, so that layouts work from real sizes without any real art.
+// Writes the game's placeholder pictures: coloured boxes with the frame names and sizes the
+// screens ask for, so that layouts work from real sizes without any real art. A box a player
+// reads or touches carries its caption in the CJK font, and the bitmap font's page is drawn in
+// that font from the character list quindar_font_chars collects.
 //
-//   quindar_placeholder_art atlases LIST OUTDIR          -> OUTDIR/<Atlas>.png and <Atlas>.plist
-//   quindar_placeholder_art font NAME OUTDIR TEXT...     -> OUTDIR/<NAME>.fnt and <NAME>.png
+//   quindar_placeholder_art atlases LIST OUTDIR FONTFILE        -> OUTDIR/<Atlas>.png and <Atlas>.plist
+//   quindar_placeholder_art font NAME OUTDIR CHARLIST FONTFILE  -> OUTDIR/<NAME>.fnt and <NAME>.png
 #include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "CharacterSet.h"
+#include "GlyphPainter.h"
 
 namespace {
 
@@ -22,6 +28,7 @@ struct Frame {
     int height = 0;
     int x = 0;
     int y = 0;
+    std::string caption;
 };
 
 struct Atlas {
@@ -31,6 +38,7 @@ struct Atlas {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 1;
+constexpr const char* kCaptionField = "caption=";
 
 uint32_t hashName(const std::string& text) {
     uint32_t h = 2166136261u;
@@ -54,6 +62,20 @@ std::vector<std::string> expandName(const std::string& pattern) {
     return names;
 }
 
+// "FRAME WIDTH HEIGHT" with an optional "caption=TEXT" to the end of the line.
+bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
+    std::istringstream words(line);
+    if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+    if (rest.empty()) return true;
+    const size_t field = std::strlen(kCaptionField);
+    if (rest.compare(0, field, kCaptionField) != 0 || rest.size() == field) return false;
+    frame.caption = rest.substr(field);
+    return true;
+}
+
 bool readAtlases(const std::string& path, std::vector<Atlas>& atlases) {
     std::ifstream in(path);
     if (!in) return false;
@@ -61,22 +83,20 @@ bool readAtlases(const std::string& path, std::vector<Atlas>& atlases) {
     std::set<std::string> seen;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string first;
-        words >> first;
-        if (first == "atlas") {
+        if (line.rfind("atlas ", 0) == 0) {
             Atlas atlas;
-            words >> atlas.name;
+            std::istringstream(line.substr(6)) >> atlas.name;
             atlases.push_back(atlas);
             seen.clear();
             continue;
         }
         Frame frame;
-        if (atlases.empty() || !(words >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) {
+        std::string pattern;
+        if (atlases.empty() || !readFrameLine(line, frame, pattern)) {
             std::fprintf(stderr, "quindar_placeholder_art: bad line \"%s\"\n", line.c_str());
             return false;
         }
-        for (const auto& name : expandName(first)) {
+        for (const auto& name : expandName(pattern)) {
             if (!seen.insert(name).second) continue;
             frame.name = name;
             atlases.back().frames.push_back(frame);
@@ -102,7 +122,9 @@ int place(std::vector<Frame>& frames) {
     return y + shelf + kPadding;
 }
 
-bool writePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgba) {
+bool writePng(const std::string& path, const Picture& picture) {
+    const int width = picture.width, height = picture.height;
+    const std::vector<uint32_t>& rgba = picture.pixels;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -129,20 +151,48 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     return std::fclose(file) == 0;
 }
 
-// Each box is a flat colour from its name with a darker one-point border.
-std::vector<uint32_t> paint(const std::vector<Frame>& frames, int width, int height) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+uint32_t boxColour(const std::string& name) { return (hashName(name) | 0x40404000u) & 0xFFFFFF00u; }
+
+// Dark type on a light box, light type on a dark one.
+uint32_t captionColour(uint32_t box) {
+    const unsigned r = box >> 24, g = (box >> 16) & 0xFF, b = (box >> 8) & 0xFF;
+    return 299 * r + 587 * g + 114 * b > 150000 ? 0x181818FFu : 0xFFFFFFFFu;
+}
+
+// Each box is a flat colour from its name with a darker one-point border, its caption (if any)
+// fitted inside the border.
+bool paintBoxes(const std::vector<Frame>& frames, Picture& picture, GlyphPainter& painter) {
     for (const auto& f : frames) {
-        const uint32_t colour = (hashName(f.name) | 0x40404000u) & 0xFFFFFF00u;
+        const uint32_t colour = boxColour(f.name);
         const uint32_t border = (colour >> 1) & 0x7F7F7F00u;
         for (int y = 0; y < f.height; ++y) {
             for (int x = 0; x < f.width; ++x) {
                 const bool edge = x == 0 || y == 0 || x == f.width - 1 || y == f.height - 1;
-                pixels[static_cast<size_t>(f.y + y) * width + f.x + x] = (edge ? border : colour) | 0xFF;
+                picture.at(f.x + x, f.y + y) = (edge ? border : colour) | 0xFF;
             }
         }
+        if (f.caption.empty()) continue;
+        const PixelBox inside{f.x + 1, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
+        const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
+        if (fitted.text.empty()) {
+            std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
+                         f.caption.c_str(), f.name.c_str(), f.width, f.height);
+            return false;
+        }
+        painter.drawCaption(picture, inside, fitted, captionColour(colour));
     }
-    return pixels;
+    return true;
+}
+
+std::string escapeXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
 }
 
 std::string rect(int x, int y, int w, int h) {
@@ -163,6 +213,7 @@ std::string frameList(const Atlas& atlas, int width, int height) {
         out += "            <key>rotated</key>\n            <false/>\n";
         out += "            <key>sourceColorRect</key>\n            <string>" + rect(0, 0, f.width, f.height) + "</string>\n";
         out += "            <key>sourceSize</key>\n            <string>" + size(f.width, f.height) + "</string>\n";
+        if (!f.caption.empty()) out += "            <key>caption</key>\n            <string>" + escapeXml(f.caption) + "</string>\n";
         out += "        </dict>\n";
     }
     out += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
@@ -180,12 +231,19 @@ bool writeText(const std::string& path, const std::string& text) {
     return out.good();
 }
 
-int writeAtlases(const std::string& list, const std::string& dir) {
+int writeAtlases(const std::string& list, const std::string& dir, const std::string& fontFile) {
     std::vector<Atlas> atlases;
     if (!readAtlases(list, atlases)) return 1;
+    GlyphPainter painter(fontFile);
+    if (!painter.isOpen()) {
+        std::fprintf(stderr, "quindar_placeholder_art: cannot open the font %s\n", fontFile.c_str());
+        return 1;
+    }
     for (auto& atlas : atlases) {
         const int height = place(atlas.frames);
-        if (!writePng(dir + "/" + atlas.name + ".png", kAtlasWidth, height, paint(atlas.frames, kAtlasWidth, height)) ||
+        Picture picture(kAtlasWidth, height);
+        if (!paintBoxes(atlas.frames, picture, painter)) return 1;
+        if (!writePng(dir + "/" + atlas.name + ".png", picture) ||
             !writeText(dir + "/" + atlas.name + ".plist", frameList(atlas, kAtlasWidth, height))) {
             std::fprintf(stderr, "quindar_placeholder_art: cannot write atlas %s\n", atlas.name.c_str());
             return 1;
@@ -194,55 +252,91 @@ int writeAtlases(const std::string& list, const std::string& dir) {
     return 0;
 }
 
-// Code points of UTF-8 text; bytes that do not start a valid sequence are dropped.
-std::set<uint32_t> codePoints(const std::string& text) {
-    std::set<uint32_t> points;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            ++i;
-            continue;
-        }
-        uint32_t point = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if (point > 0x7F) points.insert(point);
-        i += static_cast<size_t>(length);
-    }
-    return points;
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
 }
 
-// A text bitmap font: printable ASCII half an em wide, every other character a full em.
-int writeFont(const std::string& name, const std::string& dir, const std::vector<std::string>& texts) {
-    constexpr int kEm = 24, kLineHeight = 28, kBase = 22;
-    std::set<uint32_t> points;
-    for (uint32_t c = 32; c < 127; ++c) points.insert(c);
-    for (const auto& path : texts) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "quindar_placeholder_art: cannot read %s\n", path.c_str());
-            return 1;
+// One glyph of the page: white type in a one-pixel dark outline, so that a tinted label reads on
+// any box behind it.
+void paintGlyph(Picture& page, const Frame& cell, const GlyphPainter::Glyph& g, int outline) {
+    auto coverage = [&](int x, int y) -> unsigned {
+        return x < 0 || y < 0 || x >= g.width || y >= g.height ? 0 : g.coverage[static_cast<size_t>(y) * g.width + x];
+    };
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            const int gx = x - outline, gy = y - outline;
+            unsigned edge = 0;
+            for (int dy = -outline; dy <= outline; ++dy) {
+                for (int dx = -outline; dx <= outline; ++dx) edge = std::max(edge, coverage(gx + dx, gy + dy));
+            }
+            const unsigned fill = coverage(gx, gy);
+            const unsigned alpha = fill + edge * (255 - fill) / 255;
+            const unsigned grey = alpha ? (255 * fill + alpha / 2) / alpha : 0;
+            page.at(cell.x + x, cell.y + y) = grey << 24 | grey << 16 | grey << 8 | alpha;
         }
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        for (uint32_t p : codePoints(buffer.str())) points.insert(p);
     }
-    std::vector<Frame> glyphs;
-    for (uint32_t p : points) glyphs.push_back({std::to_string(p), p < 0x80 ? kEm / 2 : kEm, kLineHeight});
-    const int height = place(glyphs);
+}
+
+// The bitmap font: each listed character drawn at kEm pixels, its cell, offsets and advance in
+// the .fnt as drawn. A character the font file cannot draw fails the build with its origin.
+int writeFont(const std::string& name, const std::string& dir, const std::string& charList, const std::string& fontFile) {
+    constexpr int kEm = 24, kOutline = 1;
+    std::string text;
+    CharacterSet characters;
+    if (!readText(charList, text) || !CharacterSet::fromList(text, characters) || characters.empty()) {
+        std::fprintf(stderr, "quindar_placeholder_art: cannot read the character list %s\n", charList.c_str());
+        return 1;
+    }
+    GlyphPainter painter(fontFile);
+    if (!painter.isOpen()) {
+        std::fprintf(stderr, "quindar_placeholder_art: cannot open the font %s\n", fontFile.c_str());
+        return 1;
+    }
+    const auto missing = characters.missingFrom([&](char32_t c) { return c == U' ' || painter.hasGlyph(c); });
+    if (!missing.empty()) {
+        for (const auto& line : missing) std::fprintf(stderr, "quindar_placeholder_art: %s has no glyph: %s\n", fontFile.c_str(), line.c_str());
+        std::fprintf(stderr, "quindar_placeholder_art: %zu characters of bitmap-label texts cannot be drawn\n", missing.size());
+        return 1;
+    }
+    const int base = painter.ascender(kEm);
+    const int lineHeight = base + painter.descender(kEm);
+    std::vector<GlyphPainter::Glyph> glyphs;
+    std::vector<Frame> cells;
+    for (const auto& [c, origin] : characters.characters()) {
+        glyphs.push_back(painter.glyph(c, kEm));
+        const auto& g = glyphs.back();
+        const bool ink = g.width > 0 && g.height > 0;
+        Frame cell;
+        cell.name = std::to_string(static_cast<unsigned>(c));
+        cell.width = ink ? g.width + 2 * kOutline : 0;
+        cell.height = ink ? g.height + 2 * kOutline : 0;
+        cells.push_back(cell);
+    }
+    const int height = place(cells);
+    Picture page(kAtlasWidth, height);
     std::string fnt = "info face=\"" + name + "\" size=" + std::to_string(kEm) +
                       " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1\n";
-    fnt += "common lineHeight=" + std::to_string(kLineHeight) + " base=" + std::to_string(kBase) +
+    fnt += "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(base) +
            " scaleW=" + std::to_string(kAtlasWidth) + " scaleH=" + std::to_string(height) + " pages=1 packed=0\n";
     fnt += "page id=0 file=\"" + name + ".png\"\n";
-    fnt += "chars count=" + std::to_string(glyphs.size()) + "\n";
-    for (const auto& g : glyphs) {
-        fnt += "char id=" + g.name + " x=" + std::to_string(g.x) + " y=" + std::to_string(g.y) +
-               " width=" + std::to_string(g.width) + " height=" + std::to_string(g.height) +
-               " xoffset=0 yoffset=0 xadvance=" + std::to_string(g.width) + " page=0 chnl=15\n";
+    fnt += "chars count=" + std::to_string(cells.size()) + "\n";
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Frame& cell = cells[i];
+        const GlyphPainter::Glyph& g = glyphs[i];
+        if (cell.width > 0) paintGlyph(page, cell, g, kOutline);
+        const int xOffset = cell.width > 0 ? g.left - kOutline : 0;
+        const int yOffset = cell.width > 0 ? base - g.top - kOutline : 0;
+        fnt += "char id=" + cell.name + " x=" + std::to_string(cell.x) + " y=" + std::to_string(cell.y) +
+               " width=" + std::to_string(cell.width) + " height=" + std::to_string(cell.height) +
+               " xoffset=" + std::to_string(xOffset) + " yoffset=" + std::to_string(yOffset) +
+               " xadvance=" + std::to_string(g.advance) + " page=0 chnl=15\n";
     }
-    if (!writePng(dir + "/" + name + ".png", kAtlasWidth, height, paint(glyphs, kAtlasWidth, height)) ||
-        !writeText(dir + "/" + name + ".fnt", fnt)) {
+    if (!writePng(dir + "/" + name + ".png", page) || !writeText(dir + "/" + name + ".fnt", fnt)) {
         std::fprintf(stderr, "quindar_placeholder_art: cannot write font %s\n", name.c_str());
         return 1;
     }
@@ -253,10 +347,10 @@ int writeFont(const std::string& name, const std::string& dir, const std::vector
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "atlases" && argc == 4) return writeAtlases(argv[2], argv[3]);
-    if (mode == "font" && argc >= 4) return writeFont(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (mode == "atlases" && argc == 5) return writeAtlases(argv[2], argv[3], argv[4]);
+    if (mode == "font" && argc == 6) return writeFont(argv[2], argv[3], argv[4], argv[5]);
     std::fprintf(stderr,
-                 "usage: quindar_placeholder_art atlases LIST OUTDIR\n"
-                 "       quindar_placeholder_art font NAME OUTDIR TEXT...\n");
+                 "usage: quindar_placeholder_art atlases LIST OUTDIR FONTFILE\n"
+                 "       quindar_placeholder_art font NAME OUTDIR CHARLIST FONTFILE\n");
     return 2;
 }
