@@ -110,6 +110,7 @@ constexpr float kRedDotShare = 0.8f;
 constexpr int kTutorialOver = 25;
 // "即将提示攻打BOSS提示": after the fifth level of the first city, the city again.
 constexpr int kBossHintStep = 15;
+constexpr const char* kHeldHintKey = "heldTutorialHint";
 constexpr int kAchievementFlag = 0;
 constexpr int kDailyFlag = 1;
 constexpr int kLastCourtStep = 5;
@@ -1111,8 +1112,16 @@ void MainGameLayer::onEnterNewLayer(s2d::Ref*) {
 
 void MainGameLayer::onExitNewLayer(s2d::Ref*) {
     if (kingStyleButton_ != nullptr) kingStyleButton_->setVisible(GameStatics::getInstance()->getKingStyleBtnShowEnable());
-    // Under a conversation's scene the hint waits for the next entry.
-    if (!isRunning()) return;
+    // Looked at on the next frame: a line-up closed to start a battle has it running by then.
+    scheduleOnce([this](float) { replayHeldTutorialHint(); }, 0, kHeldHintKey);
+}
+
+void MainGameLayer::replayHeldTutorialHint() {
+    // Under a conversation's scene the hint waits for the next entry; during a battle, for its end.
+    if (!isRunning() || SceneManager::getInstance()->getOpenDialogCount() > 0 ||
+        AssetsBattle::getInstance()->getIsAnyFighting()) {
+        return;
+    }
     // The boss step begins at the fifth level's win, under the settlement: its hint comes now.
     const bool bossStepBegun = GameArchiveManager::getInstance()->getTutorialCount() == kBossHintStep &&
                                hintReplayedFor_ != kBossHintStep;

@@ -199,6 +199,8 @@ private:
     void applyTutorialWrites(int count);
     void applyTutorialSelections(int count);
     void replayTutorialHint();
+    // The hint held back while popups were open, once the last has closed and no battle runs.
+    void replayHeldTutorialHint();
     void enableTabsByTutorial();
     void applyInterstitialRule();
     void spotlight(s2d::Node* target, const std::string& text, int alignment, bool move = true);
