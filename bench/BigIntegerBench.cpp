@@ -60,9 +60,39 @@ void BM_FullDecimalConversion(benchmark::State& state) {
     measure(state, [&] { benchmark::DoNotOptimize(bigIntegerToString(x)); });
 }
 
+// GMP's own decimal conversion into a buffer made beforehand: the money text's yardstick.
+void BM_GmpGetStr(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    std::string buffer(mpz_sizeinbase(x.get_mpz_t(), 10) + 2, '\0');
+    measure(state, [&] { benchmark::DoNotOptimize(mpz_get_str(buffer.data(), 10, x.get_mpz_t())); });
+}
+
 void BM_MultiBigIntegerWithDouble(benchmark::State& state) {
     const BigInteger x = valueOfDigits(state.range(0));
     measure(state, [&] { benchmark::DoNotOptimize(multiBigIntegerWithDouble(x, 1.15)); });
+}
+
+// The in-place scaling the tap uses; each pass starts again from the same value (the copy
+// reuses the storage).
+void BM_ScaleBigIntegerWithDouble(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    BigInteger y = x * 2;
+    measure(state, [&] {
+        y = x;
+        scaleBigIntegerWithDouble(y, 1.15);
+        benchmark::DoNotOptimize(y.get_mpz_t());
+    });
+}
+
+// GMP's own multiply and divide for the same x 1.15, on storage made beforehand: the scaling's
+// yardstick.
+void BM_GmpMulDiv(benchmark::State& state) {
+    const BigInteger x = valueOfDigits(state.range(0));
+    BigInteger y = x * 2;
+    measure(state, [&] {
+        mpz_mul_ui(y.get_mpz_t(), x.get_mpz_t(), 1150000);
+        benchmark::DoNotOptimize(mpz_fdiv_q_ui(y.get_mpz_t(), y.get_mpz_t(), 1000000));
+    });
 }
 
 void BM_BigIntegerDiv(benchmark::State& state) {
@@ -94,7 +124,10 @@ void textSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ConvertStringByUnit_d0)->Apply(digitSizes);
 BENCHMARK(BM_ConvertStringByUnit_d2)->Apply(digitSizes);
 BENCHMARK(BM_FullDecimalConversion)->Apply(digitSizes);
+BENCHMARK(BM_GmpGetStr)->Apply(digitSizes);
 BENCHMARK(BM_MultiBigIntegerWithDouble)->Apply(digitSizes);
+BENCHMARK(BM_ScaleBigIntegerWithDouble)->Apply(digitSizes);
+BENCHMARK(BM_GmpMulDiv)->Apply(digitSizes);
 BENCHMARK(BM_BigIntegerDiv)->Apply(digitSizes);
 BENCHMARK(BM_StringToBigInteger)->Apply(textSizes);
 BENCHMARK(BM_StringToBigIntegerScientific)->Apply(textSizes);

@@ -138,5 +138,7 @@ void BM_FullSaveEncryptedArchive(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TapKowtow20Listeners);
-BENCHMARK(BM_ClockTickWithoutSave);
+// A fixed count: each run of the loop pays its untimed saves, so letting the library grow the
+// count to fill its timed half second made this one benchmark take minutes.
+BENCHMARK(BM_ClockTickWithoutSave)->Iterations(20000);
 BENCHMARK(BM_FullSaveEncryptedArchive)->Unit(benchmark::kMillisecond);

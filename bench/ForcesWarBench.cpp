@@ -136,6 +136,7 @@ void BM_ForcesWarStepSettlingEveryWar(benchmark::State& state) {
         ForcesWarManager::getInstance()->update(1);
     }
 }
-BENCHMARK(BM_ForcesWarStepSettlingEveryWar)->Unit(benchmark::kMillisecond);
+// A fixed count: the untimed reset of every war outweighs the timed step.
+BENCHMARK(BM_ForcesWarStepSettlingEveryWar)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Common/AnimationManager.h"
 #include "Common/GameScale.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
@@ -68,6 +69,9 @@ public:
         const int missing = kCoinsInFlight - coinsOnStage();
         if (missing > 0) stage_->dropCoin(missing);
     }
+    // The stage's taps wear the drums while a battle runs, and a worn-out drum takes no tap: the
+    // fighting-stage benchmarks before these leave their battle running.
+    void leaveAnyBattle() { AssetsBattle::getInstance()->setIsAnyFighting(false); }
     // The gate's own reopening waits for frames that a tap benchmark does not run.
     void reopenTapGate() {
         stage_->stopAllActionsByTag(KowtowStage::kTapGateActionTag);
@@ -124,13 +128,16 @@ void BM_StageFrame(benchmark::State& state) {
     state.counters["coins"] = stage.coinsOnStage();
     state.counters["running_actions"] = static_cast<double>(runningActions(stage.stage()));
 }
-BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count here and in the tap benchmarks below: the untimed work between the measured
+// steps would otherwise grow with the count the library picks.
+BENCHMARK(BM_StageFrame)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // One counted tap through the touch dispatcher: the bow, the sound, the coin and the window.
 // Between taps (outside the timing) one frame runs and the gate is opened again; the coins are
 // cleared every 40 taps, about what 20 taps a second leave on the stage.
 void BM_CountedTap(benchmark::State& state) {
     StageRun& stage = run();
+    stage.leaveAnyBattle();
     const s2d::Vec2 centre = stage.centre();
     int taps = 0;
     double counted = 0;
@@ -147,12 +154,14 @@ void BM_CountedTap(benchmark::State& state) {
     }
     stage.clearCoins();
     state.counters["counted"] = counted / taps;
+    if (counted < taps) state.SkipWithError("a tap was not counted: the benchmark timed something else");
 }
-BENCHMARK(BM_CountedTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountedTap)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // The stage's own part of a counted tap: its touch handler alone, as the dispatcher calls it.
 void BM_CountedTapHandler(benchmark::State& state) {
     StageRun& stage = run();
+    stage.leaveAnyBattle();
     s2d::Touch touch(1, stage.centre());
     int taps = 0;
     for (auto _ : state) {
@@ -166,6 +175,7 @@ void BM_CountedTapHandler(benchmark::State& state) {
     }
     stage.clearCoins();
 }
-BENCHMARK(BM_CountedTapHandler)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed frame between taps costs more than the tap.
+BENCHMARK(BM_CountedTapHandler)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,11 @@
 # Settings the build bakes in as defaults; each can be overridden at run time where noted in
 # the README.
-set(QUINDAR_BACKEND_HOST "https://api.quindar.example" CACHE STRING
-    "Back-end base address (scheme and host); overridden by QUINDAR_BACKEND_HOST at run time")
+set(QUINDAR_BACKEND_HOST "" CACHE STRING
+    "Back-end base address (scheme and host; empty: none); overridden by QUINDAR_BACKEND_HOST at run time")
+# The default used to be a placeholder host that resolves nowhere; build folders made then keep it.
+if(QUINDAR_BACKEND_HOST STREQUAL "https://api.quindar.example")
+  set_property(CACHE QUINDAR_BACKEND_HOST PROPERTY VALUE "")
+endif()
 set(QUINDAR_SHARE_APP_KEY "" CACHE STRING
     "The share kit's application key; overridden by QUINDAR_SHARE_APP_KEY at run time")
 

@@ -15,7 +15,7 @@ bool parseSeconds(const std::string& text, double& value) {
     return end == text.c_str() + text.size() && std::isfinite(value) && value >= 0;
 }
 
-bool parseSeed(const std::string& text, uint32_t& value) {
+bool parseWholeNumber(const std::string& text, uint32_t& value) {
     if (text.empty() || text.size() > 10) return false;
     unsigned long long n = 0;
     for (char c : text) {
@@ -39,9 +39,10 @@ const char* hostUsage() {
            "  --package-dir DIR  the packaged game files (default: the build's package)\n"
            "  --seconds N        game seconds to run (default: 30 without a script)\n"
            "  --fast             run as fast as possible instead of in real time\n"
-           "  --window           show the game in a window (mouse: touch, Escape/Backspace: back;\n"
-           "                     closing it leaves the game as its exit dialog does); without\n"
-           "                     --seconds or a script it runs until the window is closed\n"
+           "  --window           show the game in a window (mouse: touch, wheel: zoom the map,\n"
+           "                     Escape/Backspace: back; closing it leaves the game as its exit\n"
+           "                     dialog does); without --seconds or a script it runs until the\n"
+           "                     window is closed; needs a display unless --screenshot is given\n"
            "  --screenshot FILE  write a PNG of the frame drawn at the game time of the --at\n"
            "  --at SECONDS       that follows it (repeatable; works without a display)\n"
            "  --script FILE      commands, one a line ('-' reads standard input a line at a\n"
@@ -50,12 +51,16 @@ const char* hostUsage() {
            "                       background | foreground | dump | save |\n"
            "                       type TEXT | enter | netwait S |\n"
            "                       click X Y (with --window: a mouse click through the window) |\n"
-           "                       labels (each label on screen: its box and text) |\n"
+           "                       labels (each label and captioned picture on screen:\n"
+           "                       its box and text) |\n"
            "                       close (closes the window: save, then end)\n"
            "  --dump             print the scene tree at the end\n"
            "  --log-level L      'info' (default) or 'off'\n"
            "  --archive-set K=V  store V as archive key K before launch (repeatable)\n"
            "  --seed N           seed of the game's random draws (0 .. 4294967295)\n"
+           "  --trace-archive-writes  list each statement that changes the archive after launch\n"
+           "                     (numbered from 1) on standard error\n"
+           "  --kill-at-archive-write N  end with SIGKILL right before that statement, as a crash\n"
            "  --help, --version\n";
 }
 
@@ -77,9 +82,11 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
             o.dumpAtEnd = true;
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--trace-archive-writes") {
+            o.traceArchiveWrites = true;
         } else if (arg == "--data-dir" || arg == "--package-dir" || arg == "--script" || arg == "--seconds" ||
                    arg == "--log-level" || arg == "--archive-set" || arg == "--seed" ||
-                   arg == "--screenshot" || arg == "--at") {
+                   arg == "--screenshot" || arg == "--at" || arg == "--kill-at-archive-write") {
             if (!hasValue || args[i + 1].empty()) {
                 result.error = arg + " needs a value";
                 return result;
@@ -126,9 +133,16 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
                     return result;
                 }
                 o.archiveSets.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+            } else if (arg == "--kill-at-archive-write") {
+                uint32_t statement = 0;
+                if (!parseWholeNumber(v, statement) || statement == 0) {
+                    result.error = "--kill-at-archive-write needs a statement number from 1, not '" + v + "'";
+                    return result;
+                }
+                o.killAtArchiveWrite = statement;
             } else if (arg == "--seed") {
                 uint32_t seed = 0;
-                if (!parseSeed(v, seed)) {
+                if (!parseWholeNumber(v, seed)) {
                     result.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
                     return result;
                 }

@@ -26,6 +26,10 @@ struct HostOptions {
     std::optional<uint32_t> seed;  // the random service's seed; the launch time's when absent
     bool window = false;        // show the game in a desktop window and take its input
     std::vector<HostScreenshot> screenshots;
+    // Crash tests: each statement that changes the archive after launch (BEGIN, a write, COMMIT)
+    // listed on standard error, numbered from 1; the run killed (SIGKILL) right before statement N.
+    bool traceArchiveWrites = false;
+    std::optional<uint32_t> killAtArchiveWrite;
 };
 
 struct HostOptionsResult {

@@ -1,16 +1,17 @@
 #include "HostRunner.h"
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <string>
 #include <thread>
 
 #include "ArchivePresets.h"
+#include "DeviceIdFile.h"
 #include "Common/GameApplication.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -23,7 +24,6 @@
 #include "s2d/FileUtils.h"
 #include "s2d/HttpClient.h"
 #include "s2d/MainThreadQueue.h"
-#include "s2d/Random.h"
 #include "s2d/TextFieldTTF.h"
 #include "s2d/Log.h"
 #include "s2d/SpriteFrameCache.h"
@@ -39,23 +39,8 @@ namespace {
 constexpr int64_t kFrameMicros = 16667;
 constexpr double kDefaultSeconds = 30.0;
 const s2d::Size kWindow(512, 768);
-constexpr const char* kDeviceIdFile = "device-id";
-constexpr int kDeviceIdHexDigits = 32;
 constexpr int kNetWaitPollMs = 5;
 constexpr int64_t kFastPresentMs = 16;
-
-// This install's device id, made once from the random service and kept in the data folder, as
-// a phone keeps its own.
-std::string installDeviceId() {
-    const std::string path = s2d::FileUtils::getInstance()->getWritablePath() + kDeviceIdFile;
-    std::string id;
-    if (std::ifstream in(path); in && std::getline(in, id) && id.size() == kDeviceIdHexDigits) return id;
-    id.clear();
-    static const char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < kDeviceIdHexDigits; ++i) id += kHex[s2d::Random::getInstance()->intInRange(0, 15)];
-    std::ofstream(path) << id << "\n";
-    return id;
-}
 
 // The Java side of the desktop: the activity answers the device-id question a frame later
 // through the same export a phone uses.
@@ -63,7 +48,9 @@ void installJavaSide() {
     auto java = std::make_shared<phone::InProcessJavaBridge>();
     java->setVoidMethodHandler("checkAndroidDeviceID", [](const std::vector<phone::JavaValue>&) {
         s2d::MainThreadQueue::getInstance()->post([] {
-            if (const auto receiver = phone::javaCallReceivers().deviceId) receiver(installDeviceId());
+            const auto receiver = phone::javaCallReceivers().deviceId;
+            if (!receiver) return;
+            receiver(DeviceIdFile::install(s2d::FileUtils::getInstance()->getWritablePath() + DeviceIdFile::kFileName));
         });
     });
     phone::setJavaBridge(java);
@@ -247,6 +234,21 @@ bool HostRunner::execute(const HostCommand& command) {
     return true;
 }
 
+// The fault hook sees every statement that changes the archive; it fails none of them.
+void HostRunner::watchArchiveWrites() const {
+    if (!options_.traceArchiveWrites && !options_.killAtArchiveWrite) return;
+    GameDatabase::setArchiveFaultHook(
+        [trace = options_.traceArchiveWrites, killAt = options_.killAtArchiveWrite, count = 0u](const std::string& sql) mutable {
+            ++count;
+            if (trace) std::fprintf(stderr, "archive write %u: %s\n", count, sql.c_str());
+            if (killAt && count == *killAt) {
+                std::fflush(nullptr);
+                std::raise(SIGKILL);
+            }
+            return false;
+        });
+}
+
 int HostRunner::run(const HostScript& script) {
     size_t next = 0;
     return play([&]() -> std::optional<HostCommand> {
@@ -300,6 +302,7 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
         return 1;
     }
 
+    watchArchiveWrites();
     harness_ = std::make_unique<s2d::testkit::Harness>(kWindow, kFrameMicros);
     // Drawing only when something shows it: the headless run stays as it was.
     if (options_.window || !options_.screenshots.empty()) {
@@ -340,8 +343,9 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
         running = execute(*command);
         std::fflush(stdout);
     }
-    // Without a script (or after it) the game runs on until the time limit.
-    if (running && !commandRefused_ && (options_.seconds.has_value() || (window_ && !scripted))) runFor(std::numeric_limits<double>::infinity());
+    // Without a script the game runs until the time limit (30 s headless by default, none with a
+    // window); after a script, only when --seconds gave one.
+    if (running && !commandRefused_ && (options_.seconds.has_value() || !scripted)) runFor(std::numeric_limits<double>::infinity());
 
     // The player leaves: the phone sends the game to the background, which saves.
     if (!inBackground_ && !s2d::Director::getInstance()->hasEnded()) application_->applicationDidEnterBackground();

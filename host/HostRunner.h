@@ -49,6 +49,8 @@ private:
     void dump() const;
     bool drag(const HostCommand& command);
     bool mustStop() const;
+    // --trace-archive-writes and --kill-at-archive-write.
+    void watchArchiveWrites() const;
     // After each frame: due screenshots, the window's picture and input.
     void afterFrame();
     void takeDueScreenshots();

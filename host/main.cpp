@@ -12,6 +12,7 @@
 #include "HostOptions.h"
 #include "HostRunner.h"
 #include "HostScript.h"
+#include "s2d_sdl/SdlWindow.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The desktop bus library SDL's window connects through keeps a buffer for the life of the
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::printf("quindar %s\n", QUINDAR_VERSION);
         return 0;
+    }
+
+    // An off-screen window nobody can see or close would run until killed.
+    if (options.window && options.screenshots.empty() && !s2d::sdl::SdlWindow::hasDisplay()) {
+        std::fprintf(stderr,
+                     "quindar: --window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set "
+                     "(with --screenshot the frames are drawn off-screen)\n");
+        return 2;
     }
 
     // Refused presets stop the run before anything is written.

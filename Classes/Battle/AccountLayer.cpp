@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Battle/EnemyGeneralSprite.h"
+#include "Battle/LevelVictory.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "Common/AudioManager.h"
 #include "Common/CircleMove.h"
@@ -11,13 +12,9 @@
 #include "Common/ScreenToolkit.h"
 #include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
-#include "GamePlayData/AssetsCoin.h"
-#include "GamePlayData/AssetsDiamond.h"
-#include "GamePlayData/AssetsPrestige.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/GameStatics.h"
-#include "GamePlayData/MinisterDataHelper.h"
 #include "Services/BackEndParamHelper.h"
 #include "Services/StoreChannel.h"
 #include "s2d/ActionEase.h"
@@ -175,7 +172,8 @@ s2d::MenuItemSprite* AccountLayer::getAdviceButton(int index) const {
 }
 
 void AccountLayer::initAccountLayer(SMDisplayLayerType type) {
-    GamePlayData::getInstance()->setSkillUpgGeneral({});
+    // A win's skill notices come from its record; any other list is left from an earlier one.
+    if (type == eDisplayLayer_SettlementLoss) GamePlayData::getInstance()->setSkillUpgGeneral({});
     ScreenToolkit::addDimmer(this, kDimAlpha);
     const s2d::Size window = s2d::Director::getInstance()->getWinSize();
     m_panel = s2d::Sprite::create();
@@ -232,21 +230,8 @@ void AccountLayer::initBoard(const s2d::Size& frame) {
     m_prestigeLabel = m_boardRows[kPrestigeRow];
 }
 
-const LevelInfo* AccountLayer::findLevel() const {
-    GamePlayData* data = GamePlayData::getInstance();
-    return m_isNormal ? data->findLevelInfo(m_levelId) : data->findEliteLevelInfo(m_levelId);
-}
-
 void AccountLayer::initWin(const s2d::Size& frame) {
-    GamePlayData* data = GamePlayData::getInstance();
-    if (const LevelInfo* level = findLevel()) {
-        m_boardRows[kExperienceRow]->setString(ConvertStringByUnit(level->experience));
-        const bool firstPlay = data->getIsFirstPlay();
-        if (m_isNormal) m_prestigeLabel->setString(firstPlay ? ConvertStringByUnit(level->prestige) : std::string("0"));
-        sendPrize(firstPlay);
-    } else {
-        s2d::log("AccountLayer: level %d is not in the tables, no prize", m_levelId);
-    }
+    showPrizes();
 
     m_generalStrip = ScreenToolkit::frameSprite(kStripPicture);
     m_generalStrip->setAnchorPoint(s2d::Vec2(0, 0.5f));
@@ -317,51 +302,23 @@ void AccountLayer::initAdvice(const s2d::Size& frame) {
 
 // ---- Prizes ----
 
-bool AccountLayer::isPrestigeWithheld(const BigInteger& prestige) const {
-    CourtManager* court = CourtManager::getInstance();
-    MinisterDataHelper* ministers = MinisterDataHelper::getInstance();
-    const int level = court->getCurrentCourtLevel();
-    const int step = court->getCurrentCourtStep();
-    const BigInteger earned = prestige - GameArchiveManager::getInstance()->getLastCourtExperienceData();
-    const BigInteger toNext =
-        ministers->getCourtLevelData(level + 1).prestigeThreshold - ministers->getCourtLevelData(level).prestigeThreshold;
-    return earned >= toNext && level + 1 >= ministers->getCourtStepData(step + 1).requiredCourtLevel;
-}
-
-void AccountLayer::sendPrize(bool firstPlay) {
-    const LevelInfo* found = findLevel();
-    if (found == nullptr) return;
-    const LevelInfo level = *found;
-    GamePlayData::getInstance()->setLevelInfo(level);
-    if (m_isNormal) {
-        AssetsPrestige* prestige = AssetsPrestige::getInstance();
-        if (firstPlay) {
-            if (isPrestigeWithheld(prestige->getCurrentPrestigeNumber())) {
-                m_prestigeLabel->setScale(kWithheldScale);
-                m_prestigeLabel->setString(MinisterDataHelper::getInstance()->isCourtLevelFull() ? kCourtFullText
-                                                                                                  : kCourtStepDueText);
-            } else {
-                prestige->setCurrentPrestigeNumber(prestige->getCurrentPrestigeNumber() + level.prestige);
-            }
-        }
-    } else {
-        GameArchiveManager* archive = GameArchiveManager::getInstance();
-        const BattleType mode = BattleType(level.battleMode);
-        if (archive->isEliteEveryCheckPointFirstIn(level.cityId, mode) < 1) {
-            AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(level.firstClearDiamonds));
-            archive->setEliteEveryCheckPointFirstIn(level.cityId, mode, 1);
-        }
-        AssetsCoin::getInstance()->addTotalCoinNumbers(level.coins);
+// The win granted them as it was recorded; a win that was not stored shows none.
+void AccountLayer::showPrizes() {
+    const LevelVictory::Prizes& prizes = LevelVictory::lastPrizes();
+    if (prizes.levelId != m_levelId || prizes.normal != m_isNormal) {
+        s2d::log("AccountLayer: no prize recorded for level %d", m_levelId);
+        return;
     }
-    grantExperience(level.experience);
-}
-
-void AccountLayer::grantExperience(const BigInteger& experience) {
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    for (const SquadType lane : {eSquadType_0, eSquadType_1, eSquadType_2}) {
-        const GENERAL_TYPES general = SquadFormationManager::getInstance()->getSquadGeneral(lane);
-        if (general == eGeneralType_None) continue;
-        archive->setGeneralArtifactValue(general, archive->getGeneralArtifactValue(general) + experience);
+    m_boardRows[kExperienceRow]->setString(ConvertStringByUnit(prizes.experience));
+    switch (prizes.prestigeOutcome) {
+        case LevelVictory::Prestige::Granted: m_prestigeLabel->setString(ConvertStringByUnit(prizes.prestige)); break;
+        case LevelVictory::Prestige::CourtStepDue:
+        case LevelVictory::Prestige::CourtFull:
+            m_prestigeLabel->setScale(kWithheldScale);
+            m_prestigeLabel->setString(prizes.prestigeOutcome == LevelVictory::Prestige::CourtFull ? kCourtFullText
+                                                                                                   : kCourtStepDueText);
+            break;
+        case LevelVictory::Prestige::NotGranted: break;
     }
 }
 

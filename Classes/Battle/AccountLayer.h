@@ -17,8 +17,8 @@ class Sprite;
 
 // The settlement after the result banner: display layer 5 after a won fight, 6 after a lost one.
 // It shows the kills, the prestige and experience gained, the slain enemy generals after a win
-// and three pieces of advice after a loss. Building a win grants the level's prizes once; the
-// confirm button closes it and moves the tutorial on.
+// and three pieces of advice after a loss. A win shows the prizes LevelVictory granted when it
+// was recorded; the confirm button closes it and moves the tutorial on.
 class AccountLayer : public s2d::Layer {
 public:
     static AccountLayer* create(SMDisplayLayerType type, int levelId, bool normal);
@@ -28,7 +28,6 @@ public:
     void onEnter() override;
 
     void initAccountLayer(SMDisplayLayerType type);
-    void sendPrize(bool firstPlay);
     void toggleSureButton(s2d::Ref* sender);
     void toggleGeneralButton(s2d::Ref* sender);
     void toggleBinQuanButton(s2d::Ref* sender);
@@ -58,16 +57,13 @@ public:
     static constexpr int kAdviceTutorialStep = 26;
 
 private:
-    // Null for a level the tables lack: such a settlement shows zeros and grants nothing.
-    const LevelInfo* findLevel() const;
     void initBoard(const s2d::Size& frame);
     void initWin(const s2d::Size& frame);
     void initAdvice(const s2d::Size& frame);
     // The loss path of the confirm button, shared by the generals advice.
     void closeAfterLoss();
     static void followTutorial();
-    void grantExperience(const BigInteger& experience);
-    bool isPrestigeWithheld(const BigInteger& prestige) const;
+    void showPrizes();
 
     SMDisplayLayerType m_type = eDisplayLayer_SettlementWin;
     s2d::Scale9Sprite* m_frame = nullptr;

@@ -78,7 +78,7 @@ void GeneralPanel::initGeneralPanel() {
     scrollView_->setDirection(s2d::ScrollView::Direction::VERTICAL);
     scrollView_->setDelegate(this);
     background_->addChild(scrollView_, kListZOrder);
-    s2d::log("是否buc: %d", scrollView_->isBounceable() ? 1 : 0);
+    s2d::log("GeneralPanel: the general list bounces at its ends: %s", scrollView_->isBounceable() ? "yes" : "no");
 
     GeneralItem* sample = GeneralItem::create(lane_, static_cast<GENERAL_TYPES>(0), rowWidth);
     const float rowHeight = sample != nullptr ? sample->getContentSize().height : 0;

@@ -12,6 +12,7 @@
 #include "s2d/Director.h"
 #include "s2d/GLView.h"
 #include "s2d/HttpClient.h"
+#include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 #include "s2d/Random.h"
 #include "s2d/WallClock.h"
@@ -39,6 +40,9 @@ void GameApplication::initGLContextAttrs() {
 bool GameApplication::applicationDidFinishLaunching() {
     // Deployment wiring first: the HTTP limits and authorities, and where the Java side's calls go.
     GameSettings::getInstance()->configureHttpClient(*s2d::HttpClient::getInstance());
+    if (!GameSettings::getInstance()->hasBackendHost()) {
+        s2d::log("No back end is set (QUINDAR_BACKEND_HOST): the server time and gift codes stay offline");
+    }
     installJavaCallRouting();
     BackEndDataHelper::getInstance()->onAppLaunched();
     s2d::Director* director = s2d::Director::getInstance();

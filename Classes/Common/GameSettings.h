@@ -14,8 +14,10 @@ class GameSettings {
 public:
     static GameSettings* getInstance();
 
-    // Scheme and host of the back end, HTTPS by default ("QUINDAR_BACKEND_HOST").
+    // Scheme and host of the back end ("QUINDAR_BACKEND_HOST"); empty when none is set, and then
+    // no request goes to a back end.
     const std::string& getBackendHost() const { return backendHost_; }
+    bool hasBackendHost() const { return !backendHost_.empty(); }
     void setBackendHost(const std::string& host) { backendHost_ = host; }
 
     // Plain HTTP is accepted only for loopback addresses and only when this is on

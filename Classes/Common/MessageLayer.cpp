@@ -10,6 +10,7 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
+#include "GamePlayData/LedgerTransaction.h"
 #include "Services/BackEndDataHelper.h"
 #include "s2d/Label.h"
 #include "s2d/Menu.h"
@@ -136,9 +137,12 @@ void MessageLayer::grantSurpriseGift() {
     const int level = archive->getSurpriseGiftLevel();
     BackEndDataHelper::getInstance()->onCustomEvent(kGiftEvent, std::to_string(level).c_str());
     const auto [diamonds, coins] = getFreeReward(level);
+    // The gift and the level it moves on to are stored together.
+    LedgerTransaction step;
     AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(diamonds));
     AssetsCoin::getInstance()->addTotalCoinNumbers(BigInteger(coins));
     archive->setSurpriseGiftLevel(level + 1);
+    step.commit();
 }
 
 void MessageLayer::toggleSureButton(s2d::Ref*) {

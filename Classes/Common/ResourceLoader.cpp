@@ -3,7 +3,6 @@
 #include "Common/AnimationManager.h"
 #include "Common/AudioManager.h"
 #include "Common/PackedResourceReader.h"
-#include "s2d/Image.h"
 #include "s2d/Log.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
@@ -139,12 +138,8 @@ void ResourceLoader::makeAtlas(const std::string& name) {
 
     PixelFormat format;
     if (pixelFormatForAtlas(name, format)) s2d::Texture2D::setDefaultAlphaPixelFormat(format);
-    auto* decoded = new s2d::Image();
-    s2d::Texture2D* texture = nullptr;
-    if (decoded->initWithImageData(image->second.data(), image->second.size())) {
-        texture = s2d::TextureCache::getInstance()->addImage(decoded, name);
-    }
-    decoded->release();
+    // The pixels are decoded when a frame of the atlas is first drawn.
+    s2d::Texture2D* texture = s2d::TextureCache::getInstance()->addImageData(std::move(image->second), name);
     if (texture == nullptr) {
         s2d::log("qxgamedata: the image of atlas \"%s\" does not decode, atlas skipped", name.c_str());
     } else {

@@ -65,9 +65,9 @@ BigInteger AssetsCoin::getCoinNumbers() {
     BigInteger coins = kowtowBase_ * GameArchiveManager::getAddQuindarMultiple(tier);
     // The bonus is added to 1 in single precision, as the stored figures are floats.
     const float bonusFactor = 1.0f + archive->getAddQuindarCoinsPercent();
-    coins = multiBigIntegerWithDouble(coins, bonusFactor);
+    scaleBigIntegerWithDouble(coins, bonusFactor);
     if (s2d::Random::getInstance()->unitClosed() < archive->getQuindarCritPercent()) {
-        coins = multiBigIntegerWithDouble(coins, archive->getQuindarCritValue());
+        scaleBigIntegerWithDouble(coins, archive->getQuindarCritValue());
     }
     return coins;
 }

@@ -305,26 +305,64 @@ constexpr unsigned long kHalfMillion = 500000;
 
 }  // namespace
 
-BigInteger multiBigIntegerWithDouble(const BigInteger& x, double f) {
-    if (!(f > 0.0) || !std::isfinite(f)) return BigInteger();
-    const double scaled = std::round(f * 1e6);
-    if (scaled <= 0.0) return BigInteger();
+namespace {
 
-    mpz_t product;
-    mpz_init2(product, static_cast<mp_bitcnt_t>(mpz_sizeinbase(x.get_mpz_t(), 2) + 2 * GMP_NUMB_BITS));
-    if (scaled < 18446744073709551616.0 && sizeof(unsigned long) >= sizeof(uint64_t)) {
-        mpz_mul_ui(product, x.get_mpz_t(), static_cast<unsigned long>(scaled));
+// Scales a one-limb magnitude with 128-bit arithmetic; false when the factor or the result does
+// not fit, for the general path to take.
+bool scaleOneLimb(mpz_ptr value, unsigned long long factor) {
+    if constexpr (GMP_NUMB_BITS != 64 || sizeof(unsigned long) < sizeof(uint64_t)) {
+        return false;
+    } else {
+        const mp_size_t size = value->_mp_size;
+        if (size != 1 && size != -1) return false;
+        const unsigned __int128 product = static_cast<unsigned __int128>(value->_mp_d[0]) * factor;
+        unsigned __int128 quotient = product / kMillion;
+        const unsigned long long remainder = static_cast<unsigned long long>(product % kMillion);
+        // Half up toward plus infinity: a negative value's magnitude rounds up only past the half.
+        if (size > 0 ? remainder >= kHalfMillion : remainder > kHalfMillion) ++quotient;
+        if (quotient >> 64 != 0) return false;
+        const auto limb = static_cast<mp_limb_t>(quotient);
+        value->_mp_d[0] = limb;
+        value->_mp_size = limb == 0 ? 0 : size;
+        return true;
+    }
+}
+
+}  // namespace
+
+void scaleBigIntegerWithDouble(BigInteger& x, double f) {
+    mpz_ptr value = x.get_mpz_t();
+    if (!(f > 0.0) || !std::isfinite(f)) {
+        mpz_set_ui(value, 0);
+        return;
+    }
+    const double scaled = std::round(f * 1e6);
+    if (scaled <= 0.0) {
+        mpz_set_ui(value, 0);
+        return;
+    }
+    const bool wordFactor = scaled < 18446744073709551616.0 && sizeof(unsigned long) >= sizeof(uint64_t);
+    if (wordFactor && scaleOneLimb(value, static_cast<unsigned long long>(scaled))) return;
+    if (wordFactor) {
+        mpz_mul_ui(value, value, static_cast<unsigned long>(scaled));
     } else {
         // f x 10^6 no longer fits a double's integers: build it from f's whole part and fraction.
         const double whole = std::trunc(f);
-        mpz_set_d(product, whole);
-        mpz_mul_ui(product, product, kMillion);
-        mpz_add_ui(product, product, static_cast<unsigned long>(std::round((f - whole) * 1e6)));
-        mpz_mul(product, product, x.get_mpz_t());
+        mpz_t factor;
+        mpz_init_set_d(factor, whole);
+        mpz_mul_ui(factor, factor, kMillion);
+        mpz_add_ui(factor, factor, static_cast<unsigned long>(std::round((f - whole) * 1e6)));
+        mpz_mul(value, value, factor);
+        mpz_clear(factor);
     }
-    const unsigned long remainder = mpz_fdiv_q_ui(product, product, kMillion);
-    if (remainder >= kHalfMillion) mpz_add_ui(product, product, 1);
-    return BigInteger::adopt(product);
+    const unsigned long remainder = mpz_fdiv_q_ui(value, value, kMillion);
+    if (remainder >= kHalfMillion) mpz_add_ui(value, value, 1);
+}
+
+BigInteger multiBigIntegerWithDouble(const BigInteger& x, double f) {
+    BigInteger result(x);
+    scaleBigIntegerWithDouble(result, f);
+    return result;
 }
 
 double bigIntegerDiv(const BigInteger& a, const BigInteger& b) {
@@ -354,6 +392,7 @@ constexpr size_t kMaxUnitIndex = 30;
 // decimal conversion; it covers every amount whose shown digits fit 64 bits.
 constexpr size_t kMaxTablePower = 128;
 constexpr size_t kMaxLeadingDigits = 19;
+static_assert(GMP_NUMB_BITS >= 64, "the money text reads values of up to 19 digits from one limb");
 
 const std::array<mpz_t, kMaxTablePower + 1>& powersOfTen() {
     static const auto table = [] {
@@ -362,6 +401,22 @@ const std::array<mpz_t, kMaxTablePower + 1>& powersOfTen() {
             mpz_init(powers[i]);
             mpz_ui_pow_ui(powers[i], 10, i);
         }
+        return powers;
+    }();
+    return table;
+}
+
+// Up to this many shown digits are estimated in doubles: |x| and 10^k each lose under 2^-52 of
+// themselves and the division 2^-53, so the estimate is off by under 1e-6 and its whole part is
+// exact unless it lies that close to a whole number.
+constexpr size_t kMaxEstimatedDigits = 9;
+constexpr double kEstimateMargin = 1e-6;
+
+// The same powers as doubles (truncated as mpz_get_d truncates).
+const std::array<double, kMaxTablePower + 1>& powersOfTenAsDoubles() {
+    static const auto table = [] {
+        std::array<double, kMaxTablePower + 1> powers;
+        for (size_t i = 0; i <= kMaxTablePower; ++i) powers[i] = mpz_get_d(powersOfTen()[i]);
         return powers;
     }();
     return table;
@@ -438,11 +493,14 @@ std::string ConvertStringByUnit(const BigInteger& x, int d) {
     if (estimate <= kMaxLeadingDigits) {
         // Small enough for one limb's worth of digits: convert on the stack.
         char buffer[kMaxLeadingDigits + 3];
-        mpz_get_str(buffer, 10, value);
-        std::string_view digits(buffer + (negative ? 1 : 0));
+        char* end = buffer;
+        if (negative) *end++ = '-';
+        const mp_limb_t magnitude = value->_mp_size == 0 ? 0 : value->_mp_d[0];
+        end = std::to_chars(end, buffer + sizeof(buffer), static_cast<unsigned long long>(magnitude)).ptr;
+        const std::string_view digits(buffer + (negative ? 1 : 0), static_cast<size_t>(end - buffer) - (negative ? 1 : 0));
         std::string out;
         if (digits.size() <= kFullTextDigits) {
-            out.assign(buffer);
+            out.assign(buffer, end);
             return out;
         }
         composeMoney(out, negative, digits, shapeFor(digits.size(), d));
@@ -456,7 +514,20 @@ std::string ConvertStringByUnit(const BigInteger& x, int d) {
     const size_t shown = shape.head + shape.pointDigits;
     if (shown > kMaxLeadingDigits) return moneyFromFullText(x, d);
 
-    // The shown digits are |x| / 10^(n - shown); the division runs on stack limbs.
+    char buffer[kMaxLeadingDigits + 1];
+    std::string out;
+    // The shown digits are |x| / 10^(n - shown); few of them come from doubles when the
+    // estimate is clear of a digit boundary.
+    if (shown <= kMaxEstimatedDigits) {
+        const double estimate = std::fabs(mpz_get_d(value)) / powersOfTenAsDoubles()[n - shown];
+        const double whole = std::floor(estimate);
+        if (estimate - whole > kEstimateMargin && whole + 1.0 - estimate > kEstimateMargin) {
+            const auto written = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<unsigned long long>(whole));
+            composeMoney(out, negative, std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), shape);
+            return out;
+        }
+    }
+    // Else the division runs on stack limbs.
     mpz_srcptr divisor = powers[n - shown];
     const mp_size_t nn = std::abs(value->_mp_size);
     const mp_size_t dn = std::abs(divisor->_mp_size);
@@ -465,9 +536,7 @@ std::string ConvertStringByUnit(const BigInteger& x, int d) {
     mp_limb_t remainder[kMaxLimbs + 1];
     mpn_tdiv_qr(quotient, remainder, 0, value->_mp_d, nn, divisor->_mp_d, dn);
 
-    char buffer[kMaxLeadingDigits + 1];
     const auto written = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<unsigned long long>(quotient[0]));
-    std::string out;
     composeMoney(out, negative, std::string_view(buffer, static_cast<size_t>(written.ptr - buffer)), shape);
     return out;
 }

@@ -119,6 +119,9 @@ BigInteger stringToBigInteger(const std::string& text);
 
 // x scaled by f kept to six decimals, rounded half up. A factor that is not above 0 gives 0.
 BigInteger multiBigIntegerWithDouble(const BigInteger& x, double f);
+// The same scaling in place. A value of one machine word whose result fits one word keeps its
+// storage (no allocation): every game-sized amount.
+void scaleBigIntegerWithDouble(BigInteger& x, double f);
 
 // a / b as a real number, clamped in magnitude to 16384; (a, 0) gives +-16384 by the sign of a,
 // (0, 0) gives 0.

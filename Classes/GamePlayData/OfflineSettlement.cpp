@@ -59,6 +59,8 @@ std::string OfflineSettlement::requestUrl() {
 }
 
 void OfflineSettlement::sendRequest() {
+    // The launch said once that there is none.
+    if (!GameSettings::getInstance()->hasBackendHost()) return;
     const std::string url = requestUrl();
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {
         s2d::log("AssetsTimer: the back-end address is not https; no server-time request");

@@ -171,6 +171,20 @@ void HaremManager::onHaremChargeIntimacyAllStar(HaremType n) {
     messageObserversHaremDataUpdate();
 }
 
+HaremManager::LadySnapshot HaremManager::snapshot(HaremType n) const {
+    if (!isLady(n)) return {};
+    return {ladies_[n], climaxRemaining_[n]};
+}
+
+void HaremManager::restore(HaremType n, const LadySnapshot& state) {
+    if (!isLady(n)) return;
+    const bool climax = getHaremClimaxEnable(n);
+    ladies_[n] = state.data;
+    climaxRemaining_[n] = state.climaxRemaining;
+    if (climax != getHaremClimaxEnable(n)) messageObserversHaremClimaxEnable(n, !climax);
+    messageObserversHaremDataUpdate();
+}
+
 void HaremManager::setHaremHaveEnable(HaremType n, bool owned) {
     if (!isLady(n)) return;
     ladies_[n].isHave = owned;

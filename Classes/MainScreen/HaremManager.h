@@ -26,6 +26,13 @@ public:
     void onHaremIntimacyTouch(HaremType lady);
     // Fills her intimacy; the caller has taken the price.
     void onHaremChargeIntimacyAllStar(HaremType lady);
+    // Her whole state, so a step the archive did not store can put her back as she was.
+    struct LadySnapshot {
+        HaremRunningData data;
+        long long climaxRemaining = 0;
+    };
+    LadySnapshot snapshot(HaremType lady) const;
+    void restore(HaremType lady, const LadySnapshot& state);
     void setHaremHaveEnable(HaremType lady, bool owned);
     bool getHaremClimaxEnable(HaremType lady) const;
     void setHaremClimaxEnable(HaremType lady, bool on);

@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "MainScreen/JomboHarem.h"
 
 #include <algorithm>
@@ -301,8 +302,13 @@ void JomboHarem::toggleBuyIntimacyBtn(s2d::Ref*) {
         SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
         return;
     }
+    // The filled intimacy and its price are stored together.
+    HaremManager* harem = HaremManager::getInstance();
+    const HaremManager::LadySnapshot before = harem->snapshot(lady_);
+    LedgerTransaction step;
     diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - kPrice);
-    HaremManager::getInstance()->onHaremChargeIntimacyAllStar(lady_);
+    harem->onHaremChargeIntimacyAllStar(lady_);
+    if (!step.commit()) harem->restore(lady_, before);
 }
 
 void JomboHarem::onHaremClimaxEnable(HaremType lady, bool on) {

@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "MainScreen/KowtowStage.h"
 
 #include <algorithm>
@@ -850,9 +851,14 @@ void KowtowStage::onBrokenDrumsTouch(const s2d::Touch* touch) {
         SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_DiamondShortage);
         return;
     }
-    MinisterDataHelper::getInstance()->setDrumsLifeValue(GameArchiveManager::getInstance()->getMaxDrumsValue());
+    {
+        // The repaired drums and their price are stored together.
+        LedgerTransaction step;
+        MinisterDataHelper::getInstance()->setDrumsLifeValue(GameArchiveManager::getInstance()->getMaxDrumsValue());
+        diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - kRepairPrice);
+        if (!step.commit()) return;
+    }
     showDurability();
-    diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - kRepairPrice);
     repairNotice_->setVisible(false);
     if (ruler_ != nullptr) ruler_->kowtow(1);
 }

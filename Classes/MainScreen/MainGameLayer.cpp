@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "MainScreen/MainGameLayer.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ int MainGameLayer::m_showInterstitialCount = 3;
 int MainGameLayer::m_showInterstitialBase = 1;
 
 namespace {
+
+constexpr int kRatingDiamonds = 10;
+constexpr int kVideoDiamonds = 3;
+
+// A reward of the outside services, stored as it is granted.
+void grantDiamonds(int diamonds) {
+    LedgerTransaction step;
+    AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(diamonds));
+    step.commit();
+}
 
 constexpr const char* kBackground = "ui_panel_bg.png";
 constexpr const char* kTopFramePicture = "ui_panel_top_frame.png";
@@ -1097,11 +1108,11 @@ void MainGameLayer::onExitAchievement(s2d::Ref*) { showAchieveRedDotIfWaiting();
 
 void MainGameLayer::onBackgroundBack(s2d::Ref*) { refreshDayActivity(); }
 
-void MainGameLayer::onRatingSuccess() { AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(10)); }
+void MainGameLayer::onRatingSuccess() { grantDiamonds(kRatingDiamonds); }
 
 void MainGameLayer::onVideoCompleted(bool completed, AdVideoType type) {
     if (!completed || (static_cast<int>(type) != 1 && static_cast<int>(type) != 2)) return;
-    AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(3));
+    grantDiamonds(kVideoDiamonds);
     if (videoPopupToggle_) SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_VideoOffer);
     videoPopupToggle_ = !videoPopupToggle_;
 }

@@ -9,7 +9,6 @@
 #include "Common/ScreenToolkit.h"
 #include "Common/ShieldLayer.h"
 #include "Common/TextFormatter.h"
-#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -17,6 +16,7 @@
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/MinisterDataHelper.h"
+#include "GamePlayData/PaidStep.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/ActionInterval.h"
@@ -406,21 +406,15 @@ void MinisterUpgItem::toggleUpgButton(s2d::Ref*) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const int level = archiveLevel(ministerIndex_);
     if (level == 0) {
-        {
-            // The minister, its skill and its price are stored together.
-            ArchiveTransaction scope;
-            dealWithMinisterSkill();
-            archive->setMinisterLevel(ministerIndex_, 1);
-            if (isPaid()) {
-                archive->setPayMinisterLevelID(ministerIndex_, 1);
-                AssetsDiamond::getInstance()->setCurrentDiamondNumber(AssetsDiamond::getInstance()->getCurrentDiamondNumber() -
-                                                                     minister_.summonPrice);
-            } else {
-                AssetsCoin::getInstance()->setCurrentCoinNumber(AssetsCoin::getInstance()->getCurrentCoinNumber() -
-                                                               minister_.summonPrice);
-            }
-            if (!scope.commit()) s2d::log("MinisterUpgItem: the summon was not stored");
-        }
+        // The minister, its skill and its price are stored together.
+        const bool paid = isPaid();
+        const bool summoned =
+            PaidStep::pay(paid ? PaidStep::Currency::Diamonds : PaidStep::Currency::Coins, minister_.summonPrice, [&] {
+                dealWithMinisterSkill();
+                archive->setMinisterLevel(ministerIndex_, 1);
+                if (paid) archive->setPayMinisterLevelID(ministerIndex_, 1);
+            });
+        if (!summoned) return;
         // The list reloads on this post, taking this row out and back in: keep it alive.
         s2d::RefPtr<MinisterUpgItem> self(this);
         s2d::NotificationCenter::getInstance()->postNotification(kUnlockedNotification, this);
@@ -430,11 +424,12 @@ void MinisterUpgItem::toggleUpgButton(s2d::Ref*) {
             scenes->pushSceneWithTutorialConversation(ConversationTypes(kSummonConversation));
         }
     } else {
-        ArchiveTransaction scope;
         const BigInteger cost = helper->getMinisterConsume(ministerIndex_, level);
-        archive->setMinisterLevel(ministerIndex_, level + 1);
-        AssetsCoin::getInstance()->setCurrentCoinNumber(AssetsCoin::getInstance()->getCurrentCoinNumber() - cost);
-        if (!scope.commit()) s2d::log("MinisterUpgItem: the upgrade was not stored");
+        const int minister = ministerIndex_;
+        if (!PaidStep::pay(PaidStep::Currency::Coins, cost,
+                           [archive, minister, level] { archive->setMinisterLevel(minister, level + 1); })) {
+            return;
+        }
     }
     playUpgradeEffect();
     upgradeUpgInfo();

@@ -40,7 +40,7 @@ void OfficeUpgradeScroll::initLayout() {
     const s2d::Size size = getContentSize();
     container_ = s2d::Layer::create();
     scrollView_ = ScreenToolkit::addVerticalList(this, size, this, container_);
-    s2d::log("是否buc: %d", scrollView_->isBounceable() ? 1 : 0);
+    s2d::log("OfficeUpgradeScroll: the court list bounces at its ends: %s", scrollView_->isBounceable() ? "yes" : "no");
 
     const int count = GamePlayData::getInstance()->getMinisterDataCount();
     for (int i = 0; i < count; ++i) {

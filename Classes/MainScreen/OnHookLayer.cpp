@@ -179,9 +179,12 @@ void OnHookLayer::toggleCollectBtn(s2d::Sprite* picture) {
     coinsPerWave_ = kCoinsPerWave;
     amountPerCoin_ = GameArchiveManager::getInstance()->getOnHookCoinTotal() / BigInteger(kWaveCount * kCoinsPerWave) *
                      BigInteger(kChoices[choice].multiplier);
-    // Paying first keeps the diamonds and the collection together: a failed step collects nothing.
-    const bool paid = PaidStep::pay(PaidStep::Currency::Diamonds, BigInteger(kChoices[choice].price), [] {});
-    if (paid) {
+    const BigInteger price(kChoices[choice].price);
+    if (PaidStep::canAfford(PaidStep::Currency::Diamonds, price)) {
+        // The price rides with the collection: the save that credits the last coin and zeroes the
+        // total stores it too, so a crash during the flight keeps neither.
+        AssetsDiamond* diamonds = AssetsDiamond::getInstance();
+        diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - price);
         retain();
         s2d::NotificationCenter::getInstance()->postNotification(kCollectNotification, this);
         toggleCancelBtn(nullptr);

@@ -3,12 +3,12 @@
 #include "Common/AudioManager.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
-#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GamePlayData.h"
+#include "GamePlayData/PaidStep.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Log.h"
 #include "s2d/Menu.h"
@@ -109,12 +109,10 @@ void RunnersUpgItem::toggleUpgButton(s2d::Ref*) {
     }
     AudioManager::getInstance()->playGameEffect(eEFFECT_TYPE(8), false);
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    {
-        // The runner and its price are stored together.
-        ArchiveTransaction scope;
-        archive->setRunnersLevel(runnerIndex_, archive->getRunnersLevel(runnerIndex_) + 1);
-        diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() - BigInteger(kPrice));
-        if (!scope.commit()) s2d::log("RunnersUpgItem: the purchase was not stored");
+    const int runner = runnerIndex_;
+    if (!PaidStep::pay(PaidStep::Currency::Diamonds, BigInteger(kPrice),
+                       [archive, runner] { archive->setRunnersLevel(runner, archive->getRunnersLevel(runner) + 1); })) {
+        return;
     }
     upgradeUpgInfo();
     s2d::NotificationCenter::getInstance()->postNotification(kUnlockedNotification, this);

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "Common/GameScale.h"
-#include "Common/JsonText.h"
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
@@ -12,6 +11,7 @@
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsDiamond.h"
+#include "Services/GiftCodeReply.h"
 #include "s2d/ActionEase.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
@@ -52,114 +52,14 @@ constexpr float kPanelShrink = 0.3f;
 constexpr int kTimeoutStatus = 504;
 constexpr const char* kRefreshGeneralsNotice = "NC_REFRESH_GENERALINFO";
 
-constexpr int kDiamondsItem = 1;
-
-// What each gift pack (items 2 to 6) grants: the generals it recruits, its awakening pills and
-// diamonds, the gift bag it marks bought (0 none), whether it holds Zhao Yun's three weapons.
-struct GiftPack {
-    int item;
-    std::vector<int> generals;
-    int awakenPills;
-    int diamonds;
-    int bag;
-    bool zhaoYunWeapons;
-    const char* line;
-};
 constexpr int kZhaoYun = 16;
 constexpr int kZhaoYunWeaponSlots = 3;
-const GiftPack kGiftPacks[] = {
-    {2, {kZhaoYun}, 2, 80, 201, false, "获得：新手礼包"},
-    {3, {20, 17, 15}, 0, 0, 204, false, "获得：桃园结义礼包"},
-    {4, {}, 0, 0, 202, true, "获得：赵云装备礼包"},
-    {5, {18, 7}, 0, 100, 0, false, "获得：卧龙凤雏礼包"},
-    {6, {9, 8}, 0, 0, 0, false, "获得：女武神礼包"},
-};
-
-const GiftPack* findPack(int item) {
-    for (const GiftPack& pack : kGiftPacks) {
-        if (pack.item == item) return &pack;
-    }
-    return nullptr;
-}
 
 // The item in a menu of its own placed at `at`, as the popup's buttons are.
 s2d::Menu* menuAt(s2d::MenuItem* item, const s2d::Vec2& at) {
     auto* menu = s2d::Menu::create({item});
     menu->setPosition(at);
     return menu;
-}
-
-struct Reply {
-    bool valid = false;
-    long long code = 0;
-    std::string message;
-    std::vector<RedemptionReward> rewards;
-};
-
-bool intMember(const rapidjson::Value& object, const char* name, int& out) {
-    const auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsInt()) return false;
-    out = member->value.GetInt();
-    return true;
-}
-
-// An object with an integer "code"; when it is non-zero, "data" if present is an array of
-// objects with integer "item" and "num", diamonds (item 1) between 1 and the cap. Anything
-// else is refused whole.
-Reply readReply(const std::string& body) {
-    Reply reply;
-    rapidjson::Document document;
-    if (!JsonText::parse(document, body) || !document.IsObject()) {
-        s2d::log("Failed to read the json content, %s", "onRedemptionCodeCheckResult");
-        return reply;
-    }
-    const auto code = document.FindMember("code");
-    if (code == document.MemberEnd() || !code->value.IsInt64()) return reply;
-    reply.code = code->value.GetInt64();
-    const auto message = document.FindMember("message");
-    if (message != document.MemberEnd() && message->value.IsString()) {
-        reply.message.assign(message->value.GetString(), message->value.GetStringLength());
-    }
-    if (reply.code != 0) {
-        const auto data = document.FindMember("data");
-        if (data != document.MemberEnd()) {
-            if (!data->value.IsArray()) return reply;
-            const auto entries = data->value.GetArray();
-            if (entries.Size() > ExchangeLayer::kMaxRewardsPerReply) {
-                s2d::log("ExchangeLayer: %u rewards of a reply beyond the first %zu are dropped",
-                         entries.Size() - static_cast<unsigned>(ExchangeLayer::kMaxRewardsPerReply),
-                         ExchangeLayer::kMaxRewardsPerReply);
-            }
-            for (const auto& entry : entries) {
-                if (reply.rewards.size() == ExchangeLayer::kMaxRewardsPerReply) break;
-                RedemptionReward reward;
-                if (!entry.IsObject() || !intMember(entry, "item", reward.item) || !intMember(entry, "num", reward.num))
-                    return reply;
-                if (reward.item == kDiamondsItem && (reward.num < 1 || reward.num > ExchangeLayer::kMaxDiamondsPerReward))
-                    return reply;
-                reply.rewards.push_back(reward);
-            }
-        }
-    }
-    reply.valid = true;
-    return reply;
-}
-
-// Whether the rewards together stay within the caps a reply may grant of each currency.
-bool withinReplyCaps(const std::vector<RedemptionReward>& rewards) {
-    long long diamonds = 0;
-    long long pills = 0;
-    for (const RedemptionReward& reward : rewards) {
-        if (reward.item == kDiamondsItem) diamonds += reward.num;
-        if (const GiftPack* pack = findPack(reward.item)) {
-            diamonds += pack->diamonds;
-            pills += pack->awakenPills;
-        }
-    }
-    if (diamonds <= ExchangeLayer::kMaxDiamondsPerReply && pills <= ExchangeLayer::kMaxAwakenPillsPerReply) return true;
-    s2d::log("ExchangeLayer: a reply granting %lld diamonds and %lld awakening pills is over the caps; nothing is granted",
-             diamonds, pills);
-    return false;
 }
 
 void addDiamonds(int amount) {
@@ -316,14 +216,15 @@ void ExchangeLayer::onRedemptionCodeCheckFailed(int status) {
 
 void ExchangeLayer::onRedemptionCodeCheckResult(const char* body) {
     rewards_.clear();
-    const Reply reply = readReply(body ? body : "");
-    if (reply.valid && reply.code != 0 && !withinReplyCaps(reply.rewards)) {
-        showFailedLayout(kReceiveFailedText);
-    } else if (reply.valid && reply.code != 0) {
-        rewards_ = reply.rewards;
-        showSuccessLayout();
-    } else {
-        showFailedLayout(reply.valid ? reply.message : "");
+    const GiftCodeReply reply = GiftCodeReply::read(body ? body : "");
+    switch (reply.verdict) {
+        case GiftCodeReply::Verdict::Accepted:
+            rewards_ = reply.rewards;
+            showSuccessLayout();
+            break;
+        case GiftCodeReply::Verdict::OverCaps: showFailedLayout(kReceiveFailedText); break;
+        case GiftCodeReply::Verdict::Declined: showFailedLayout(reply.message); break;
+        case GiftCodeReply::Verdict::Unreadable: showFailedLayout(""); break;
     }
     showResultState(state_);
 }
@@ -346,7 +247,7 @@ void ExchangeLayer::showSuccessLayout() {
         if (line.empty()) continue;
         if (!text.empty()) text += "\n";
         text += line;
-        recruited = recruited || findPack(reward.item) != nullptr;
+        recruited = recruited || GiftCodeReply::findPack(reward.item) != nullptr;
     }
     GameArchiveManager::getInstance()->save();
     if (!scope.commit()) {
@@ -383,12 +284,12 @@ void ExchangeLayer::showResultState(State state) {
 }
 
 std::string ExchangeLayer::grant(const RedemptionReward& reward) {
-    if (reward.item == kDiamondsItem) {
+    if (reward.item == GiftCodeReply::kDiamondsItem) {
         addDiamonds(reward.num);
         s2d::log("Get exchange gold1:%d", reward.num);
         return "获得：元宝 X " + std::to_string(reward.num);
     }
-    const GiftPack* pack = findPack(reward.item);
+    const GiftPack* pack = GiftCodeReply::findPack(reward.item);
     if (pack == nullptr) return "";
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     for (const int general : pack->generals) recruit(static_cast<GENERAL_TYPES>(general));

@@ -15,16 +15,11 @@ class Scale9Sprite;
 }  // namespace s2d
 
 // The gift-code popup: the player types a code and presses OK; the popup sends it to the
-// gift-code service, waits, and then grants and names the rewards of the reply, or says why the
+// gift-code service, waits, and then grants and names the rewards of the reply (GiftCodeReply
+// says which it holds; one over its caps is refused with kReceiveFailedText), or says why the
 // code failed and offers a retry. Entry -> waiting -> success or failure; retry returns to entry.
 class ExchangeLayer : public s2d::Layer, public s2d::TextFieldDelegate, public RedemptionCodesManagerDelegate {
 public:
-    static constexpr int kMaxDiamondsPerReward = 100000;
-    // A reply grants at most its first 20 rewards (the rest are dropped and logged), and a reply
-    // whose rewards together grant more than these of a currency is refused whole.
-    static constexpr size_t kMaxRewardsPerReply = 20;
-    static constexpr long long kMaxDiamondsPerReply = 200000;
-    static constexpr long long kMaxAwakenPillsPerReply = 20;
     static constexpr const char* kWaitingText = "联网验证中...";
     static constexpr const char* kSuccessTitle = "恭喜！您获得以下物品：";
     static constexpr const char* kTimeoutText = "连接超时";

@@ -90,6 +90,11 @@ void RedemptionCodesManager::checkCode(const char* code) {
         fail(kNotSent);
         return;
     }
+    if (!GameSettings::getInstance()->hasBackendHost()) {
+        s2d::log("RedemptionCodesManager: no back end is set; the check is not sent");
+        fail(kNotSent);
+        return;
+    }
     const std::string url = GameSettings::getInstance()->getBackendHost() + kCheckQuery + s2d::percentEncode(id) +
                             kCodeMember + s2d::percentEncode(text);
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {

@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Store/CardReward.h"
 
 #include "Common/AudioManager.h"
@@ -255,7 +256,12 @@ void CardReward::onPurchaseStateChanged(PurchaseItem item, PurchaseState state) 
 void CardReward::putAllPrize() {
     prizesPaid_ = true;
     getAllButton_->setVisible(false);
-    for (size_t k = 1; k < cards_.size(); ++k) cards_.at(k)->getReward();
+    {
+        // Every card of the bought set is stored in one step.
+        LedgerTransaction step;
+        for (size_t k = 1; k < cards_.size(); ++k) cards_.at(k)->getReward();
+        step.commit();
+    }
 
     auto* stencil = s2d::Sprite::createWithSpriteFrameName(kCongratulation);
     auto* banner = s2d::Sprite::createWithSpriteFrameName(kCongratulation);

@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Store/CardSprite.h"
 
 #include "Common/SceneManager.h"
@@ -152,6 +153,8 @@ s2d::ActionInterval* CardSprite::MyPathFun(float a, float b, float c, bool inOrd
 
 void CardSprite::getReward() {
     if (!hasRow_) return;
+    // A card's goods are stored as they are granted.
+    LedgerTransaction step;
     switch (kind_) {
         case eCardType_SmallCoins:
         case eCardType_MiddleCoins:
@@ -166,4 +169,5 @@ void CardSprite::getReward() {
         case eCardType_AwakenPills: AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(amount_); break;
         default: break;
     }
+    step.commit();
 }

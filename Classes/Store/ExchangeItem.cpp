@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "Common/AudioManager.h"
 #include "Common/FingerSprite.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
-#include "Common/AudioManager.h"
 #include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -14,11 +14,11 @@
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/GameStatics.h"
+#include "GamePlayData/LedgerTransaction.h"
 #include "GamePlayData/MinisterDataHelper.h"
 #include "Services/BackEndDataHelper.h"
 #include "SoldierData/SoldierDataHelper.h"
 #include "Store/PurchaseManager.h"
-#include "Store/StoreTransaction.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Button.h"
 #include "s2d/Label.h"
@@ -267,7 +267,7 @@ void ExchangeItem::toggleButton(s2d::Ref*) {
 }
 
 void ExchangeItem::exchange() {
-    StoreTransaction transaction;
+    LedgerTransaction transaction;
     switch (record_.storeId) {
         case kCoins:
         case kManyCoins: buyCoins(); break;

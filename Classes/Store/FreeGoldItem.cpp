@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Store/FreeGoldItem.h"
 
 #include "Common/ScreenToolkit.h"
@@ -66,10 +67,13 @@ void FreeGoldItem::toggleButton(s2d::Ref*) {}
 
 void FreeGoldItem::shareSuccess(bool succeeded) {
     if (!succeeded) return;
+    // The diamonds and the share they pay for are stored together.
+    LedgerTransaction step;
     AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(kShareDiamonds));
-    if (kind_ != kShare) return;
-    button_->setVisible(false);
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    archive->addTodayShareCount();
-    archive->setEnableShareWeiXin(0);
+    if (kind_ == kShare) {
+        GameArchiveManager* archive = GameArchiveManager::getInstance();
+        archive->addTodayShareCount();
+        archive->setEnableShareWeiXin(0);
+    }
+    if (step.commit() && kind_ == kShare) button_->setVisible(false);
 }

@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Store/GiftBagLayer.h"
 
 #include "Common/NoticePanel.h"
@@ -149,11 +150,15 @@ void GiftBagLayer::grant() {
     granted_ = true;
     const GiftText* gift = giftText(kind_);
     if (gift == nullptr) return;
+    // The gift is stored as it is granted.
+    LedgerTransaction step;
     if (gift->kowtows > 0) {
         AssetsCoin::getInstance()->addTotalCoinNumbers(coins_);
+        step.commit();
         return;
     }
     AssetsToken::getInstance()->addTokenCurrent(BigInteger(gift->tokens));
+    step.commit();
     SpecialNoteData note;
     note.kind = kTokenNoteKind;
     note.amount = BigInteger(gift->tokens);

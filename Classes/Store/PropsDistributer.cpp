@@ -8,7 +8,7 @@
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsTimer.h"
-#include "Store/StoreTransaction.h"
+#include "GamePlayData/LedgerTransaction.h"
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/NotificationCenter.h"
@@ -115,7 +115,7 @@ void PropsDistributer::onPurchaseStateChanged(PurchaseItem item, PurchaseState s
     AchievementManager::getInstance()->setCurrentConsumeNum(BigInteger(1));
     ActiveEventManager::getInstance()->setCurrentPayMoneyNum(BigInteger(1));
     // The balances go with the flags: a pack's flag is never kept without its diamonds.
-    StoreTransaction transaction;
+    LedgerTransaction transaction;
     grant(item);
     transaction.commit();
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "s2d/Ref.h"
@@ -31,6 +32,8 @@ public:
     const unsigned char* getData() const { return pixels_.empty() ? nullptr : pixels_.data(); }
     size_t getDataLen() const { return pixels_.size(); }
     const std::vector<unsigned char>& pixels() const { return pixels_; }
+    // Hands the pixels over (a texture taking a large picture), leaving the image without them.
+    std::vector<unsigned char> takePixels() { return std::move(pixels_); }
     // Transparent black outside the picture or when no pixels are kept.
     Color4B getPixel(int x, int y) const;
     const std::string& getFilePath() const { return filePath_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "s2d/EventDispatcher.h"
 #include "s2d/Touch.h"
@@ -57,6 +58,14 @@ void ScrollView::setContentSize(const Size& size) {
 
 Rect ScrollView::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, viewSize_));
+}
+
+std::string ScrollView::describeContent() const {
+    const Rect view = getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, viewSize_));
+    char text[96];
+    std::snprintf(text, sizeof text, "view=(%g,%g,%g,%g)", view.origin.x, view.origin.y, view.size.width,
+                  view.size.height);
+    return text;
 }
 
 Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2::ZERO; }
@@ -139,6 +148,11 @@ void ScrollView::setZoomScaleAroundPoint(float scale, const Vec2& point) {
     if (delegate_) delegate_->scrollViewDidZoom(this);
     animating_ = false;
     applyOffset(offset);
+}
+
+void ScrollView::zoomAboutWorldPoint(float factor, const Vec2& worldPoint) {
+    setZoomScaleAroundPoint(getZoomScale() * factor, convertToNodeSpace(worldPoint));
+    relocateContainer();
 }
 
 bool ScrollView::isNodeVisible(Node* node) const {

@@ -58,6 +58,8 @@ public:
     Direction getDirection() const { return direction_; }
     // Sets the container's size (and the scroll view's own content size to match).
     void setContentSize(const Size& size) override;
+    // The view's rectangle in world space: what of the container shows (the rest is clipped).
+    std::string describeContent() const override;
     Rect getBoundingBox() const override;
 
     void setContentOffset(const Vec2& offset, bool animated = false);
@@ -83,6 +85,10 @@ public:
     void setMinScale(float scale) { minScale_ = scale; }
     void setMaxScale(float scale) { maxScale_ = scale; }
     float getMinScale() const { return minScale_; }
+    bool isZoomable() const { return minScale_ != maxScale_; }
+    // A pinch's zoom at once, as the mouse wheel gives it: the scale times the factor (within the
+    // range) about a world point, then the container put back inside, as a pinch's end does.
+    void zoomAboutWorldPoint(float factor, const Vec2& worldPoint);
     float getMaxScale() const { return maxScale_; }
     float getZoomScale() const;
     // About the centre of the view.

@@ -19,10 +19,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string key = fullPath.empty() ? path : fullPath;
     if (Texture2D* cached = getTextureForKey(key)) return cached;
 
-    RefPtr<Image> image;
-    image.reset(new Image());
-    image->release();  // the RefPtr holds the only reference
-    if (!fullPath.empty() && image->initWithImageFile(fullPath)) return addImage(image.get(), key);
+    if (!fullPath.empty()) {
+        Data bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
+        if (!bytes.empty()) {
+            if (Texture2D* texture = addImageData(std::move(bytes), key)) return texture;
+        }
+    }
 
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     if (!frames->isPlaceholderMode()) {
@@ -49,6 +51,18 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
         return nullptr;
     }
     texture->setPath(key);
+    textures_[key] = texture;
+    texture->release();
+    return texture;
+}
+
+Texture2D* TextureCache::addImageData(std::vector<unsigned char> encoded, const std::string& key) {
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
+    auto* texture = new Texture2D();
+    if (!texture->initWithEncodedImage(std::move(encoded), key)) {
+        texture->release();
+        return nullptr;
+    }
     textures_[key] = texture;
     texture->release();
     return texture;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "s2d/Ref.h"
 #include "s2d/Texture2D.h"
@@ -14,12 +15,16 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    // Loads the file once through the search paths. A missing or undecodable file gives null,
+    // Loads the file once through the search paths (its pixels are decoded when first needed).
+    // A missing file, or one that is no picture, gives null,
     // except in placeholder mode (see SpriteFrameCache), where it gives a pixel-less texture
     // of the placeholder size so layouts keep their sizes.
     Texture2D* addImage(const std::string& path);
     // Makes a texture from the image under the key; an existing key keeps its texture.
     Texture2D* addImage(Image* image, const std::string& key);
+    // Makes a texture from a picture file's bytes under the key, decoded when its pixels are
+    // first needed (see Texture2D); an existing key keeps its texture.
+    Texture2D* addImageData(std::vector<unsigned char> encoded, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;
     std::string getKeyForTexture(const Texture2D* texture) const;
 

@@ -36,21 +36,84 @@ inline uint32_t packed(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     std::memcpy(&word, bytes, 4);
     return word;
 }
+
+// A premultiplied texel times the colour factors, byte by byte.
+inline uint32_t tinted(uint32_t texel, unsigned fr, unsigned fg, unsigned fb, unsigned fa) {
+    return packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
+                  mul255(static_cast<uint8_t>(texel >> 16), fb), mul255(static_cast<uint8_t>(texel >> 24), fa));
+}
+
+// Pixels are blended a block at a time: a block of opaque texels is copied whole, any other is
+// blended by fixed-length loops the compiler turns into vector code. A transparent texel
+// leaves its pixel as it was (its "over" is the identity), so no texel needs a branch of its own.
+constexpr int kBlendBlock = 4;
+// Texels gathered per step of a span that is not drawn straight from the picture's rows.
+constexpr int kSpanChunk = 256;
+
+// What the colour does to a premultiplied texel.
+struct Unchanged {
+    static constexpr bool kKeepsOpaque = true;
+    uint32_t operator()(uint32_t texel) const { return texel; }
+};
+struct Faded {
+    static constexpr bool kKeepsOpaque = false;
+    unsigned alpha;
+    uint32_t operator()(uint32_t texel) const { return scaleWord(texel, alpha); }
+};
+struct Tinted {
+    static constexpr bool kKeepsOpaque = false;
+    unsigned r, g, b, a;
+    uint32_t operator()(uint32_t texel) const { return tinted(texel, r, g, b, a); }
+};
+
+// d = colour(s) over d, for n pixels.
+template <class Colour>
+void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Colour colour) {
+    int i = 0;
+    for (; i + kBlendBlock <= n; i += kBlendBlock) {
+        if constexpr (Colour::kKeepsOpaque) {
+            uint32_t all = ~0u;
+            for (int k = 0; k < kBlendBlock; ++k) all &= s[i + k];
+            if ((all >> 24) == 0xFFu) {
+                std::memcpy(d + i, s + i, sizeof(uint32_t) * kBlendBlock);
+                continue;
+            }
+        }
+        for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(colour(s[i + k]), d[i + k]);
+    }
+    for (; i < n; ++i) d[i] = over(colour(s[i]), d[i]);
+}
+
+// d = px over d, for n pixels.
+void overFill(uint32_t* d, uint32_t px, int n) {
+    int i = 0;
+    for (; i + kBlendBlock <= n; i += kBlendBlock) {
+        for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(px, d[i + k]);
+    }
+    for (; i < n; ++i) d[i] = over(px, d[i]);
+}
 }  // namespace
 
 Pixels Pixels::fromStraight(const uint8_t* rgba, int width, int height) {
+    if (!rgba || width <= 0 || height <= 0) return {};
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    return fromStraight(std::vector<uint8_t>(rgba, rgba + bytes), width, height);
+}
+
+Pixels Pixels::fromStraight(std::vector<uint8_t> rgba, int width, int height) {
     Pixels out;
-    if (!rgba || width <= 0 || height <= 0) return out;
+    const size_t n = static_cast<size_t>(std::max(0, width)) * static_cast<size_t>(std::max(0, height));
+    if (n == 0 || rgba.size() < n * 4) return out;
     out.width = width;
     out.height = height;
-    const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+    out.rgba = std::move(rgba);
     out.rgba.resize(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t a = rgba[i * 4 + 3];
-        out.rgba[i * 4] = mul255(rgba[i * 4], a);
-        out.rgba[i * 4 + 1] = mul255(rgba[i * 4 + 1], a);
-        out.rgba[i * 4 + 2] = mul255(rgba[i * 4 + 2], a);
-        out.rgba[i * 4 + 3] = a;
+    uint8_t* p = out.rgba.data();
+    for (size_t i = 0; i < n; ++i, p += 4) {
+        const uint8_t a = p[3];
+        p[0] = mul255(p[0], a);
+        p[1] = mul255(p[1], a);
+        p[2] = mul255(p[2], a);
     }
     return out;
 }
@@ -131,30 +194,48 @@ void Canvas::raster(float w, float h, const AffineTransform& toCanvas, Row&& row
     box = box.intersect(clip());
     if (box.empty()) return;
     const double du = inv.a, dv = inv.b;
+    // The x offsets from box.x0 where 0 <= u < w and 0 <= v < h, narrowed from [lo, hi).
+    auto limit = [](double start, double step, double size, double& lo, double& hi) {
+        if (step == 0) {
+            if (start < 0 || start >= size) hi = -1;
+            return;
+        }
+        const double inverse = 1.0 / step;
+        double a = (0 - start) * inverse, b = (size - start) * inverse;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    const double px0 = box.x0 + 0.5;
+    const auto spanOf = [&](double lo, double hi, int& first, int& last) {
+        first = std::max(box.x0, box.x0 + static_cast<int>(std::ceil(lo - 1e-9)));
+        last = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi - 1e-9)));
+        return hi > lo && first < last;
+    };
+    if (inv.b == 0 && inv.c == 0) {
+        // Unturned: u does not change from row to row, so every row has the same span.
+        const double u0 = inv.a * px0 + inv.tx;
+        double lo = 0, hi = box.x1 - box.x0;
+        limit(u0, du, w, lo, hi);
+        int first = 0, last = 0;
+        if (!spanOf(lo, hi, first, last)) return;
+        const float u = static_cast<float>(u0 + du * (first - box.x0));
+        for (int y = box.y0; y < box.y1; ++y) {
+            const double v0 = inv.d * (y + 0.5) + inv.ty;
+            if (v0 < 0 || v0 >= h) continue;
+            row(y, first, last, u, static_cast<float>(v0), static_cast<float>(du), 0.0f);
+        }
+        return;
+    }
     for (int y = box.y0; y < box.y1; ++y) {
         const double py = y + 0.5;
-        const double px0 = box.x0 + 0.5;
         const double u0 = inv.a * px0 + inv.c * py + inv.tx;
         const double v0 = inv.b * px0 + inv.d * py + inv.ty;
-        // The x offsets from box.x0 where 0 <= u < w and 0 <= v < h.
         double lo = 0, hi = box.x1 - box.x0;
-        auto limit = [&](double start, double step, double size) {
-            if (step == 0) {
-                if (start < 0 || start >= size) hi = -1;
-                return;
-            }
-            const double inverse = 1.0 / step;
-            double a = (0 - start) * inverse, b = (size - start) * inverse;
-            if (a > b) std::swap(a, b);
-            lo = std::max(lo, a);
-            hi = std::min(hi, b);
-        };
-        limit(u0, du, w);
-        limit(v0, dv, h);
-        if (hi <= lo) continue;
-        const int first = std::max(box.x0, box.x0 + static_cast<int>(std::ceil(lo - 1e-9)));
-        const int last = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi - 1e-9)));
-        if (first >= last) continue;
+        limit(u0, du, w, lo, hi);
+        limit(v0, dv, h, lo, hi);
+        int first = 0, last = 0;
+        if (!spanOf(lo, hi, first, last)) continue;
         const double t = first - box.x0;
         row(y, first, last, static_cast<float>(u0 + du * t), static_cast<float>(v0 + dv * t), static_cast<float>(du),
             static_cast<float>(dv));
@@ -165,75 +246,67 @@ void Canvas::drawImage(const Pixels& image, const PixelRect& source, const Affin
                        const Color4B& colour, const std::function<bool(float, float)>* keep) {
     const PixelRect src = source.intersect({0, 0, image.width, image.height});
     if (src.empty() || colour.a == 0) return;
-    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
     // The colour as factors on premultiplied texels.
     const unsigned fr = mul255(colour.r, colour.a), fg = mul255(colour.g, colour.a), fb = mul255(colour.b, colour.a);
     const unsigned fa = colour.a;
-    const bool plain = fr == 255 && fg == 255 && fb == 255 && fa == 255;
-    // Only faded, not tinted: one factor for all four bytes.
-    const bool faded = colour.r == 255 && colour.g == 255 && colour.b == 255;
-    const uint8_t* texels = image.rgba.data();
-    const size_t stride = static_cast<size_t>(image.width) * 4;
-    const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
-    uint8_t* pixels = pixels_.data();
+    if (fr == 255 && fg == 255 && fb == 255 && fa == 255) {
+        drawTexels(image, src, toCanvas, keep, Unchanged{});
+    } else if (colour.r == 255 && colour.g == 255 && colour.b == 255) {
+        // Only faded, not tinted: one factor for all four bytes.
+        drawTexels(image, src, toCanvas, keep, Faded{fa});
+    } else {
+        drawTexels(image, src, toCanvas, keep, Tinted{fr, fg, fb, fa});
+    }
+}
+
+template <class Colour>
+void Canvas::drawTexels(const Pixels& image, const PixelRect& src, const AffineTransform& toCanvas,
+                        const std::function<bool(float, float)>* keep, Colour colour) {
+    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
+    const auto* texels = reinterpret_cast<const uint32_t*>(image.rgba.data());
+    const size_t stride = static_cast<size_t>(image.width);
+    const uint8_t* mask = masks_.empty() ? nullptr : masks_.back().data();
+    auto* canvas = reinterpret_cast<uint32_t*>(pixels_.data());
     const float maxU = static_cast<float>(sw) - 0.001f, maxV = static_cast<float>(sh) - 0.001f;
+    const auto column = [sw](float u) { return static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))); };
+    const auto texelAt = [&](float cu, float cv) {
+        return texels[static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride + static_cast<size_t>(src.x0 + static_cast<int>(cu))];
+    };
     raster(static_cast<float>(sw), static_cast<float>(sh), toCanvas,
            [&](int y, int first, int last, float u, float v, float du, float dv) {
                const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width_);
-               const uint8_t* rowMask = mask ? mask->data() + rowStart : nullptr;
-               uint8_t* d = pixels + (rowStart + static_cast<size_t>(first)) * 4;
-               if (!rowMask && !keep && dv == 0.0f) {
-                   // Upright (the usual case): one texel row for the whole span.
-                   const uint8_t* texRow = texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride +
-                                           static_cast<size_t>(src.x0) * 4;
-                   // One texel a pixel (an unscaled picture): the texel pointer just steps.
-                   const bool unit = du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
-                   const uint8_t* unitTexel = texRow + static_cast<size_t>(std::max(0, static_cast<int>(u))) * 4;
-                   for (int x = first; x < last; ++x, d += 4, u += du) {
-                       const uint8_t* at = unit ? unitTexel : texRow + static_cast<size_t>(std::min(sw - 1, std::max(0, static_cast<int>(u)))) * 4;
-                       unitTexel += 4;
-                       uint32_t texel;
-                       std::memcpy(&texel, at, 4);
-                       if (texel == 0) continue;
-                       if (plain) {
-                           if ((texel >> 24) != 0xFFu) {
-                               uint32_t under;
-                               std::memcpy(&under, d, 4);
-                               texel = over(texel, under);
-                           }
-                       } else {
-                           texel = faded ? scaleWord(texel, fa)
-                                         : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
-                                                  mul255(static_cast<uint8_t>(texel >> 16), fb),
-                                                  mul255(static_cast<uint8_t>(texel >> 24), fa));
-                           uint32_t under;
-                           std::memcpy(&under, d, 4);
-                           texel = over(texel, under);
-                       }
-                       std::memcpy(d, &texel, 4);
-                   }
+               // Upright (the usual case): one texel row for the whole span.
+               const bool upright = dv == 0.0f && !keep;
+               const uint32_t* texRow =
+                   texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride + src.x0;
+               // One texel a pixel (an unscaled picture): the span's texels lie side by side.
+               const bool unit = upright && !mask && du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
+               if (unit) {
+                   overSpan(canvas + rowStart + static_cast<size_t>(first), texRow + std::max(0, static_cast<int>(u)),
+                            last - first, colour);
                    return;
                }
-               for (int x = first; x < last; ++x, d += 4, u += du, v += dv) {
-                   if (rowMask && !rowMask[x]) continue;
-                   const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
-                   if (keep && !(*keep)(cu, cv)) continue;
-                   uint32_t texel;
-                   std::memcpy(&texel, texels + static_cast<size_t>(src.y0 + static_cast<int>(cv)) * stride +
-                                           static_cast<size_t>(src.x0 + static_cast<int>(cu)) * 4, 4);
-                   if (texel == 0) continue;
-                   if (!plain) {
-                       texel = faded ? scaleWord(texel, fa)
-                                     : packed(mul255(static_cast<uint8_t>(texel), fr), mul255(static_cast<uint8_t>(texel >> 8), fg),
-                                              mul255(static_cast<uint8_t>(texel >> 16), fb),
-                                              mul255(static_cast<uint8_t>(texel >> 24), fa));
+               // Else the span's texels are gathered first (u and v step as they would pixel by
+               // pixel), those the keep test or the mask drop made transparent, then blended.
+               uint32_t chunk[kSpanChunk];
+               for (int x = first; x < last; x += kSpanChunk) {
+                   const int n = std::min(kSpanChunk, last - x);
+                   if (upright) {
+                       for (int i = 0; i < n; ++i, u += du) chunk[i] = texRow[column(u)];
+                   } else if (!keep) {
+                       for (int i = 0; i < n; ++i, u += du, v += dv)
+                           chunk[i] = texelAt(std::clamp(u, 0.0f, maxU), std::clamp(v, 0.0f, maxV));
+                   } else {
+                       for (int i = 0; i < n; ++i, u += du, v += dv) {
+                           const float cu = std::clamp(u, 0.0f, maxU), cv = std::clamp(v, 0.0f, maxV);
+                           chunk[i] = (*keep)(cu, cv) ? texelAt(cu, cv) : 0;
+                       }
                    }
-                   if ((texel >> 24) != 0xFFu) {
-                       uint32_t under;
-                       std::memcpy(&under, d, 4);
-                       texel = over(texel, under);
+                   if (mask) {
+                       const uint8_t* rowMask = mask + rowStart + static_cast<size_t>(x);
+                       for (int i = 0; i < n; ++i) chunk[i] = rowMask[i] ? chunk[i] : 0;
                    }
-                   std::memcpy(d, &texel, 4);
+                   overSpan(canvas + rowStart + static_cast<size_t>(x), chunk, n, colour);
                }
            });
 }
@@ -258,10 +331,15 @@ void Canvas::fillQuad(float w, float h, const AffineTransform& toCanvas, const C
         return;
     }
     const std::vector<uint8_t>* mask = masks_.empty() ? nullptr : &masks_.back();
+    const uint32_t px = packed(r, g, b, c.a);
     raster(w, h, toCanvas, [&](int y, int first, int last, float, float, float, float) {
         const int rowStart = y * width_;
+        if (!mask) {
+            overFill(reinterpret_cast<uint32_t*>(pixels_.data()) + rowStart + first, px, last - first);
+            return;
+        }
         for (int x = first; x < last; ++x) {
-            if (mask && !(*mask)[static_cast<size_t>(rowStart + x)]) continue;
+            if (!(*mask)[static_cast<size_t>(rowStart + x)]) continue;
             blend(rowStart + x, r, g, b, c.a);
         }
     });

@@ -16,6 +16,8 @@ struct Pixels {
     bool empty() const { return width <= 0 || height <= 0; }
     // From straight-alpha RGBA (as decoded pictures are).
     static Pixels fromStraight(const uint8_t* rgba, int width, int height);
+    // The same, premultiplied in place.
+    static Pixels fromStraight(std::vector<uint8_t> rgba, int width, int height);
 };
 
 // A rectangle of whole pixels, [x0, x1) x [y0, y1).
@@ -59,6 +61,10 @@ public:
 private:
     template <class Row>
     void raster(float w, float h, const AffineTransform& toCanvas, Row&& row);
+    // drawImage for one kind of colour (none, a fade, a tint).
+    template <class Colour>
+    void drawTexels(const Pixels& image, const PixelRect& src, const AffineTransform& toCanvas,
+                    const std::function<bool(float u, float v)>* keep, Colour colour);
     void blend(int index, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
     int width_ = 0;

@@ -7,6 +7,10 @@
 
 namespace s2d::sdl {
 
+namespace {
+constexpr int kCompressionLevel = 1;
+}  // namespace
+
 bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, std::string* error) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
@@ -31,6 +35,11 @@ bool writePng(const std::string& path, const uint8_t* rgba, int width, int heigh
         return fail("the picture could not be written");
     }
     png_init_io(png, file);
+    // Screenshots are written while the game runs: the fastest deflate level and one fixed row
+    // filter (trying every filter per row costs more than all the compression) keep a window-sized
+    // picture to a few milliseconds.
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -221,16 +221,20 @@ void SdlRenderer::renderTextureEnded(RenderTexture* target) {
 }
 
 const Pixels* SdlRenderer::pixelsOf(Texture2D* texture) {
-    if (!texture || !texture->hasPixels()) return nullptr;
+    if (!texture) return nullptr;
+    const auto known = textures_.find(texture);
+    if (known != textures_.end() && known->second.texture && known->second.version == texture->getPixelsVersion())
+        return known->second.pixels.empty() ? nullptr : &known->second.pixels;
+    if (!texture->hasPixels()) return nullptr;
     TextureEntry& entry = textures_[texture];
-    if (!entry.texture || entry.version != texture->getPixelsVersion()) {
-        entry.texture.reset(texture);
-        entry.version = texture->getPixelsVersion();
-        const size_t needed = static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
-        entry.pixels = texture->pixels().size() == needed
-                           ? Pixels::fromStraight(texture->pixels().data(), texture->getPixelsWide(), texture->getPixelsHigh())
-                           : Pixels{};
-    }
+    entry.texture.reset(texture);
+    entry.version = texture->getPixelsVersion();
+    const size_t needed = static_cast<size_t>(texture->getPixelsWide()) * static_cast<size_t>(texture->getPixelsHigh()) * 4;
+    // The premultiplied copy is all the drawing needs: a decoded atlas is held once, not twice.
+    std::vector<uint8_t> straight = texture->takePixels();
+    entry.pixels = straight.size() == needed
+                       ? Pixels::fromStraight(std::move(straight), texture->getPixelsWide(), texture->getPixelsHigh())
+                       : Pixels{};
     return entry.pixels.empty() ? nullptr : &entry.pixels;
 }
 
@@ -284,7 +288,7 @@ void SdlRenderer::drawSprite(Sprite* sprite, const AffineTransform& toCanvas) {
             target_->fillQuad(rect.size.width, rect.size.height, toCanvas.concat(imageToContent(0, rect.size.height)), colour);
         return;
     }
-    if (!texture->hasPixels()) {
+    if (!pixelsOf(texture)) {
         // A picture the files did not have (or one recorded without pixels): shown by name.
         if (!texture->getPath().empty()) drawPlaceholder(baseName(texture->getPath()), content, toCanvas, colour);
         return;
@@ -447,7 +451,7 @@ void SdlRenderer::drawScale9(Node* node, const AffineTransform& toCanvas) {
     const Color4B colour = nodeColour(nine);
     if (!frame || colour.a == 0 || content.width <= 0 || content.height <= 0) return;
     Texture2D* texture = frame->getTexture();
-    if (frame->isPlaceholder() || !texture || !texture->hasPixels()) {
+    if (frame->isPlaceholder() || !pixelsOf(texture)) {
         drawPlaceholder(frame->getName().empty() && texture ? baseName(texture->getPath()) : frame->getName(), content,
                         toCanvas, colour);
         return;
@@ -514,7 +518,7 @@ void SdlRenderer::drawProgress(Node* node, const AffineTransform& toCanvas) {
     }
     SpriteFrame* frame = sprite->getSetSpriteFrame();
     Texture2D* texture = sprite->getTexture();
-    if ((frame && frame->isPlaceholder()) || !texture || !texture->hasPixels()) {
+    if ((frame && frame->isPlaceholder()) || !pixelsOf(texture)) {
         // A placeholder bar: the shown part as a box of the picture's colour.
         const std::string name = frame ? frame->getName() : (texture ? baseName(texture->getPath()) : std::string());
         const Color4B fill = modulate(Color4B(placeholderColour(name), 255), colour);

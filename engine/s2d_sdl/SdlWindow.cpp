@@ -2,12 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 
 #include "s2d/Director.h"
 #include "s2d/Event.h"
 #include "s2d/EventDispatcher.h"
+#include "s2d/Scene.h"
+#include "s2d/ScrollView.h"
 #include "s2d/TextFieldTTF.h"
 #include "s2d_sdl/Canvas.h"
 
@@ -21,13 +25,34 @@ constexpr bool kSoftwarePresent = true;
 #else
 constexpr bool kSoftwarePresent = false;
 #endif
+}  // namespace
 
-bool hasDisplay() {
+namespace {
+// One wheel notch zooms as a pinch that spreads the fingers by a tenth.
+constexpr float kZoomPerNotch = 1.1f;
+
+// The shown, zoomable list under a world point that is drawn last: the one two fingers there
+// would pinch, whatever buttons lie on it.
+ScrollView* zoomableListAt(Node* node, const Vec2& point) {
+    if (!node->isVisible()) return nullptr;
+    std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (ScrollView* found = zoomableListAt(*child, point)) return found;
+    }
+    auto* list = dynamic_cast<ScrollView*>(node);
+    if (!list || !list->isZoomable() || !list->isTouchEnabled()) return nullptr;
+    const Rect view = list->getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, list->getViewSize()));
+    return view.containsPoint(point) ? list : nullptr;
+}
+}  // namespace
+
+bool SdlWindow::hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
-}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size& design, bool vsync,
                                            std::string* error) {
@@ -127,6 +152,18 @@ void SdlWindow::handle(const SDL_Event& event) {
             mouseDown_ = false;
             dispatcher->handleTouchEnded(0, v.windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const float x = static_cast<float>(event.wheel.mouseX), y = static_cast<float>(event.wheel.mouseY);
+            // A held button is a finger on the list already: the wheel waits for it.
+            if (notches == 0 || mouseDown_ || !v.containsWindowPoint(x, y)) break;
+            const Vec2 at = v.windowToDesign(x, y);
+            Scene* scene = Director::getInstance()->getRunningScene();
+            if (ScrollView* list = scene ? zoomableListAt(scene, at) : nullptr) {
+                list->zoomAboutWorldPoint(std::pow(kZoomPerNotch, static_cast<float>(notches)), at);
+            }
+            break;
+        }
         case SDL_KEYDOWN:
             if (!event.key.repeat) deliverKey(event.key.keysym.sym, true);
             break;
@@ -166,6 +203,19 @@ void SdlWindow::queueClick(const Vec2& designPoint) {
     SDL_PushEvent(&event);
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void SdlWindow::queueWheel(const Vec2& designPoint, int notches) {
+    const Vec2 at = viewport().designToWindow(designPoint);
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = SDL_GetWindowID(window_);
+    event.wheel.y = notches;
+    event.wheel.preciseY = static_cast<float>(notches);
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = static_cast<Sint32>(std::lround(at.x));
+    event.wheel.mouseY = static_cast<Sint32>(std::lround(at.y));
     SDL_PushEvent(&event);
 }
 

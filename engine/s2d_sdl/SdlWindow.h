@@ -17,10 +17,13 @@ class Canvas;
 // A desktop window showing the drawn frames, the design area fitted in keeping its aspect, and
 // the player's input handed to the engine: the left mouse button as touch 0 in design
 // coordinates, Escape and Backspace as the back key (Backspace and typing go to an attached
-// text field instead), the window's close button as a request to leave. With no display (no
+// text field instead), the mouse wheel as a pinch about the pointer of the zoomable list under it
+// (the map), the window's close button as a request to leave. With no display (no
 // DISPLAY or WAYLAND_DISPLAY) SDL's off-screen video driver is used.
 class SdlWindow {
 public:
+    // Whether a display is set (DISPLAY or WAYLAND_DISPLAY); without one the window is off-screen.
+    static bool hasDisplay();
     // Null, with the reason, when no window can be had.
     static std::unique_ptr<SdlWindow> open(const std::string& title, const Size& design, bool vsync,
                                            std::string* error = nullptr);
@@ -37,6 +40,8 @@ public:
     // Puts a left click at a design point on the window's own event queue (for scripts and
     // tests); it is handled by the next pumpEvents.
     void queueClick(const Vec2& designPoint);
+    // Puts wheel notches at a design point on the queue (positive: away from the user, zoom in).
+    void queueWheel(const Vec2& designPoint, int notches);
     // Puts a press of that SDL key code on the queue.
     void queueKey(int sdlKeycode);
     // Puts the request to close the window on the queue, as its close button does.

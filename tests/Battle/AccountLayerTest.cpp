@@ -5,9 +5,11 @@
 #include "Battle/AccountLayer.h"
 #include "Battle/BattleFixture.h"
 #include "Battle/EnemyGeneralSprite.h"
+#include "Battle/LevelVictory.h"
 #include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "Common/SceneManager.h"
 #include "Data/DatabaseFixture.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -59,6 +61,11 @@ protected:
         harness_->advance(0.5);
         return harness_->findFirst<AccountLayer>();
     }
+    // The level won as the battle records it, then its settlement.
+    AccountLayer* win(int levelId, bool normal = true) {
+        EXPECT_TRUE(LevelVictory::record(levelId, normal));
+        return open(eDisplayLayer_SettlementWin, levelId, normal);
+    }
     static std::string row(AccountLayer* layer, int index) { return layer->getBoardRow(index)->getString(); }
     std::vector<int> requested() const { return SceneManager::getInstance()->getRequestedDisplayLayers(); }
 };
@@ -88,7 +95,7 @@ TEST_F(AccountLayerTest, TheWinBoardAndPrizesFollowTheCourtAndTheCapture) {
         archive_->setGeneralArtifactValue(GENERAL_TYPES(2), BigInteger(0));
         const BigInteger experience = archive_->getGeneralArtifactValue(GENERAL_TYPES(2));
         GamePlayData::getInstance()->setIsFirstPlay(c.firstPlay);
-        AccountLayer* layer = open(eDisplayLayer_SettlementWin, 3);
+        AccountLayer* layer = win(3);
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(row(layer, 3), c.prestigeRow);
         EXPECT_FLOAT_EQ(layer->getPrestigeLabel()->getScale(), c.prestigeScale);
@@ -134,7 +141,7 @@ TEST_F(AccountLayerTest, AnEliteWinGrantsFirstClearDiamondsOncePerCityAndModeAnd
     const BigInteger coins = AssetsCoin::getInstance()->getCurrentCoinNumber();
     const BigInteger prestige = AssetsPrestige::getInstance()->getCurrentPrestigeNumber();
     for (int round = 1; round <= 2; ++round) {
-        AccountLayer* layer = open(eDisplayLayer_SettlementWin, 1, false);
+        AccountLayer* layer = win(1, false);
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(row(layer, 3), "0");
         SceneManager::getInstance()->popLayer(layer);
@@ -144,6 +151,54 @@ TEST_F(AccountLayerTest, AnEliteWinGrantsFirstClearDiamondsOncePerCityAndModeAnd
     }
     EXPECT_EQ(archive_->isEliteEveryCheckPointFirstIn(1, BattleType(2)), 1);
     EXPECT_EQ(AssetsPrestige::getInstance()->getCurrentPrestigeNumber(), prestige);
+}
+
+// A win is one step: when its commit fails nothing of it is stored (the level passed, the
+// experience, the prestige, the first-clear diamonds and coins), the ledgers keep their
+// balances and the settlement shows no prize; the same win stored afterwards keeps all of it.
+TEST_F(AccountLayerTest, AWinWhoseCommitFailsStoresNoneOfItsStep) {
+    struct Case {
+        const char* name;
+        int levelId;
+        bool normal;
+        std::vector<std::string> keys;  // each changes when the win is stored
+    };
+    const Case cases[] = {
+        {"normal", 3, true, {"kCurrentUnlocked_1_LevelIndex", "General_2_ArtifactValue", "kCurrentPrestige"}},
+        {"elite", 1, false,
+         {"kCurrentUnlocked_1_EliteLevelIndex", "General_2_ArtifactValue", "kCurrentDiamond", "kCurrentCoins",
+          "City_1_BattleType_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SquadFormationManager::getInstance()->setSquadGeneral(eSquadType_1, GENERAL_TYPES(2));
+        AssetsPrestige::getInstance()->setCurrentPrestigeNumber(BigInteger(150));
+        archive_->setLastCourtExperienceData(BigInteger(0));
+        GameArchiveManager::getInstance()->save();
+        std::vector<std::string> before;
+        for (const std::string& key : c.keys) before.push_back(stored(key));
+        const BigInteger prestige = AssetsPrestige::getInstance()->getCurrentPrestigeNumber();
+        const BigInteger diamonds = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+        const BigInteger coins = AssetsCoin::getInstance()->getCurrentCoinNumber();
+
+        GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+        const bool recorded = LevelVictory::record(c.levelId, c.normal);
+        GameDatabase::setArchiveFaultHook(nullptr);
+        EXPECT_FALSE(recorded);
+        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(stored(c.keys[i]), before[i]) << c.keys[i];
+        EXPECT_EQ(AssetsPrestige::getInstance()->getCurrentPrestigeNumber(), prestige);
+        EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), diamonds);
+        EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), coins);
+        AccountLayer* layer = open(eDisplayLayer_SettlementWin, c.levelId, c.normal);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(row(layer, 3), "0");
+        EXPECT_EQ(row(layer, 4), "0");
+        SceneManager::getInstance()->popLayer(layer);
+        harness_->advanceFrames(2);
+
+        ASSERT_TRUE(LevelVictory::record(c.levelId, c.normal));
+        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_NE(stored(c.keys[i]), before[i]) << c.keys[i];
+    }
 }
 
 TEST_F(AccountLayerTest, TheLossAdviceFollowsTheTutorialTheCourtStepAndTheTraining) {
@@ -199,7 +254,9 @@ TEST_F(AccountLayerTest, ClosingALossOffersTheRecommendedGiftByLevelLossesAndBag
         const std::vector<int> asked = requested();
         const bool offered = std::find(asked.begin(), asked.end(), int(eDisplayLayer_RecommendedGift)) != asked.end();
         EXPECT_EQ(offered, c.gift != 0);
-        if (c.gift != 0) EXPECT_EQ(SceneManager::getInstance()->getRecommendGiftKind(), c.gift);
+        if (c.gift != 0) {
+            EXPECT_EQ(SceneManager::getInstance()->getRecommendGiftKind(), c.gift);
+        }
         if (auto* gift = harness_->findFirst<RecommendGiftLayer>()) SceneManager::getInstance()->popLayer(gift);
         harness_->advanceFrames(2);
     }
@@ -243,7 +300,7 @@ TEST_F(AccountLayerTest, EveryGeneralWhoGainedASkillGetsItsNoticeOneAfterAnother
     archive_->setGeneralArtifactValue(GENERAL_TYPES(2), BigInteger(0));
     GamePlayData::getInstance()->setSkillUpgGeneral({4});  // left from an earlier settlement: dropped
     SceneManager::getInstance()->clearRequestedDisplayLayers();
-    AccountLayer* layer = open(eDisplayLayer_SettlementWin, 1);
+    AccountLayer* layer = win(2);  // level 1's win empties the lanes
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(GamePlayData::getInstance()->getSkillUpgGeneral().empty());
     // In the list's order, one on screen at a time.

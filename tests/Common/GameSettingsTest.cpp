@@ -56,8 +56,15 @@ TEST(GameSettingsTest, ConfiguresTheHttpClientsLimitsAndAuthorities) {
     settings->configureHttpClient(*client);
 }
 
-TEST(GameSettingsTest, BackendHostDefaultsToHttps) {
-    EXPECT_EQ(GameSettings::getInstance()->getBackendHost().rfind("https://", 0), 0u);
+TEST(GameSettingsTest, AnEmptyBackendHostIsNone) {
+    auto* settings = GameSettings::getInstance();
+    const std::string previous = settings->getBackendHost();
+    settings->setBackendHost("");
+    EXPECT_FALSE(settings->hasBackendHost());
+    EXPECT_TRUE(settings->getUserInfoHosts().empty());
+    settings->setBackendHost("https://api.quindar.example");
+    EXPECT_TRUE(settings->hasBackendHost());
+    settings->setBackendHost(previous);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Common/MessageLayer.h"
 #include "Common/SceneManager.h"
 #include "Common/SettingLayer.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveFixture.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -119,6 +120,28 @@ TEST_F(MessageLayerTest, FifthSurpriseGiftGrantsTenDiamondsAndTenThousandCoinsAn
     EXPECT_EQ(events[0].args, (std::vector<std::string>{"首页礼包免费元宝", "4"}));
     EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 0);
     EXPECT_EQ(tapSounds(), 1);
+}
+
+// The gift and the level it moves on to are one step: when its commit fails neither is stored
+// and the balances stay.
+TEST_F(MessageLayerTest, ASurpriseGiftWhoseCommitFailsStoresNoneOfItsStep) {
+    archive_->setSurpriseGiftLevel(4);
+    archive_->save();
+    const auto stored = [](const char* key) { return GameDatabase::getInstance()->getValueForKeyFromGameA(key, "<none>"); };
+    const std::string diamondsStored = stored("kCurrentDiamond");
+    const std::string coinsStored = stored("kCurrentCoins");
+    const BigInteger diamonds = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
+    const BigInteger coins = AssetsCoin::getInstance()->getCurrentCoinNumber();
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, eMsgType_4);
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    top<MessageLayer>()->toggleSureButton(nullptr);
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(stored("SurpriseGiftLevel"), "4");
+    EXPECT_EQ(stored("kCurrentDiamond"), diamondsStored);
+    EXPECT_EQ(stored("kCurrentCoins"), coinsStored);
+    EXPECT_EQ(archive_->getSurpriseGiftLevel(), 4);
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), diamonds);
+    EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), coins);
 }
 
 TEST_F(MessageLayerTest, DiamondShortageConfirmOpensTheShortagePopupBeforeClosing) {

@@ -189,6 +189,19 @@ TEST_F(ResourceLoaderTest, EmptyPackReportsCompleteOnceAndFinishes) {
     EXPECT_EQ(capture.sink().count("Load base resource end."), 1u);
 }
 
+// Nothing draws headless, so the atlases' pixels are never decoded there.
+TEST_F(ResourceLoaderTest, AtlasPicturesWaitUndecodedUntilTheirPixelsAreNeeded) {
+    runToEnd(PackBuilder().atlas("BaseUI", {"a.png"}).atlas("Harem", {"b.png"}));
+    for (const char* atlas : {"BaseUI", "Harem"}) {
+        SCOPED_TRACE(atlas);
+        s2d::Texture2D* texture = s2d::TextureCache::getInstance()->getTextureForKey(atlas);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->isDecodePending());
+        EXPECT_TRUE(texture->hasPixels());
+        EXPECT_FALSE(texture->isDecodePending());
+    }
+}
+
 TEST_F(ResourceLoaderTest, AtlasWhoseImageDoesNotDecodeIsSkippedAndLoadingGoesOn) {
     runToEnd(PackBuilder().record("Broken.png", std::string("not a picture")).record("Broken.plist",
              makeFrameList({"broken.png"})).atlas("BaseUI", {"ok.png"}));

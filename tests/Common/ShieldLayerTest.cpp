@@ -113,7 +113,9 @@ TEST(FingerSpriteTest, EmptyHintShowsABoxOfWidthZero) {
     FingerSprite* finger = FingerSprite::create(FingerSprite::eFingerDirection_Left, "", FingerSprite::eHintAlignment_Left);
     ASSERT_NE(finger, nullptr);
     for (Node* child : finger->getFingerImage()->getChildren()) {
-        if (child != finger->getHintLabel()) EXPECT_FLOAT_EQ(child->getScaleX(), 0.0f);
+        if (child != finger->getHintLabel()) {
+            EXPECT_FLOAT_EQ(child->getScaleX(), 0.0f);
+        }
     }
 }
 

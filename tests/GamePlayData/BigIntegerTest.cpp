@@ -152,6 +152,30 @@ TEST(BigIntegerTest, ScalingKeepsSixDecimalsAndRoundsHalfUp) {
     EXPECT_TRUE(multiBigIntegerWithDouble(BigInteger(9), std::nan("")).isZero());
 }
 
+// In place, the same results, across the one-word edge both ways and for negative halves.
+TEST(BigIntegerTest, ScalingInPlaceGivesWhatTheCopyGives) {
+    const ScaleCase cases[] = {
+        {"123456789012345", 1.15, "141975307364197"},
+        {"18446744073709551615", 1.0, "18446744073709551615"},
+        {"18446744073709551615", 1.15, "21213755684765984357"},
+        {"21213755684765984357", 0.5, "10606877842382992179"},
+        {"-3", 0.5, "-1"},
+        {"-5", 0.1, "0"},
+        {"-15", 0.1, "-1"},
+        {"-25", 0.1, "-2"},
+        {"0", 1.15, "0"},
+        {"123", -1.0, "0"},
+        {"3", 1e20, "300000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " x " + std::to_string(c.f));
+        BigInteger x = big(c.x);
+        scaleBigIntegerWithDouble(x, c.f);
+        EXPECT_EQ(bigIntegerToString(x), c.result);
+        EXPECT_EQ(bigIntegerToString(multiBigIntegerWithDouble(big(c.x), c.f)), c.result);
+    }
+}
+
 struct RatioCase {
     const char* a;
     const char* b;
@@ -212,6 +236,28 @@ TEST(BigIntegerTest, MoneyTextShowsLeadingDigitsAndTheUnit) {
         EXPECT_EQ(ConvertStringByUnit(c.x, c.d), c.text);
     }
     EXPECT_EQ(ConvertStringByUnit(big("1234567")), "1.23M");
+}
+
+// Long values whose shown digits sit well inside a digit and right at its edge (just below the
+// next whole number, just above one) are all cut exactly.
+TEST(BigIntegerTest, MoneyTextOfLongValuesCutsTheShownDigitsExactly) {
+    std::string ninetyOne;
+    for (int i = 0; i < 91; ++i) ninetyOne += static_cast<char>('1' + i % 9);
+    const MoneyCase cases[] = {
+        {big(ninetyOne), 0, "1zz"},
+        {big(ninetyOne), 2, "1.23zz"},
+        {-big(ninetyOne), 2, "-1.23zz"},
+        {powerOfTen(50) - 1, 2, "99.99ll"},
+        {powerOfTen(50) - 1, 0, "99ll"},
+        {powerOfTen(49) * 2 + 1, 2, "20.00ll"},
+        {-(powerOfTen(49) * 2 + 1), 0, "-20ll"},
+        {big(std::string(40, '7')), 2, "7.77ii"},
+        {big("999999999") * powerOfTen(60) + powerOfTen(59) * 5, 6, "999.999999rr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(bigIntegerToString(c.x) + " d=" + std::to_string(c.d));
+        EXPECT_EQ(ConvertStringByUnit(c.x, c.d), c.text);
+    }
 }
 
 TEST(BigIntegerTest, MoneyTextOfHugeValuesKeepsAllDigitsBeyondTheLastUnit) {

@@ -260,6 +260,14 @@ TEST_F(ServerTimeRequestTest, ReplyOverTheGamesCapFailsTheRequestAndSettlesNothi
     EXPECT_EQ(offlineTotal(), 0);
 }
 
+TEST_F(ServerTimeRequestTest, WithoutABackendNothingIsAskedAndNothingMoreIsSaid) {
+    GameSettings::getInstance()->setBackendHost("");
+    s2d::testkit::HttpJournal journal;
+    timer_->onEnterForeground();
+    EXPECT_EQ(journal.count(), 0u);
+    EXPECT_FALSE(capture_.sink().containsSubstring("back-end")) << capture_.sink().lines().size();
+}
+
 TEST_F(ServerTimeRequestTest, PlainHttpBackendOutsideTheLoopbackSwitchIsNotAsked) {
     GameSettings::getInstance()->setBackendHost("http://api.quindar.example");
     s2d::testkit::HttpJournal journal;

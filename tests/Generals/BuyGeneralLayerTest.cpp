@@ -2,6 +2,7 @@
 
 #include "Common/LoadingScene.h"
 #include "Common/SceneManager.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -70,6 +71,28 @@ TEST_F(BuyGeneralLayerTest, AnAmountEqualToThePriceBuysAtTheStageCapturedWhenBui
         EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 1);
         EXPECT_EQ(overview(id).buyCurrency != 0 ? stored("kCurrentDiamond") : stored("kCurrentCoins"), "0");
         SceneManager::getInstance()->popLayer(SceneManager::getInstance()->getCurrentDisplayLayer());
+    }
+}
+
+// A recruitment whose commit fails stores neither the general nor his price, in either currency,
+// keeps the balance and opens no card.
+TEST_F(BuyGeneralLayerTest, ARecruitmentWhoseCommitFailsStoresNoneOfItsStep) {
+    for (int id : {4, 5}) {
+        SCOPED_TRACE(id);
+        auto* popup = open<BuyGeneralLayer>(eDisplayLayer_BuyGeneral, id);
+        ASSERT_NE(popup, nullptr);
+        fund(id, overview(id).buyPrice);
+        archive_->save();
+        const char* balanceKey = overview(id).buyCurrency != 0 ? "kCurrentDiamond" : "kCurrentCoins";
+        const std::string balance = stored(balanceKey);
+        clearRequested();
+        GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+        popup->toggleUnlockButton(nullptr);
+        GameDatabase::setArchiveFaultHook(nullptr);
+        EXPECT_EQ(archive_->isGeneralBuy(general(id)), 0);
+        EXPECT_EQ(stored(balanceKey), balance);
+        EXPECT_TRUE(requested().empty());
+        SceneManager::getInstance()->popLayer(popup);
     }
 }
 

@@ -72,7 +72,9 @@ TEST_F(RefundLayerTest, ASecondOkOrAnUnownedSlotOrTheCloseButtonRefundsNothing) 
             other->toggleCloseButton(nullptr);
         }
         EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), before);
-        if (c.slot == 2) EXPECT_EQ(archive_->isGeneralWeaponHave(general(1), 2), c.owned ? 1 : 0);
+        if (c.slot == 2) {
+            EXPECT_EQ(archive_->isGeneralWeaponHave(general(1), 2), c.owned ? 1 : 0);
+        }
         EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 0);
     }
 }

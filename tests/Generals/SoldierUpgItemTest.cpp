@@ -2,6 +2,7 @@
 
 #include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -84,6 +85,20 @@ TEST_F(SoldierUpgItemTest, CoinsEqualToTheCostBuyTheLevelLeaveZeroAndCountOneUpg
         EXPECT_EQ(dailyUpgrades(), daily + 1);
         EXPECT_EQ(item->getLevelLabel()->getString(), "等级：2");
     }
+}
+
+// A level-up whose commit fails stores neither the level nor the price and keeps the coins.
+TEST_F(SoldierUpgItemTest, ALevelUpWhoseCommitFailsStoresNoneOfItsStep) {
+    AssetsCoin::getInstance()->setCurrentCoinNumber(costAt(eSoldierType_Cavalry, 1));
+    archive_->save();
+    const std::string coins = stored("kCurrentCoins");
+    SoldierUpgItem* item = row(eSoldierType_Cavalry);
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    item->toggleUpgButton(item->getUpgradeButton());
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(archive_->getSoldierLevel(eSoldierType_Cavalry), 1);
+    EXPECT_EQ(stored("kCurrentCoins"), coins);
+    EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), costAt(eSoldierType_Cavalry, 1));
 }
 
 TEST_F(SoldierUpgItemTest, ShortOfCoinsOpensTheCoinShortagePopupAndCountsNothing) {

@@ -2,6 +2,7 @@
 
 #include "Common/ReminderProtocol.h"
 #include "Common/SceneManager.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -80,6 +81,22 @@ TEST_F(StateTechnologyItemTest, ReachedAtABalanceOf0TheUnlockIsLiveAndATapUnlock
     EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), 0);
     EXPECT_EQ(item->getLevelLabel()->getString(), "等级：1");
     EXPECT_EQ(item->getButtonPicture(), "ui_zhu_shengji.png");
+}
+
+// A level-up whose commit fails stores neither the level nor the price and keeps the coins.
+TEST_F(StateTechnologyItemTest, ALevelUpWhoseCommitFailsStoresNoneOfItsStep) {
+    archive_->setStateTechnologyLevel(kind_, 1);
+    atCourtLevel(std::max(data(kind_, 1).requiredCourtLevel, data(kind_, 0).requiredCourtLevel));
+    AssetsCoin::getInstance()->setCurrentCoinNumber(data(kind_, 1).cost);
+    archive_->save();
+    const std::string coins = stored("kCurrentCoins");
+    StateTechnologyItem* item = row(kind_);
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    item->toggleUpgButton(item->getUpgradeButton());
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(archive_->getStateTechnologyLevel(kind_), 1);
+    EXPECT_EQ(stored("kCurrentCoins"), coins);
+    EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), data(kind_, 1).cost);
 }
 
 TEST_F(StateTechnologyItemTest, CourtLevelMetButCoinsShortOpensTheCoinShortagePopup) {

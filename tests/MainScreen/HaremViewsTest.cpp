@@ -225,6 +225,25 @@ TEST_F(HaremViewsTest, TheBuyButtonFillsHerForTwentyDiamondsOrOpensTheShortage) 
     EXPECT_EQ(phone::SdkJournal::getInstance()->entriesOf("DataEye", "event").size(), 2u);  // every press
 }
 
+// The filled bar and its price are one step: when its commit fails neither is stored, the
+// diamonds stay and she is as she was, without a climax.
+TEST_F(HaremViewsTest, AFillWhoseCommitFailsStoresNoneOfItsStepAndLeavesHerAsSheWas) {
+    build("1-2", {{"kCurrentDiamond", "20"}});
+    JomboHarem* large = down_->getShownHarem();
+    GameArchiveManager::getInstance()->save();
+    const auto stored = [](const char* key) { return GameDatabase::getInstance()->getValueForKeyFromGameA(key, "<none>"); };
+    const std::string intimacyStored = stored("KIntimacy0");
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    large->toggleBuyIntimacyBtn(nullptr);
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(stored("kCurrentDiamond"), "20");
+    EXPECT_EQ(stored("KIntimacy0"), intimacyStored);
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), BigInteger(20));
+    EXPECT_DOUBLE_EQ(intimacy(kFirst), 0);
+    EXPECT_FALSE(HaremManager::getInstance()->getHaremClimaxEnable(kFirst));
+    EXPECT_FALSE(large->getClimaxEnable());
+}
+
 TEST_F(HaremViewsTest, ABarFullBelowFiveStarsStartsNoClimaxAndAViewBuiltInAClimaxShowsIt) {
     build("1-2-9", {{"KIntimacy0", "300"}, {"KIntimacy1", "1500"}, {"KFullIntimacy1", "600"}});
     JomboHarem* first = down_->getShownHarem();

@@ -10,6 +10,7 @@
 #include "Common/DigitalDisplayNode/DigitalDisplayNode.h"
 #include "Common/FingerSprite.h"
 #include "Common/SceneManager.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -518,6 +519,25 @@ TEST_F(DrumsTest, RepairButtonCostsTwentyFiveDiamonds) {
             EXPECT_TRUE(requested(eDisplayLayer_DiamondShortage));
         }
     }
+}
+
+// The repair and its price are one step: when its commit fails neither is stored, the drums
+// stay broken and the diamonds stay.
+TEST_F(DrumsTest, ARepairWhoseCommitFailsStoresNoneOfItsStep) {
+    setDurability(0.0f);
+    stage_->getRepairNotice()->setVisible(true);
+    AssetsDiamond::getInstance()->setCurrentDiamondNumber(25);
+    GameArchiveManager::getInstance()->save();
+    const auto stored = [](const char* key) { return GameDatabase::getInstance()->getValueForKeyFromGameA(key, "<none>"); };
+    const std::string drums = stored("DrumsLifeValue");
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    harness_->tap(worldOf(stage_->getRepairButton()));
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(stored("kCurrentDiamond"), "25");
+    EXPECT_EQ(stored("DrumsLifeValue"), drums);
+    EXPECT_FLOAT_EQ(durability(), 0.0f);
+    EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), 25);
+    EXPECT_TRUE(stage_->getRepairNotice()->isVisible());
 }
 
 TEST_F(DrumsTest, RepairCountdownAddsFiveOrThirtyAfterACourtAdvance) {

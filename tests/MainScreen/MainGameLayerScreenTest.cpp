@@ -9,6 +9,7 @@
 #include "Common/GameTypes.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -83,7 +84,8 @@ protected:
     BigInteger coins() const { return AssetsCoin::getInstance()->getCurrentCoinNumber(); }
     // Banks `total` offline coins (the clock's post makes the icon), opens the dialog from the
     // icon and collects them as they are: 25 coins of total / 25 each start flying.
-    void collectOffline(long long total) {
+    // Item 1 collects the total once; item 2 twice for 20 diamonds.
+    void collectOffline(long long total, int item = 1) {
         archive_->setOnHookCoinTotal(BigInteger(total));
         s2d::NotificationCenter::getInstance()->postNotification("NC_TIME_BACKSTAGE");
         ASSERT_NE(layer_->getOnHookButton(), nullptr);
@@ -92,7 +94,7 @@ protected:
         harness_->advance(0.5);  // the dialog's pop-in
         auto* dialog = dynamic_cast<OnHookLayer*>(SceneManager::getInstance()->getCurrentDisplayLayer());
         ASSERT_NE(dialog, nullptr);
-        harness_->tap(worldOf(dialog->getItem(1)));
+        harness_->tap(worldOf(dialog->getItem(item)));
         ASSERT_EQ(layer_->getOnHookButton(), nullptr);
     }
 
@@ -128,7 +130,9 @@ TEST_F(MainGameLayerScreenTest, TutorialFixUpsStoreTheCounterBackBeforeTheStageI
         if (c.stored == 3 || c.stored == 8) {
             EXPECT_EQ(AssetsCoin::getInstance()->getCurrentCoinNumber(), BigInteger(0));
         }
-        if (c.stored == 3) EXPECT_EQ(archive_->getHistorySquadData(SquadType(1)), GENERAL_TYPES(-1));
+        if (c.stored == 3) {
+            EXPECT_EQ(archive_->getHistorySquadData(SquadType(1)), GENERAL_TYPES(-1));
+        }
         if (c.stored == 8) {
             EXPECT_TRUE(layer_->getArmyList()->isVisible());
             EXPECT_TRUE(layer_->isTabBright(eMenuButton_Barracks));
@@ -205,7 +209,9 @@ TEST_F(MainGameLayerScreenTest, TabsOpenByTheTutorialCounter) {
         EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->getColor(), c.barracks ? s2d::Color3B::WHITE : s2d::Color3B(120, 120, 120));
         EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isEnabled());
         EXPECT_TRUE(layer_->getMoreTab()->isEnabled());
-        if (c.count == 6) EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+        if (c.count == 6) {
+            EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+        }
         ShieldLayer::removeShield();
         harness_->advanceFrames(1);
     }
@@ -481,6 +487,33 @@ TEST_F(MainGameLayerScreenTest, AKillMidFlightLeavesTheWholeTotalToCollectAgain)
     // No save ran: the archive holds neither a coin of the collection nor a zeroed total.
     EXPECT_EQ(stored("kCurrentCoins"), "1000");
     EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+}
+
+// A bought collection is one step: its price is stored by the save that credits its last coin,
+// with its coins and its zeroed total; a kill before that, or a failed commit, keeps none of it.
+TEST_F(MainGameLayerScreenTest, ABoughtCollectionsPriceIsStoredWithItsCoinsOrNotAtAll) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed commit" : "stored");
+        build(26);
+        AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1000));
+        AssetsDiamond::getInstance()->setCurrentDiamondNumber(BigInteger(25));
+        archive_->save();
+        collectOffline(2500000, 2);
+        EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber(), BigInteger(5));
+        for (int frame = 0; frame < 200 && coins() == BigInteger(1000); ++frame) harness_->advanceFrames(1);
+        ASSERT_GT(flyingCoins(), 0);
+        EXPECT_EQ(stored("kCurrentDiamond"), "25");  // what a kill now leaves: none of the step
+        EXPECT_EQ(stored("KOnHookCoinTotal"), "2500000");
+        if (fails) GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+        for (int frame = 0; frame < 300 && flyingCoins() > 0; ++frame) harness_->advanceFrames(1);
+        GameDatabase::setArchiveFaultHook(nullptr);
+        EXPECT_EQ(coins(), BigInteger(5001000));
+        EXPECT_EQ(stored("kCurrentDiamond"), fails ? "25" : "5");
+        EXPECT_EQ(stored("kCurrentCoins"), fails ? "1000" : "5001000");
+        EXPECT_EQ(stored("KOnHookCoinTotal"), fails ? "2500000" : "0");
+        layer_->removeFromParent();
+        harness_->advanceFrames(1);
+    }
 }
 
 TEST_F(MainGameLayerScreenTest, ACollectionOfNothingZeroesTheTotalAtOnce) {

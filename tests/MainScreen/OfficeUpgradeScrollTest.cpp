@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Common/GameTypes.h"
+#include "Data/GameDatabase.h"
 #include "Common/ShieldLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -315,6 +317,54 @@ TEST_F(CourtListTest, ARunnerIsLockedBelowCourtLevel13AndSoldForExactlyFortyDiam
     EXPECT_FALSE(row->getBuyButton()->isVisible());
     EXPECT_TRUE(row->getOwnedMark()->isVisible());
     EXPECT_EQ(AssetsCoin::getInstance()->getCoinYieldSpeed() * BigInteger(10), before * BigInteger(14));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps the archive refuses
+
+// A summon, a level-up and a runner whose commit fails store none of their step: neither the
+// level nor the price; the balance stays as it was and the row can try again.
+TEST_F(CourtListTest, ASummonALevelUpOrARunnerWhoseCommitFailsStoresNoneOfItsStep) {
+    OfficeUpgradeScroll* made = list({1});
+    CourtManager* court = CourtManager::getInstance();
+    court->addTotalCourtLevel(13 - court->getCurrentCourtLevel());
+    s2d::RefPtr<RunnersUpgItem> runner(RunnersUpgItem::createWithContentWidth(0, 512));
+    MinisterDataHelper* helper = MinisterDataHelper::getInstance();
+    const struct {
+        const char* name;
+        std::function<void()> tap;
+        std::string levelKey;
+        const char* balanceKey;
+        BigInteger price;
+    } cases[] = {
+        {"summon", [&] { made->getRow(2)->toggleUpgButton(nullptr); }, "kMinister_2_Level", "kCurrentCoins", BigInteger(200)},
+        {"level-up", [&] { made->getRow(1)->toggleUpgButton(nullptr); }, "kMinister_1_Level", "kCurrentCoins",
+         helper->getMinisterConsume(1, 1)},
+        {"runner", [&] { runner->toggleUpgButton(nullptr); }, "kRunners_0_Level", "kCurrentDiamond", BigInteger(40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool diamonds = std::string(c.balanceKey) == "kCurrentDiamond";
+        if (diamonds) {
+            AssetsDiamond::getInstance()->setCurrentDiamondNumber(c.price);
+        } else {
+            AssetsCoin::getInstance()->setCurrentCoinNumber(c.price);
+        }
+        archive_->save();
+        const std::string level = stored(c.levelKey);
+        const std::string balance = stored(c.balanceKey);
+        GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+        c.tap();
+        GameDatabase::setArchiveFaultHook(nullptr);
+        EXPECT_EQ(stored(c.levelKey), level);
+        EXPECT_EQ(stored(c.balanceKey), balance);
+        EXPECT_EQ(diamonds ? AssetsDiamond::getInstance()->getCurrentDiamondNumber()
+                           : AssetsCoin::getInstance()->getCurrentCoinNumber(),
+                  c.price);
+        c.tap();  // stored this time, level and price together
+        EXPECT_NE(stored(c.levelKey), level);
+        EXPECT_EQ(stored(c.balanceKey), "0");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "Common/GameScale.h"
+#include "Common/SceneManager.h"
+#include "Common/ScopedEnvironment.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "Map/CityButton.h"
@@ -12,6 +14,7 @@
 #include "s2d/Layer.h"
 #include "s2d/Sprite.h"
 #include "s2d/Texture2D.h"
+#include "s2d_sdl/SdlWindow.h"
 
 namespace {
 
@@ -110,6 +113,35 @@ TEST_F(MapScrollTest, Step13LocksDragAndZoomAndStep14FreesThemAtTheNextEntry) {
     map->release();
     harness_.drag({s2d::Vec2(200, 150), s2d::Vec2(230, 170), s2d::Vec2(260, 190)});
     EXPECT_NE(map->getScrollView()->getContentOffset(), before);
+}
+
+// The window's wheel over a city button zooms the map about the pointer, as a pinch there
+// would, and taps no city; a locked map (as the tutorial locks it) does not zoom.
+TEST_F(MapScrollTest, TheWheelOverACityZoomsTheMapAboutThePointerAndTapsNoCity) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+    std::string error;
+    const auto window = s2d::sdl::SdlWindow::open("map", s2d::Size(512, 768), false, &error);
+    if (!window) GTEST_SKIP() << "no off-screen window: " << error;
+    GameArchiveManager::getInstance()->setTutorialCount(26);
+    startAt(3, 6);
+    MapScroll* map = build();
+    CityButton* city = map->getCityButton(6);
+    const s2d::Vec2 pointer = city->getParent()->convertToWorldSpace(city->getPosition());
+    ASSERT_TRUE(s2d::Rect(0, 0, 400, 300).containsPoint(pointer)) << pointer.x << "," << pointer.y;
+    const float zoom = map->getScrollView()->getZoomScale();
+
+    window->queueWheel(pointer, -1);
+    EXPECT_TRUE(window->pumpEvents());
+    EXPECT_NEAR(map->getScrollView()->getZoomScale(), zoom / 1.1f, 1e-4f);
+    const s2d::Vec2 after = city->getParent()->convertToWorldSpace(city->getPosition());
+    EXPECT_NEAR(after.x, pointer.x, 0.5f);
+    EXPECT_NEAR(after.y, pointer.y, 0.5f);
+    EXPECT_EQ(SceneManager::getInstance()->getOpenDialogCount(), 0);
+
+    map->getScrollView()->setTouchEnabled(false);
+    window->queueWheel(pointer, -1);
+    EXPECT_TRUE(window->pumpEvents());
+    EXPECT_NEAR(map->getScrollView()->getZoomScale(), zoom / 1.1f, 1e-4f);
 }
 
 TEST_F(MapScrollTest, TheTerritoryIsDrawnUnderTheNotice02SecondsAfterTheFirstEntry) {

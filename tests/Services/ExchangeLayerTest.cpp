@@ -174,6 +174,16 @@ TEST_F(ExchangeLayerTest, MalformedCodeSendsNothing) {
     EXPECT_EQ(journal.count(), 1u);
 }
 
+TEST_F(ExchangeLayerTest, WithoutABackEndTheCheckFailsAndNothingIsSent) {
+    s2d::testkit::HttpJournal journal;
+    GameSettings::getInstance()->setBackendHost("");
+    sendCode("GIFT2026");
+    EXPECT_EQ(layer->getState(), State::Failure);
+    EXPECT_EQ(result(), ExchangeLayer::kReceiveFailedText);
+    EXPECT_EQ(journal.count(), 0u);
+    EXPECT_TRUE(server->received().empty());
+}
+
 TEST_F(ExchangeLayerTest, OkStaysHiddenWhileACheckWaitsSoOnlyOneIsSent) {
     answer(200, R"({"code":1,"data":[{"item":1,"num":5}]})", true);
     enterCode("first");
@@ -313,7 +323,9 @@ TEST_P(ExchangeReplyCapTest, ReplyGrantsAtMostTwentyRewardsAndTheCurrencyCaps) {
               (diamondsBefore + BigInteger(c.diamonds)).toString());
     EXPECT_EQ(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber().toString(),
               (pillsBefore + BigInteger(c.pills)).toString());
-    if (*c.logged) EXPECT_TRUE(capture.sink().containsSubstring(c.logged));
+    if (*c.logged) {
+        EXPECT_TRUE(capture.sink().containsSubstring(c.logged));
+    }
 }
 
 const std::string kDiamondsReward = R"({"item":1,"num":100000})";
@@ -400,7 +412,9 @@ TEST_F(ExchangeLayerTest, LastTwoPacksRecruitTheirGeneralsAndMarkNoBag) {
         EXPECT_NE(stored(std::string("isGeneral_") + general + "_Buy"), "<none>") << general;
     }
     for (int bag = 201; bag <= 206; ++bag) {
-        if (bag != 201 && bag != 202 && bag != 204) EXPECT_EQ(stored("hasBought_" + std::to_string(bag) + "_Package"), "<none>");
+        if (bag != 201 && bag != 202 && bag != 204) {
+            EXPECT_EQ(stored("hasBought_" + std::to_string(bag) + "_Package"), "<none>");
+        }
     }
     EXPECT_EQ(AssetsDiamond::getInstance()->getCurrentDiamondNumber().toString(), (before + BigInteger(100)).toString());
     EXPECT_EQ(result(), "获得：卧龙凤雏礼包\n获得：女武神礼包");

@@ -48,10 +48,14 @@ TEST_F(StoreChannelQueryTest, EachQueryAsksItsOwnMethodEveryTime) {
         java->setBooleanAnswer(q.method, false);
         EXPECT_FALSE(q.query());
         for (const auto& other : kQueries) {
-            if (other.method != q.method) EXPECT_EQ(java->count(other.method), 0u) << other.method;
+            if (other.method != q.method) {
+                EXPECT_EQ(java->count(other.method), 0u) << other.method;
+            }
         }
         for (const auto& call : java->calls()) {
-            if (call.method == q.method) EXPECT_EQ(call.signature, "()Z");
+            if (call.method == q.method) {
+                EXPECT_EQ(call.signature, "()Z");
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/SceneManager.h"
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -96,6 +97,42 @@ TEST_F(CardRewardTest, ATouchOpensThePlayersCardWhereTheFingerIsAndPaysItAtOnce)
     EXPECT_FALSE(cardAt(5)->isOpened());
     EXPECT_EQ(Ledgers::now(), expected);
 }
+
+// The ledgers as the archive holds them.
+std::vector<std::string> storedLedgers() {
+    std::vector<std::string> values;
+    for (const char* key : {"kCurrentCoins", "kCurrentPrestige", "kCurrentAvailableToken", "kCurrentDiamond", "kCurrentAwakenDan"}) {
+        values.push_back(GameDatabase::getInstance()->getValueForKeyFromGameA(key, "<none>"));
+    }
+    return values;
+}
+
+class CardRewardStoreTest : public CardRewardTest, public ::testing::WithParamInterface<bool> {};
+
+// The player's card is a step of its own: stored as it is paid, or, when its commit fails, not
+// at all, and its balance given back (the tokens have no way back).
+TEST_P(CardRewardStoreTest, ThePlayersCardIsStoredAsItIsPaidOrNotAtAll) {
+    const bool fails = GetParam();
+    GameArchiveManager::getInstance()->save();
+    const std::vector<std::string> before = storedLedgers();
+    const Ledgers memory = Ledgers::now();
+    if (fails) GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    pick(0);
+    GameDatabase::setArchiveFaultHook(nullptr);
+    ASSERT_TRUE(cardAt(0)->isOpened());
+    if (fails) {
+        EXPECT_EQ(storedLedgers(), before);
+        if (cardAt(0)->getKind() != eCardType_Tokens) EXPECT_EQ(Ledgers::now(), memory);
+        return;
+    }
+    const Ledgers now = Ledgers::now();
+    EXPECT_NE(now, memory);
+    EXPECT_EQ(storedLedgers(), (std::vector<std::string>{now.coins.toString(), now.prestige.toString(), now.tokens.toString(),
+                                                         now.diamonds.toString(), now.pills.toString()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, CardRewardStoreTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Fails" : "Stored"; });
 
 TEST_F(CardRewardTest, ATouchBetweenTheCardsDoesNothing) {
     // The cells are wider than the cards: the edge between the first two cells is bare.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "Store/DrumRepairLayer.h"
@@ -88,6 +89,25 @@ TEST_F(FreeGoldLayerTest, ShareSuccessPaysFiveDiamondsAndRetiresOnlyTheShareRow)
     EXPECT_FALSE(share->getButton()->isVisible());
     EXPECT_EQ(archive_->getTodayShareCount(), shares + 1);
     EXPECT_EQ(stored("EnableShareWeiXin"), "0");
+}
+
+// A share whose commit fails stores neither its diamonds nor the share, keeps the balance and
+// leaves the row to share again.
+TEST_F(FreeGoldLayerTest, AShareWhoseCommitFailsStoresNoneOfItsStep) {
+    archive_->setEnableShareWeiXin(1);
+    archive_->save();
+    const int shares = archive_->getTodayShareCount();
+    const std::string diamondsStored = stored("kCurrentDiamond");
+    const BigInteger before = diamonds();
+    auto* share = FreeGoldItem::createWithContentWidth(FreeGoldItem::kShare, 400);
+    GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+    share->shareSuccess(true);
+    GameDatabase::setArchiveFaultHook(nullptr);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(stored("kCurrentDiamond"), diamondsStored);
+    EXPECT_EQ(archive_->getTodayShareCount(), shares);
+    EXPECT_EQ(stored("EnableShareWeiXin"), "1");
+    EXPECT_TRUE(share->getButton()->isVisible());
 }
 
 TEST_F(FreeGoldLayerTest, RowButtonDoesNothingAndTheRepairPopupIsEmpty) {

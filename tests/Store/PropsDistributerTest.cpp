@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsAwakenDan.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -41,6 +43,36 @@ TEST_F(PropsDistributerTest, DiamondPacksPayDoubleOnceEachOnItsOwnFlag) {
         before = diamonds();
         grant(pack.item);
         EXPECT_EQ(diamonds() - before, pack.first / 2);
+    }
+}
+
+// A purchase whose commit fails stores none of its goods (a pack's flag, a gift's general and
+// bag) and leaves every balance as it was.
+TEST_F(PropsDistributerTest, APurchaseWhoseCommitFailsStoresNoneOfItsGoods) {
+    const struct {
+        int item;
+        std::vector<std::string> keys;  // each written by the purchase
+    } cases[] = {
+        {0, {"isBuyDiamond_102", "kCurrentDiamond"}},
+        {5, {"hasBought_201_Package", "isGeneral_16_Buy", "kCurrentDiamond", "kCurrentAwakenDan"}},
+        {8, {"kCurrentDiamond", "kCurrentAwakenDan", "kCurrentCoins"}},
+    };
+    const auto stored = [](const std::string& key) {
+        return GameDatabase::getInstance()->getValueForKeyFromGameA(key.c_str(), "<none>");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        archive_->save();
+        std::vector<std::string> before;
+        for (const std::string& key : c.keys) before.push_back(stored(key));
+        const BigInteger d = diamonds(), p = pills(), co = coins();
+        GameDatabase::setArchiveFaultHook([](const std::string& sql) { return sql.rfind("COMMIT", 0) == 0; });
+        grant(c.item);
+        GameDatabase::setArchiveFaultHook(nullptr);
+        for (size_t i = 0; i < c.keys.size(); ++i) EXPECT_EQ(stored(c.keys[i]), before[i]) << c.keys[i];
+        EXPECT_EQ(diamonds(), d);
+        EXPECT_EQ(pills(), p);
+        EXPECT_EQ(coins(), co);
     }
 }
 

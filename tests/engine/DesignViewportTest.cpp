@@ -9,7 +9,10 @@
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
 #include "s2d/Layer.h"
+#include "s2d/Menu.h"
+#include "s2d/MenuItem.h"
 #include "s2d/Scene.h"
+#include "s2d/ScrollView.h"
 #include "s2d_sdl/DesignViewport.h"
 #include "s2d_sdl/SdlWindow.h"
 #include "testkit/Harness.h"
@@ -160,6 +163,37 @@ TEST_F(SdlWindowInputTest, QueuedClicksGoThroughTheEventQueueAndKeysBecomeTheBac
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window_->pumpEvents());
     EXPECT_TRUE(window_->closeRequested());
+}
+
+// The map's zoom: a notch away from the user zooms in by a tenth about the pointer, one toward
+// the user zooms out; the button under the pointer is not tapped.
+TEST_F(SdlWindowInputTest, TheWheelZoomsTheListUnderThePointerAboutItAndTapsNothingThere) {
+    auto* view = s2d::ScrollView::create(Size(512, 768));
+    view->setContentSize(Size(1024, 1536));
+    view->setMinScale(0.5f);
+    view->setMaxScale(2.0f);
+    scene_->addChild(view);
+    int taps = 0;
+    s2d::Node* picture = s2d::Node::create();
+    picture->setContentSize(Size(120, 120));
+    auto* button = s2d::MenuItemSprite::create(picture, nullptr, [&taps](s2d::Ref*) { ++taps; });
+    button->setPosition(300, 400);
+    auto* menu = s2d::Menu::create({button});
+    menu->setPosition(0, 0);
+    view->addChild(menu);
+    const Vec2 pointer(300, 400);
+
+    window_->queueWheel(pointer, 1);
+    EXPECT_TRUE(window_->pumpEvents());
+    EXPECT_NEAR(view->getZoomScale(), 1.1f, 1e-4f);
+    const Vec2 underPointer = view->getContainer()->convertToNodeSpace(pointer);
+    EXPECT_NEAR(underPointer.x, 300, 0.5f);
+    EXPECT_NEAR(underPointer.y, 400, 0.5f);
+
+    window_->queueWheel(pointer, -2);
+    EXPECT_TRUE(window_->pumpEvents());
+    EXPECT_NEAR(view->getZoomScale(), 1.1f / 1.21f, 1e-4f);
+    EXPECT_EQ(taps, 0);
 }
 
 }  // namespace

@@ -204,6 +204,60 @@ TEST(ImageTest, PngHeaderClaimingMoreThanTheFileCanHoldIsRefused) {
     EXPECT_EQ(image.getWidth(), 0);
 }
 
+// A texture from a PNG's bytes answers its size and format from the header and decodes only
+// when its pixels are asked for; a body that does not decode leaves it without pixels.
+TEST(TextureCacheTest, PictureBytesDecodeOnlyWhenThePixelsAreFirstNeeded) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeAllTextures();
+    struct Case {
+        const char* title;
+        bool alpha;
+        bool truncated;
+        Texture2D::PixelFormat format;
+    };
+    const Case cases[] = {
+        {"with alpha", true, false, Texture2D::PixelFormat::RGBA8888},
+        {"opaque", false, false, Texture2D::PixelFormat::RGB888},
+        {"cut after its header", true, true, Texture2D::PixelFormat::RGBA8888},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto png = makePng(5, 3, c.alpha);
+        RefPtr<Image> image(new Image());
+        image->release();
+        ASSERT_TRUE(image->initWithImageData(png.data(), png.size()));
+        if (c.truncated) png.resize(png.size() - 20);
+        Texture2D* texture = cache->addImageData(png, c.title);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getContentSize(), Size(5, 3));
+        EXPECT_EQ(texture->getPixelFormat(), c.format);
+        EXPECT_TRUE(texture->isDecodePending());
+        const uint64_t version = texture->getPixelsVersion();
+        if (c.truncated) {
+            EXPECT_FALSE(texture->hasPixels());
+        } else {
+            EXPECT_EQ(texture->pixels(), image->pixels());
+            EXPECT_FALSE(texture->isDecodePending());
+            // Pixels handed over come back from the kept bytes.
+            EXPECT_EQ(texture->takePixels(), image->pixels());
+            EXPECT_TRUE(texture->isDecodePending());
+            EXPECT_EQ(texture->pixels(), image->pixels());
+        }
+        EXPECT_FALSE(texture->isDecodePending());
+        EXPECT_EQ(texture->getPixelsVersion(), version);
+    }
+    const std::string text = "not a picture";
+    EXPECT_EQ(cache->addImageData(std::vector<unsigned char>(text.begin(), text.end()), "text"), nullptr);
+    cache->removeAllTextures();
+    // Pixels with no bytes behind them are copied, never handed over.
+    const std::vector<unsigned char> raw(2 * 2 * 4, 9);
+    RefPtr<Texture2D> made(new Texture2D());
+    made->release();
+    ASSERT_TRUE(made->initWithData(raw.data(), raw.size(), Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2)));
+    EXPECT_EQ(made->takePixels(), raw);
+    EXPECT_EQ(made->pixels(), raw);
+}
+
 // A 1-bit grey PNG of w x h, all black, its rows deflated as hard as zlib can: 8192 x 8192
 // takes about 8 KB.
 std::vector<unsigned char> makeBlackOneBitPng(uint32_t w, uint32_t h) {

@@ -53,6 +53,19 @@ TEST_F(ScrollViewTest, AllowedOffsetsRunFromViewMinusContentToZero) {
     EXPECT_EQ(row->getParent(), view_->getContainer());
 }
 
+TEST_F(ScrollViewTest, TheDumpGivesTheViewInWorldSpaceNotTheWholeList) {
+    Node* holder = Node::create();
+    holder->setPosition(40, 60);
+    holder->setScale(0.5f);
+    scene_->addChild(holder);
+    ScrollView* list = ScrollView::create(Size(300, 400));
+    list->setContentSize(Size(300, 2000));
+    list->setPosition(20, 10);
+    holder->addChild(list);
+    const std::string dump = harness_.dumpTree(list);
+    EXPECT_NE(dump.find(" view=(50,65,150,200)"), std::string::npos) << dump;
+}
+
 TEST_F(ScrollViewTest, AnimatedOffsetReachesItsTargetAfterItsDuration) {
     view_->setContentOffsetInDuration(Vec2(0, -1600), 0.3f);
     harness_.advanceFrames(15);

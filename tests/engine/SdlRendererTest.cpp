@@ -19,6 +19,7 @@
 #include "s2d/Sprite.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
+#include "s2d/TextureCache.h"
 #include "s2d_sdl/PngFile.h"
 #include "s2d_sdl/SdlRenderer.h"
 #include "testkit/Harness.h"
@@ -395,6 +396,36 @@ TEST_F(SdlRendererTest, TheSameSceneDrawsTheSamePixels) {
     EXPECT_EQ(renderer_->canvas().pixels(), first);
     EXPECT_EQ(at(1, 1), Color4B(30, 60, 90, 255));
     EXPECT_NE(at(32, 24), Color4B(30, 60, 90, 255));
+}
+
+// A texture made from a file's bytes is decoded by the first draw that shows it, not before,
+// and only once.
+TEST_F(SdlRendererTest, APictureFromFileBytesIsDecodedByTheFirstDrawThatShowsIt) {
+    const auto file = std::filesystem::temp_directory_path() / ("s2d-lazy-" + std::to_string(::getpid()) + ".png");
+    const std::vector<uint8_t> corners = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    ASSERT_TRUE(s2d::sdl::writePng(file.string(), corners.data(), 2, 2));
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    s2d::Texture2D* picture = s2d::TextureCache::getInstance()->addImageData(bytes, "lazy-corners");
+    ASSERT_NE(picture, nullptr);
+    s2d::Sprite* sprite = s2d::Sprite::createWithTexture(picture);
+    sprite->setPosition(32, 32);
+    sprite->setScale(10);
+    sprite->setVisible(false);
+    scene_->addChild(sprite);
+    draw();
+    EXPECT_TRUE(picture->isDecodePending());
+    sprite->setVisible(true);
+    draw();
+    EXPECT_EQ(at(24, 24), kRed);
+    EXPECT_EQ(at(39, 39), kWhite);
+    // The renderer keeps the one decoded copy; the texture holds only the file's bytes again.
+    EXPECT_TRUE(picture->isDecodePending());
+    draw();
+    EXPECT_TRUE(picture->isDecodePending());
+    EXPECT_EQ(at(24, 24), kRed);
+    s2d::TextureCache::getInstance()->removeTextureForKey("lazy-corners");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "s2d/FontMetrics.h"
 #include "s2d/Log.h"
 #include "s2d/Plist.h"
+#include "s2d/Scale9Sprite.h"
+#include "s2d/Sprite.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
 #include "s2d/TextureCache.h"
+#include "testkit/Harness.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ const char* const kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
       <key>offset</key><string>{1,-1}</string>
       <key>rotated</key><true/>
       <key>sourceSize</key><string>{64,32}</string>
+      <key>caption</key><string>出战 &amp; 召见</string>
     </dict>
     <key>icon &amp; star.png</key>
     <dict>
@@ -31,6 +35,7 @@ const char* const kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
       <key>offset</key><string>{0,0}</string>
       <key>rotated</key><false/>
       <key>sourceSize</key><string>{20,20}</string>
+      <key>caption</key><integer>3</integer>
     </dict>
   </dict>
   <key>metadata</key>
@@ -74,6 +79,23 @@ TEST_F(SpriteFrameCacheTest, FramesFromListTextKeepRectTrimAndRotation) {
     // Entities in keys are decoded.
     ASSERT_NE(cache_->getSpriteFrameByName("icon & star.png"), nullptr);
     EXPECT_FALSE(cache_->getSpriteFrameByName("icon & star.png")->isRotated());
+}
+
+TEST_F(SpriteFrameCacheTest, AFramesCaptionIsKeptOnItAndShownInTheLinesOfItsPictures) {
+    testkit::Harness harness;
+    cache_->addSpriteFramesWithFileContent(kSheet, texture_);
+    SpriteFrame* ok = cache_->getSpriteFrameByName("btn_ok.png");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->getCaption(), "出战 & 召见");
+    RefPtr<SpriteFrame> copy(ok->clone());
+    EXPECT_EQ(copy->getCaption(), "出战 & 召见");
+    EXPECT_EQ(Sprite::createWithSpriteFrame(ok)->describeContent(), "frame=btn_ok.png caption=\"出战 & 召见\"");
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrame(ok)->describeContent(), "frame=btn_ok.png caption=\"出战 & 召见\"");
+    // A caption that is no text is none; a frame without one shows only its name.
+    SpriteFrame* icon = cache_->getSpriteFrameByName("icon & star.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getCaption(), "");
+    EXPECT_EQ(Sprite::createWithSpriteFrame(icon)->describeContent(), "frame=icon & star.png");
 }
 
 TEST_F(SpriteFrameCacheTest, UnknownNameIsNullOutsidePlaceholderMode) {

@@ -71,7 +71,9 @@ TEST(HostGiftCodeTest, CodeTypedOnTheGiftCodeScreenReachesTheBackEndOnceAndGrant
     for (std::string line; std::getline(lines, line);) {
         EXPECT_EQ(line.find(deviceId), std::string::npos) << line;
         EXPECT_EQ(line.find("%26"), std::string::npos) << line;
-        if (line.find("TextFieldTTF") == std::string::npos) EXPECT_EQ(line.find("A&1"), std::string::npos) << line;
+        if (line.find("TextFieldTTF") == std::string::npos) {
+            EXPECT_EQ(line.find("A&1"), std::string::npos) << line;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "HostRun.h"
 #include "HostSession.h"
@@ -25,6 +26,15 @@ TEST(HostRunnerTest, OutOfRangeNumbersAreRefusedWithCodeTwo) {
     EXPECT_EQ(host.run({"--seconds", "1e13"}).exitCode, 2);
     EXPECT_EQ(host.run({"--seconds", "1"}, "drag 1 2 3 4 3.6e10\n").exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
+}
+
+TEST(HostRunnerTest, APlainRunSaysOnceThatNoBackEndIsSetAndSendsItNoRequest) {
+    HostRun host;
+    const HostRun::Result result = host.run({"--seconds", "4"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(HostRun::linesMatching(result.output, std::regex("^No back end is set")).size(), 1u) << result.output;
+    EXPECT_EQ(result.output.find("Could not resolve host"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("getCurrentNetworkTime"), std::string::npos) << result.output;
 }
 
 // A drag far longer than the run is cut off by the run's seconds, not built up front.
@@ -52,6 +62,14 @@ TEST(HostRunnerTest, StandardInputIsRunALineAtATimeAndALineNotUnderstoodEndsTheR
     EXPECT_TRUE(session.ended());
     EXPECT_EQ(session.finish(), 2);
     EXPECT_EQ(session.script(), "wait 4\ndump\n# a comment\nfly 1 2\n");
+}
+
+// --help promises 30 game seconds for a run with neither --seconds nor a script.
+TEST(HostRunnerTest, RunWithoutSecondsOrScriptPlaysThirtySeconds) {
+    HostRun host;
+    const HostRun::Result result = host.run({});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("quindar: 30.00 seconds run"), std::string::npos) << result.output;
 }
 
 }  // namespace

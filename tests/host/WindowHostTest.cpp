@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,59 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "Common/ScopedEnvironment.h"
 #include "HostRun.h"
 #include "GamePlayData/BigInteger.h"
+#include "HostPicture.h"
 
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-    uint32_t at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-        return static_cast<uint32_t>(rgba[i]) << 24 | static_cast<uint32_t>(rgba[i + 1]) << 16 |
-               static_cast<uint32_t>(rgba[i + 2]) << 8 | rgba[i + 3];
-    }
-};
-
-Picture readPng(const std::string& path) {
-    Picture p;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-    image.format = PNG_FORMAT_RGBA;
-    p.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return {};
-    p.width = static_cast<int>(image.width);
-    p.height = static_cast<int>(image.height);
-    return p;
-}
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct LabelBox {
-    float x = 0, y = 0, width = 0, height = 0;
-    std::string text;
-};
-
-// The "label X Y W H TEXT" lines of the host's `labels` command.
-std::vector<LabelBox> labelBoxes(const std::string& output) {
-    std::vector<LabelBox> boxes;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        LabelBox b;
-        char text[512] = {};
-        if (std::sscanf(line.c_str(), "label %f %f %f %f %511[^\n]", &b.x, &b.y, &b.width, &b.height, text) >= 4) {
-            b.text = text;
-            boxes.push_back(b);
-        }
-    }
-    return boxes;
 }
 
 TEST(WindowHostTest, AScreenshotOfTheMainScreenIsDrawnAndTheSameEveryRun) {
@@ -122,6 +78,22 @@ TEST(WindowHostTest, TheMainScreensLabelsAreDrawnAsGlyphs) {
         EXPECT_GT(lettered, (bottom - top) / 3) << "rows with glyphs in the box of " << b.text;
     }
     EXPECT_TRUE(found) << run.output.substr(0, 3000);
+}
+
+TEST(WindowHostTest, AWindowWithoutADisplayStopsWithCodeTwoUnlessItTakesPictures) {
+    ScopedEnvironment x("DISPLAY", "");
+    ScopedEnvironment wayland("WAYLAND_DISPLAY", "");
+    HostRun host;
+    const auto refused = host.run({"--window", "--seconds", "1"});
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(refused.output.find("--window needs a display"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
+
+    const std::string shot = (host.dataDir().parent_path() / "offscreen.png").string();
+    const auto pictured = host.run({"--window", "--seconds", "1", "--screenshot", shot, "--at", "1"});
+    EXPECT_EQ(pictured.exitCode, 0) << pictured.output;
+    EXPECT_NE(pictured.output.find("SDL video driver 'offscreen'"), std::string::npos) << pictured.output;
+    EXPECT_EQ(readPng(shot).width, 512);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 //
 // What bitmap labels can show is collected generously rather than traced call by call: every
 // string literal of the game's sources (the texts, format strings and constants handed to the
-// labels are among them), every character of the game data's sources (the tables, the
-// storyline), and all of printable ASCII, which holds every formatted number and the money
-// units ("M", "B", "T", "aa".."zz").
+// labels are among them) and of the game-data builder, every character of the game data's
+// sources (the tables, the storyline), and all of printable ASCII, which holds every formatted
+// number and the money units ("M", "B", "T", "aa".."zz").
 class CharacterSet {
 public:
     // Code points of the text above U+007F, control characters and the byte order mark left out.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr char32_t kEllipsis = U'…';
 
+bool isSeparator(char32_t c) { return c == U'、' || c == U'，' || c == U'+' || c == U' ' || c == U'：'; }
+
 int roundUp26(long value) { return static_cast<int>((value + 63) >> 6); }
 
 // Straight-alpha "over" of one colour at that coverage.
@@ -104,28 +106,61 @@ FittedCaption GlyphPainter::fitCaption(const std::u32string& caption, int boxWid
         const Extent e = extent(text, size);
         return e.right - e.left <= width;
     };
+    auto lineHeight = [&](int size) { return ascender(size) + descender(size); };
     int size = kLargestCaption;
-    while (size > kSmallestCaption && ascender(size) + descender(size) > height) --size;
-    if (ascender(size) + descender(size) > height) return {};
+    while (size > kSmallestCaption && lineHeight(size) > height) --size;
+    if (lineHeight(size) > height) return {};
     for (; size >= kSmallestCaption; --size) {
-        if (fits(caption, size)) return {caption, size};
+        if (fits(caption, size)) return {{caption}, size};
+        if (2 * lineHeight(size) > height || caption.size() < 2) continue;
+        // Two lines, broken after a separator where one serves, else anywhere; of those, where the
+        // longer line is shortest.
+        for (bool separatorsOnly : {true, false}) {
+            size_t best = 0;
+            int bestWidth = 0;
+            for (size_t at = 1; at < caption.size(); ++at) {
+                if (separatorsOnly && !isSeparator(caption[at - 1])) continue;
+                const Extent first = extent(caption.substr(0, at), size), second = extent(caption.substr(at), size);
+                const int widest = std::max(first.right - first.left, second.right - second.left);
+                if (best == 0 || widest < bestWidth) best = at, bestWidth = widest;
+            }
+            if (best != 0 && bestWidth <= width) return {{caption.substr(0, best), caption.substr(best)}, size};
+        }
     }
     size = kSmallestCaption;
     for (size_t kept = caption.size(); kept-- > 0;) {
         const std::u32string cut = caption.substr(0, kept) + kEllipsis;
-        if (fits(cut, size)) return {cut, size};
+        if (fits(cut, size)) return {{cut}, size};
     }
     return {};
 }
 
-void GlyphPainter::drawCaption(Picture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour) {
-    if (caption.text.empty()) return;
+void GlyphPainter::drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
+                               uint32_t outline) {
+    if (caption.empty()) return;
     const int size = caption.pixelSize;
-    const Extent e = extent(caption.text, size);
-    int pen = box.x0 + (box.x1 - box.x0 - (e.right - e.left)) / 2 - e.left;
-    const int lineTop = box.y0 + (box.y1 - box.y0 - ascender(size) - descender(size)) / 2;
-    const int baseline = lineTop + ascender(size);
-    for (char32_t c : caption.text) {
+    const int lineHeight = ascender(size) + descender(size);
+    const int count = static_cast<int>(caption.lines.size());
+    const int top = box.y0 + (box.y1 - box.y0 - count * lineHeight) / 2;
+    for (int line = 0; line < count; ++line) {
+        const std::u32string& text = caption.lines[static_cast<size_t>(line)];
+        const Extent e = extent(text, size);
+        const int pen = box.x0 + (box.x1 - box.x0 - (e.right - e.left)) / 2 - e.left;
+        const int baseline = top + line * lineHeight + ascender(size);
+        if (outline != 0) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dx != 0 || dy != 0) drawText(picture, box, text, size, pen + dx, baseline + dy, outline);
+                }
+            }
+        }
+        drawText(picture, box, text, size, pen, baseline, colour);
+    }
+}
+
+void GlyphPainter::drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
+                            int baseline, uint32_t colour) {
+    for (char32_t c : text) {
         const Glyph g = glyph(c, size);
         for (int y = 0; y < g.height; ++y) {
             const int py = baseline - g.top + y;

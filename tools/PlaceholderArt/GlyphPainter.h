@@ -7,13 +7,13 @@ typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 
 // A picture being painted: straight-alpha pixels 0xRRGGBBAA, rows top first.
-struct Picture {
+struct RgbaPicture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
 
-    Picture() = default;
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
+    RgbaPicture() = default;
+    RgbaPicture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
     uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
 };
 
@@ -22,11 +22,12 @@ struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A caption as it fits a box: the text (cut with "…" when even the smallest type is too wide)
-// and the type's pixel size; an empty text when not even "…" fits.
+// A caption as it fits a box: its one or two lines (cut with "…" when even the smallest type is
+// too wide) and the type's pixel size; no lines when not even "…" fits.
 struct FittedCaption {
-    std::u32string text;
+    std::vector<std::u32string> lines;
     int pixelSize = 0;
+    bool empty() const { return lines.empty(); }
 };
 
 // Glyphs of one font file through FreeType, unhinted so that they depend on the font alone.
@@ -60,14 +61,19 @@ public:
     int descender(int pixelSize);
     Extent extent(const std::u32string& text, int pixelSize);
 
-    // The largest type from kLargestCaption down to kSmallestCaption whose line fits the box
-    // less its padding; at the smallest, letters come off the end before a "…" until it fits.
+    // The largest type from kLargestCaption down to kSmallestCaption in which the caption fits the
+    // box less its padding, on one line or, where the box is tall enough, broken into two; at the
+    // smallest, letters come off the end of one line before a "…" until it fits.
     FittedCaption fitCaption(const std::u32string& caption, int boxWidth, int boxHeight);
-    // Draws the fitted caption centred in the box of the picture, in that colour.
-    void drawCaption(Picture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour);
+    // Draws the fitted caption centred in the box of the picture, in that colour, clipped to the
+    // box; with an outline colour, a one-pixel outline goes round every letter first.
+    void drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
+                     uint32_t outline = 0);
 
 private:
     void setSize(int pixelSize);
+    void drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
+                  int baseline, uint32_t colour);
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;

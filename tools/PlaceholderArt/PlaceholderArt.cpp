@@ -29,6 +29,11 @@ struct Frame {
     int x = 0;
     int y = 0;
     std::string caption;
+    // Drawn as the caption alone, white in a dark outline on a clear ground, as the digit sets
+    // that the game tints.
+    bool glyph = false;
+    // See-through, for pictures laid over others (rings, highlights, dark layers, chains).
+    bool shade = false;
 };
 
 struct Atlas {
@@ -39,6 +44,10 @@ struct Atlas {
 constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 1;
 constexpr const char* kCaptionField = "caption=";
+constexpr const char* kGlyphField = "glyph=";
+constexpr const char* kShadeWord = "shade";
+constexpr uint32_t kShadeAlpha = 0x60;
+constexpr unsigned kGlyphShadowAlpha = 0xC0;
 
 uint32_t hashName(const std::string& text) {
     uint32_t h = 2166136261u;
@@ -46,34 +55,58 @@ uint32_t hashName(const std::string& text) {
     return h;
 }
 
+// A frame name of a pattern with the number its first range stands for (-1 without a range).
+struct ExpandedName {
+    std::string name;
+    int number = -1;
+};
+
 // "a{1-3}b" -> a1b a2b a3b; names without braces stay as they are.
-std::vector<std::string> expandName(const std::string& pattern) {
+std::vector<ExpandedName> expandName(const std::string& pattern) {
     const size_t open = pattern.find('{');
     const size_t close = pattern.find('}', open);
-    if (open == std::string::npos || close == std::string::npos) return {pattern};
+    if (open == std::string::npos || close == std::string::npos) return {{pattern}};
     int first = 0, last = -1;
-    if (std::sscanf(pattern.substr(open + 1, close - open - 1).c_str(), "%d-%d", &first, &last) != 2) return {pattern};
-    std::vector<std::string> names;
+    if (std::sscanf(pattern.substr(open + 1, close - open - 1).c_str(), "%d-%d", &first, &last) != 2) return {{pattern}};
+    std::vector<ExpandedName> names;
     for (int i = first; i <= last; ++i) {
         for (const auto& rest : expandName(pattern.substr(close + 1))) {
-            names.push_back(pattern.substr(0, open) + std::to_string(i) + rest);
+            names.push_back({pattern.substr(0, open) + std::to_string(i) + rest.name, i});
         }
     }
     return names;
 }
 
-// "FRAME WIDTH HEIGHT" with an optional "caption=TEXT" to the end of the line.
+// "{}" in a caption stands for the number of the frame's range.
+std::string captionFor(const std::string& caption, int number) {
+    const size_t at = caption.find("{}");
+    if (at == std::string::npos || number < 0) return caption;
+    return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
+}
+
+// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "caption=TEXT" or "glyph=TEXT" to
+// the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
     std::string rest;
     std::getline(words >> std::ws, rest);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+    const size_t shade = std::strlen(kShadeWord);
+    if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
+        frame.shade = true;
+        const size_t next = rest.find_first_not_of(' ', shade);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
     if (rest.empty()) return true;
-    const size_t field = std::strlen(kCaptionField);
-    if (rest.compare(0, field, kCaptionField) != 0 || rest.size() == field) return false;
-    frame.caption = rest.substr(field);
-    return true;
+    for (const char* field : {kCaptionField, kGlyphField}) {
+        const size_t length = std::strlen(field);
+        if (rest.compare(0, length, field) != 0 || rest.size() == length) continue;
+        frame.caption = rest.substr(length);
+        frame.glyph = field == kGlyphField;
+        return true;
+    }
+    return false;
 }
 
 bool readAtlases(const std::string& path, std::vector<Atlas>& atlases) {
@@ -96,9 +129,11 @@ bool readAtlases(const std::string& path, std::vector<Atlas>& atlases) {
             std::fprintf(stderr, "quindar_placeholder_art: bad line \"%s\"\n", line.c_str());
             return false;
         }
-        for (const auto& name : expandName(pattern)) {
-            if (!seen.insert(name).second) continue;
-            frame.name = name;
+        const std::string caption = frame.caption;
+        for (const auto& expanded : expandName(pattern)) {
+            if (!seen.insert(expanded.name).second) continue;
+            frame.name = expanded.name;
+            frame.caption = captionFor(caption, expanded.number);
             atlases.back().frames.push_back(frame);
         }
     }
@@ -122,7 +157,7 @@ int place(std::vector<Frame>& frames) {
     return y + shelf + kPadding;
 }
 
-bool writePng(const std::string& path, const Picture& picture) {
+bool writePng(const std::string& path, const RgbaPicture& picture) {
     const int width = picture.width, height = picture.height;
     const std::vector<uint32_t>& rgba = picture.pixels;
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -160,26 +195,28 @@ uint32_t captionColour(uint32_t box) {
 }
 
 // Each box is a flat colour from its name with a darker one-point border, its caption (if any)
-// fitted inside the border.
-bool paintBoxes(const std::vector<Frame>& frames, Picture& picture, GlyphPainter& painter) {
+// fitted inside the border; a glyph frame is its caption alone.
+bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
     for (const auto& f : frames) {
         const uint32_t colour = boxColour(f.name);
         const uint32_t border = (colour >> 1) & 0x7F7F7F00u;
-        for (int y = 0; y < f.height; ++y) {
+        for (int y = 0; y < f.height && !f.glyph; ++y) {
             for (int x = 0; x < f.width; ++x) {
                 const bool edge = x == 0 || y == 0 || x == f.width - 1 || y == f.height - 1;
-                picture.at(f.x + x, f.y + y) = (edge ? border : colour) | 0xFF;
+                picture.at(f.x + x, f.y + y) = (edge ? border : colour) | (f.shade ? kShadeAlpha : 0xFF);
             }
         }
         if (f.caption.empty()) continue;
         const PixelBox inside{f.x + 1, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
         const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
-        if (fitted.text.empty()) {
+        if (fitted.empty()) {
             std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
                          f.caption.c_str(), f.name.c_str(), f.width, f.height);
             return false;
         }
-        painter.drawCaption(picture, inside, fitted, captionColour(colour));
+        // On a clear or see-through ground the type carries its own outline.
+        if (f.glyph || f.shade) painter.drawCaption(picture, inside, fitted, 0xFFFFFFFFu, 0x000000FFu);
+        else painter.drawCaption(picture, inside, fitted, captionColour(colour));
     }
     return true;
 }
@@ -241,7 +278,7 @@ int writeAtlases(const std::string& list, const std::string& dir, const std::str
     }
     for (auto& atlas : atlases) {
         const int height = place(atlas.frames);
-        Picture picture(kAtlasWidth, height);
+        RgbaPicture picture(kAtlasWidth, height);
         if (!paintBoxes(atlas.frames, picture, painter)) return 1;
         if (!writePng(dir + "/" + atlas.name + ".png", picture) ||
             !writeText(dir + "/" + atlas.name + ".plist", frameList(atlas, kAtlasWidth, height))) {
@@ -261,21 +298,17 @@ bool readText(const std::string& path, std::string& text) {
     return true;
 }
 
-// One glyph of the page: white type in a one-pixel dark outline, so that a tinted label reads on
-// any box behind it.
-void paintGlyph(Picture& page, const Frame& cell, const GlyphPainter::Glyph& g, int outline) {
+// One glyph of the page: white type over a dark shadow one pixel down and to the right, so
+// that a tinted label reads on any box behind it.
+void paintGlyph(RgbaPicture& page, const Frame& cell, const GlyphPainter::Glyph& g, int shadow) {
     auto coverage = [&](int x, int y) -> unsigned {
         return x < 0 || y < 0 || x >= g.width || y >= g.height ? 0 : g.coverage[static_cast<size_t>(y) * g.width + x];
     };
     for (int y = 0; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            const int gx = x - outline, gy = y - outline;
-            unsigned edge = 0;
-            for (int dy = -outline; dy <= outline; ++dy) {
-                for (int dx = -outline; dx <= outline; ++dx) edge = std::max(edge, coverage(gx + dx, gy + dy));
-            }
-            const unsigned fill = coverage(gx, gy);
-            const unsigned alpha = fill + edge * (255 - fill) / 255;
+            const unsigned fill = coverage(x, y);
+            const unsigned shade = coverage(x - shadow, y - shadow) * kGlyphShadowAlpha / 255;
+            const unsigned alpha = fill + shade * (255 - fill) / 255;
             const unsigned grey = alpha ? (255 * fill + alpha / 2) / alpha : 0;
             page.at(cell.x + x, cell.y + y) = grey << 24 | grey << 16 | grey << 8 | alpha;
         }
@@ -285,7 +318,7 @@ void paintGlyph(Picture& page, const Frame& cell, const GlyphPainter::Glyph& g, 
 // The bitmap font: each listed character drawn at kEm pixels, its cell, offsets and advance in
 // the .fnt as drawn. A character the font file cannot draw fails the build with its origin.
 int writeFont(const std::string& name, const std::string& dir, const std::string& charList, const std::string& fontFile) {
-    constexpr int kEm = 24, kOutline = 1;
+    constexpr int kEm = 24, kShadow = 1;
     std::string text;
     CharacterSet characters;
     if (!readText(charList, text) || !CharacterSet::fromList(text, characters) || characters.empty()) {
@@ -313,12 +346,12 @@ int writeFont(const std::string& name, const std::string& dir, const std::string
         const bool ink = g.width > 0 && g.height > 0;
         Frame cell;
         cell.name = std::to_string(static_cast<unsigned>(c));
-        cell.width = ink ? g.width + 2 * kOutline : 0;
-        cell.height = ink ? g.height + 2 * kOutline : 0;
+        cell.width = ink ? g.width + kShadow : 0;
+        cell.height = ink ? g.height + kShadow : 0;
         cells.push_back(cell);
     }
     const int height = place(cells);
-    Picture page(kAtlasWidth, height);
+    RgbaPicture page(kAtlasWidth, height);
     std::string fnt = "info face=\"" + name + "\" size=" + std::to_string(kEm) +
                       " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1\n";
     fnt += "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(base) +
@@ -328,9 +361,9 @@ int writeFont(const std::string& name, const std::string& dir, const std::string
     for (size_t i = 0; i < cells.size(); ++i) {
         const Frame& cell = cells[i];
         const GlyphPainter::Glyph& g = glyphs[i];
-        if (cell.width > 0) paintGlyph(page, cell, g, kOutline);
-        const int xOffset = cell.width > 0 ? g.left - kOutline : 0;
-        const int yOffset = cell.width > 0 ? base - g.top - kOutline : 0;
+        if (cell.width > 0) paintGlyph(page, cell, g, kShadow);
+        const int xOffset = cell.width > 0 ? g.left : 0;
+        const int yOffset = cell.width > 0 ? base - g.top : 0;
         fnt += "char id=" + cell.name + " x=" + std::to_string(cell.x) + " y=" + std::to_string(cell.y) +
                " width=" + std::to_string(cell.width) + " height=" + std::to_string(cell.height) +
                " xoffset=" + std::to_string(xOffset) + " yoffset=" + std::to_string(yOffset) +

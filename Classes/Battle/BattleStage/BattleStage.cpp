@@ -6,8 +6,8 @@
 #include "Battle/BattleStage/FightingStage/FightingStage.h"
 #include "Battle/BattleStage/FightingStage/FightingStageGrid/FightingStageGrid.h"
 #include "Battle/BattleStage/FightingStage/Soldier/SoldierManager.h"
+#include "Battle/LevelVictory.h"
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
-#include "Battle/SquadBattleManager/SquadFormationManager.h"
 #include "Common/FightingStageProtocol.h"
 #include "Common/GameScale.h"
 #include "Common/SceneManager.h"
@@ -19,7 +19,6 @@
 #include "GamePlayData/GameStatics.h"
 #include "Map/ForcesWarManager.h"
 #include "Map/MapScroll.h"
-#include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "s2d/ActionInstant.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Director.h"
@@ -215,35 +214,15 @@ void BattleStage::onAliveEnemySoldierTotalNum(int count) {
 
 void BattleStage::recordWin() {
     m_isResultReported = true;
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    GamePlayData* data = GamePlayData::getInstance();
-    const LevelInfo* level = m_isNormal ? data->findLevelInfo(m_levelId) : data->findEliteLevelInfo(m_levelId);
-    const CityInfo* cityInfo = level != nullptr ? data->findCityInfo(level->cityId) : nullptr;
-    if (cityInfo == nullptr) {
-        // A level the tables lack records nothing; the result still ends the fight.
-        s2d::log("BattleStage: level %d is in no city, nothing recorded", m_levelId);
-        AssetsBattle::getInstance()->messageBattleResultObservers(true);
-        return;
-    }
-    const int city = cityInfo->cityId;
-    if (m_isNormal) {
-        archive->setCurrentUnlockedLevelIndex(city, archive->getCurrentUnlockedLevelIndex(city) + 1);
-        if (m_levelId == 1) {
-            for (const SquadType lane : {eSquadType_0, eSquadType_1, eSquadType_2}) {
-                SquadFormationManager::getInstance()->setSquadGeneral(lane, eGeneralType_None);
-            }
-        }
-        ActiveEventManager::getInstance()->setCurrentWinEliteBattleNum(BigInteger(1));
-    } else {
-        // A replay of an earlier elite level unlocks nothing.
-        const std::vector<int>& elite = cityInfo->eliteLevelIds;
-        const int index = archive->getCurrentUnlockedEliteLevelIndex(city);
-        const bool atIndex = index >= 0 && static_cast<size_t>(index) < elite.size() && elite[index] == m_levelId;
-        if (atIndex) archive->setCurrentUnlockedEliteLevelIndex(city, index + 1);
-    }
+    // A level the tables lack records nothing; the result still ends the fight.
+    LevelVictory::record(m_levelId, m_isNormal);
     AssetsBattle::getInstance()->messageBattleResultObservers(true);
-    if (m_isNormal && archive->getCurrentUnlockedLevelIndex(city) >= kCityLevelCount) {
-        AssetsBattle::getInstance()->messageBattleOccupyObservers(city);
+    if (!m_isNormal) return;
+    GamePlayData* data = GamePlayData::getInstance();
+    const LevelInfo* level = data->findLevelInfo(m_levelId);
+    if (level == nullptr || data->findCityInfo(level->cityId) == nullptr) return;
+    if (GameArchiveManager::getInstance()->getCurrentUnlockedLevelIndex(level->cityId) >= kCityLevelCount) {
+        AssetsBattle::getInstance()->messageBattleOccupyObservers(level->cityId);
     }
 }
 

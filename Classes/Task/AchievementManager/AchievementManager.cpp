@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Task/AchievementManager/AchievementManager.h"
 
 #include <algorithm>
@@ -166,18 +167,13 @@ bool AchievementManager::claimReward(AchievementType kind) {
     const KindState& s = state(kind);
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     AssetsDiamond* diamonds = AssetsDiamond::getInstance();
-    const BigInteger balance = diamonds->getCurrentDiamondNumber();
 
-    ArchiveTransaction scope;
-    diamonds->setCurrentDiamondNumber(balance + s.diamonds);
+    LedgerTransaction step;
+    diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() + s.diamonds);
     archive->setIsGotAchievementReward(kind, true);
     archive->setCurrentAchievementLevel(kind, std::min(s.slot.level + 1, s.levelCount));
-    archive->save();
-    const bool stored = scope.commit();
-    if (!stored) {
-        s2d::log("AchievementManager: the claim of kind %d was not stored", static_cast<int>(kind));
-        diamonds->setCurrentDiamondNumber(balance);
-    }
+    const bool stored = step.commit();
+    if (!stored) s2d::log("AchievementManager: the claim of kind %d was not stored", static_cast<int>(kind));
     refreshLevel(kind);
     return stored;
 }

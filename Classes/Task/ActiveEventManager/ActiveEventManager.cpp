@@ -1,3 +1,4 @@
+#include "GamePlayData/LedgerTransaction.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 
 #include "Common/DateHelper.h"
@@ -151,18 +152,14 @@ BigInteger ActiveEventManager::getRewardCoins(ActiveEventType kind) const {
 std::optional<BigInteger> ActiveEventManager::claimReward(ActiveEventType kind) {
     if (!isClaimable(kind)) return std::nullopt;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    AssetsCoin* coin = AssetsCoin::getInstance();
-    const BigInteger balance = coin->getCurrentCoinNumber();
     const BigInteger coins = getRewardCoins(kind);
 
-    ArchiveTransaction scope;
-    coin->addTotalCoinNumbers(coins);
+    LedgerTransaction step;
+    AssetsCoin::getInstance()->addTotalCoinNumbers(coins);
     archive->setCurrentHasActiveValue(archive->getCurrentHasActiveValue() + getActiveEventData(kind).intValue);
     archive->setIsGotActiveEventReward(kind, 1);
-    archive->save();
-    if (scope.commit()) return coins;
+    if (step.commit()) return coins;
     s2d::log("ActiveEventManager: the claim of daily task %d was not stored", static_cast<int>(kind));
-    coin->setCurrentCoinNumber(balance);
     return std::nullopt;
 }
 
@@ -182,15 +179,11 @@ bool ActiveEventManager::isBoxReady(int box) const {
 bool ActiveEventManager::openBox(int box) {
     if (!isBoxReady(box)) return false;
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    AssetsDiamond* diamonds = AssetsDiamond::getInstance();
-    const BigInteger balance = diamonds->getCurrentDiamondNumber();
 
-    ArchiveTransaction scope;
-    diamonds->addTotalDiamondNumber(BigInteger(kBoxRules[box].diamonds));
+    LedgerTransaction step;
+    AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(kBoxRules[box].diamonds));
     archive->setIsGotActiveEventBox(box, 1);
-    archive->save();
-    if (scope.commit()) return true;
+    if (step.commit()) return true;
     s2d::log("ActiveEventManager: opening box %d was not stored", box);
-    diamonds->setCurrentDiamondNumber(balance);
     return false;
 }
