@@ -13,6 +13,7 @@
 #include "ArchivePresets.h"
 #include "DeviceIdFile.h"
 #include "Common/GameApplication.h"
+#include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -293,6 +294,15 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
     if (!folderProblem.empty()) {
         std::fprintf(stderr, "quindar: the data folder '%s' cannot hold the archive: %s\n", folder.c_str(),
                      folderProblem.c_str());
+        return 1;
+    }
+    // Nor is a run that could not open the archive: a full disk, an I/O error or a lock leaves
+    // the archive as it is, for the next run to play on from.
+    s2d::FileUtils::getInstance()->setSearchPaths(ResourceLoader::searchPaths());
+    const std::string archiveProblem = GameDatabase::getInstance()->archiveProblem();
+    if (!archiveProblem.empty()) {
+        std::fprintf(stderr, "quindar: the data folder '%s' cannot hold the archive: %s\n", folder.c_str(),
+                     archiveProblem.c_str());
         return 1;
     }
 

@@ -2,9 +2,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Data/GameDataRecords.h"
@@ -44,10 +46,12 @@ public:
 
     // Stores the key: the pieces joined fifth, second, fourth, third, first.
     void setW(std::string first, std::string second, std::string third, std::string fourth, std::string fifth);
-    // Opens both files. An archive failing "PRAGMA quick_check" (or cut to nothing) is never
-    // written to: it is moved aside as "gameA.damaged-<date>" and the archive starts again from
-    // "gameA.bak" when that is sound, else from the template. An archive that cannot be opened
-    // or written leaves archiveProblem() set: reads give defaults, writes fail.
+    // Opens both files. Only an archive SQLite reads as not a database or as corrupt (or whose
+    // "PRAGMA quick_check" lists faults, or cut to nothing) counts as damaged: the archive starts
+    // again from whichever readable copy holds the most play (the damaged file itself, then
+    // "gameA.bak", then the template), made whole beside it first; the damaged file is then kept
+    // as "gameA.damaged-<date>". Any other failure (disk full, I/O error, a lock, a refused open)
+    // leaves every file as it is and archiveProblem() set: reads give defaults, writes fail.
     void loadDatabase();
     // Empty when the archive is open and writable; else the file and why.
     const std::string& archiveProblem() const { return archiveProblem_; }
@@ -55,10 +59,13 @@ public:
     // then renamed); not while an archive scope is open. False, logged, when it failed.
     bool backupArchive();
     static constexpr const char* kBackupSuffix = ".bak";
+    // Every copy is written under the destination's name with this suffix, then renamed.
+    static constexpr const char* kTemporarySuffix = ".tmp";
     // Why the folder cannot hold the archive (made when missing), or empty when it can.
     static std::string checkDataFolder(const std::string& folder);
     // Copies a packaged file byte for byte through a temporary file that replaces the destination
-    // only once complete, so a failed copy never leaves a truncated database behind.
+    // only once complete, so a failed copy never leaves a truncated database. For the game data,
+    // copied afresh at every start: unlike the archive's copies it waits for no disk flush.
     bool copyDatabase(const char* source, const char* destination);
 
     // Archive table.
@@ -182,13 +189,37 @@ private:
     template <class Record>
     std::vector<Record> loadDefTable(const char* operation, int line, const char* table);
 
+    // What opening a file showed: sound; damaged (see loadDatabase); or unreadable for now,
+    // which says nothing about the file.
+    enum class FileHealth { Sound, Damaged, Unreadable };
+    // Row 1 of the archive table, column by column (NULL as nothing).
+    using ArchiveRow = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
     void openArchive(const std::string& archivePath);
+    void failArchiveOpen(const std::string& archivePath, const std::string& problem);
     // A keyed connection with the busy time-out; null, with the reason, when the open failed.
-    sqlite3* openKeyed(const std::string& path, std::string& problem) const;
-    static sqlite3* openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem);
-    static bool passesQuickCheck(sqlite3* db, std::string& problem);
-    void moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
-    void restoreArchive(const std::string& archivePath);
+    sqlite3* openKeyed(const std::string& path, std::string& problem, int flags = kOpenReadWriteCreate) const;
+    static sqlite3* openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem,
+                                    int flags = kOpenReadWriteCreate);
+    static constexpr int kOpenReadWriteCreate = 0x06;  // SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+    static FileHealth checkHealth(sqlite3* db, std::string& problem);
+    static std::optional<ArchiveRow> readArchiveRow(sqlite3* db, std::string& problem);
+    static long long playSecondsOf(const ArchiveRow& row);
+    // Replaces the damaged archive; false, with why, when every file was left as it was.
+    bool restoreArchive(const std::string& archivePath, std::string& problem);
+    // A sound archive at `path` from the template (when packaged) holding the row's values.
+    bool rebuildArchive(const std::string& path, const ArchiveRow& row, std::string& problem);
+    // The name it is kept under; empty when it could not be moved.
+    std::string moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
+    // The one way a copy takes a file's place: its bytes on the disk, the rename, the folder's
+    // entries on the disk. A crash or a full disk leaves the old file or the new, never a part.
+    // Without `durable` the flushes are skipped: a copy made again at every start needs none.
+    static bool replaceWithCompleteFile(const std::string& temporary, const std::string& destination,
+                                        std::string& problem, bool durable = true);
+    // Copies the bytes; with `putInPlace` through a temporary name and replaceWithCompleteFile,
+    // else straight to `destination` (itself a temporary name).
+    static bool copyFileWhole(const std::string& source, const std::string& destination, std::string& problem,
+                              bool putInPlace = true, bool durable = true);
 
     void loadArchiveColumns();
     // One archive statement with the fault hook applied; SQLite's result code.

@@ -36,6 +36,50 @@ constexpr ArchiveIdRange kDefTypes{0, 3};
 // Cities whose defence levels the archive caches (the catalogue's ids lie well inside).
 constexpr ArchiveIdRange kDefCities{1, 255};
 
+// The sizes of the packaged game data that bound the stored values (ArchiveKeyRangeTest holds
+// the data to them).
+constexpr long long kStateCount = 13;
+constexpr long long kCityCount = 92;
+constexpr long long kLevelsPerCity = 6;
+constexpr long long kEliteLevelsPerCity = 3;
+constexpr long long kCourtLevels = 100;
+constexpr long long kCourtSteps = 5;
+constexpr long long kMinisterLevels = 200;
+constexpr long long kMinisterCount = 28;
+constexpr long long kSoldierLevels = 300;
+constexpr long long kSoldierClasses = 4;
+constexpr long long kGeneralLevels = 600;
+constexpr long long kGeneralSkillLevels = 10;
+constexpr long long kAwakeningLevels = 5;
+constexpr long long kTechnologyLevels = 20;
+constexpr long long kAchievementLevels = 5;
+constexpr long long kHaremFullIntimacy = 1500;
+constexpr long long kDefenceLevels = 101;
+constexpr long long kDrumLevels = 2;
+constexpr long long kKowtowManualTiers = 3;
+constexpr long long kForceCount = 12;
+// The stage number once the last city's levels are all passed; stage numbers mark purchases.
+constexpr long long kLastStage = (kCityCount + 1) * kLevelsPerCity + kLevelsPerCity - 5;
+
+// Value ranges. Counts the game only raises step by step stay far below the int limits, so
+// that sums over them cannot overflow; times are seconds, a thousand years at most.
+constexpr long long kCountCeiling = 1000000000;
+constexpr long long kSecondsCeiling = 1000LL * 366 * 24 * 3600;
+constexpr long long kRealCeiling = 1000000000;
+// Big numbers are held by the encoding itself: never negative, at most kBigDigits digits.
+constexpr ArchiveValueRange kBalance{};
+constexpr ArchiveValueRange kMark{0, 1};
+constexpr ArchiveValueRange kCount{0, kCountCeiling};
+constexpr ArchiveValueRange kStageMark{0, kLastStage};
+constexpr ArchiveValueRange kSeconds{0, kSecondsCeiling};
+constexpr ArchiveValueRange kFraction{0, kRealCeiling};
+constexpr ArchiveValueRange kCityList{0, kCityCount, static_cast<int>(kCityCount + 1)};
+constexpr ArchiveValueRange kForceTimes{0, kSecondsCeiling, static_cast<int>(kForceCount)};
+// A lane's general: the formation manager reads any id but a general's as an empty lane, never
+// as the nearest general (who might not be the player's).
+constexpr ArchiveValueRange kLaneGeneral{INT_MIN, INT_MAX};
+constexpr ArchiveValueRange kMinisterTimes{0, kSecondsCeiling, static_cast<int>(kMinisterCount)};
+
 constexpr bool kCached = true;
 constexpr bool kRead = false;
 
@@ -49,113 +93,113 @@ constexpr const char* kEmptyReport = R"({"atkTime":"2016","atkTeamID":0,"atkCity
 
 // clang-format off
 constexpr ArchiveKeyDef kKeys[] = {
-    def(K::CurrentCoins,                  "kCurrentCoins",                  E::Big,   "",  kRead, kNoId, kNoId, D::InitialCoins),
-    def(K::CurrentDiamond,                "kCurrentDiamond",                E::Big,   "",  kRead, kNoId, kNoId, D::InitialDiamond),
-    def(K::CurrentPeople,                 "kCurrentPeople",                 E::Big,   "0", kRead),
-    def(K::CurrentPrestige,               "kCurrentPrestige",               E::Big,   "",  kRead, kNoId, kNoId, D::InitialPrestige),
-    def(K::CurrentAwakenDan,              "kCurrentAwakenDan",              E::Big,   "0", kCached),
-    def(K::CurrentAvailableToken,         "kCurrentAvailableToken",         E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken),
-    def(K::TokenTotals,                   "kTokenTotals",                   E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken),
-    def(K::BuyBinQuanValue,               "kBuyBinQuanValue",               E::Int,   "5", kRead),
-    def(K::CurrentCourtLevel,             "CurrentCourtLevel",              E::Int,   "1", kCached),
-    def(K::CurrentCourtStep,              "CurrentCourtStep",               E::Int,   "1", kCached),
-    def(K::LastCourtExperience,           "LastCourtExperience",            E::Big,   "0", kCached),
-    def(K::OnHookCoinTotal,               "KOnHookCoinTotal",               E::Big,   "0", kRead),
+    def(K::CurrentCoins,                  "kCurrentCoins",                  E::Big,   "",  kRead, kNoId, kNoId, D::InitialCoins).within(kBalance),
+    def(K::CurrentDiamond,                "kCurrentDiamond",                E::Big,   "",  kRead, kNoId, kNoId, D::InitialDiamond).within(kBalance),
+    def(K::CurrentPeople,                 "kCurrentPeople",                 E::Big,   "0", kRead).within(kBalance),
+    def(K::CurrentPrestige,               "kCurrentPrestige",               E::Big,   "",  kRead, kNoId, kNoId, D::InitialPrestige).within(kBalance),
+    def(K::CurrentAwakenDan,              "kCurrentAwakenDan",              E::Big,   "0", kCached).within(kBalance),
+    def(K::CurrentAvailableToken,         "kCurrentAvailableToken",         E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken).within(kBalance),
+    def(K::TokenTotals,                   "kTokenTotals",                   E::Big,   "",  kRead, kNoId, kNoId, D::InitialToken).within(kBalance),
+    def(K::BuyBinQuanValue,               "kBuyBinQuanValue",               E::Int,   "5", kRead).within(kCount),
+    def(K::CurrentCourtLevel,             "CurrentCourtLevel",              E::Int,   "1", kCached).within({1, kCourtLevels}),
+    def(K::CurrentCourtStep,              "CurrentCourtStep",               E::Int,   "1", kCached).within({1, kCourtSteps}),
+    def(K::LastCourtExperience,           "LastCourtExperience",            E::Big,   "0", kCached).within(kBalance),
+    def(K::OnHookCoinTotal,               "KOnHookCoinTotal",               E::Big,   "0", kRead).within(kBalance),
     def(K::LastAppEnterBackgroundTime,    "kLastAppEnterBackgroundTime",    E::Text,  "0", kRead),
     def(K::NetworkAndLocalDifftime,       "kNetworkAndLocalDifftime",       E::Text,  "0", kRead),
-    def(K::IsCheating,                    "kIsCheating",                    E::Flag,  "0", kRead),
+    def(K::IsCheating,                    "kIsCheating",                    E::Flag,  "0", kRead).within(kMark),
 
-    def(K::CurrentUnlockedStateID,        "kCurrentUnlockedStateID",        E::Int,   "1", kCached),
-    def(K::CurrentUnlockedCityID,         "kCurrentUnlocked_%d_CityID",     E::Int,   "1", kCached, kStates),
-    def(K::CurrentUnlockedLevelIndex,     "kCurrentUnlocked_%d_LevelIndex", E::Int,   "0", kRead, kAnyId),
-    def(K::CurrentUnlockedEliteLevelIndex, "kCurrentUnlocked_%d_EliteLevelIndex", E::Int, "0", kRead, kAnyId),
+    def(K::CurrentUnlockedStateID,        "kCurrentUnlockedStateID",        E::Int,   "1", kCached).within({1, kStateCount}),
+    def(K::CurrentUnlockedCityID,         "kCurrentUnlocked_%d_CityID",     E::Int,   "1", kCached, kStates).within({1, kCityCount + 1}),
+    def(K::CurrentUnlockedLevelIndex,     "kCurrentUnlocked_%d_LevelIndex", E::Int,   "0", kRead, kAnyId).within({0, kLevelsPerCity}),
+    def(K::CurrentUnlockedEliteLevelIndex, "kCurrentUnlocked_%d_EliteLevelIndex", E::Int, "0", kRead, kAnyId).within({0, kEliteLevelsPerCity}),
 
-    def(K::SoldierLevelInfantry,          "kSoldierLevelInfantry",          E::Int,   "1", kCached),
-    def(K::SoldierLevelArcher,            "kSoldierLevelArcher",            E::Int,   "1", kCached),
-    def(K::SoldierLevelCavalry,           "kSoldierLevelCavalry",           E::Int,   "1", kCached),
-    def(K::SoldierTrainLevelInfantry,     "kSoldierTrainLevelInfantry",     E::Int,   "1", kCached),
-    def(K::SoldierTrainLevelArcher,       "kSoldierTrainLevelArcher",       E::Int,   "1", kCached),
-    def(K::SoldierTrainLevelCavalry,      "kSoldierTrainLevelCavalry",      E::Int,   "1", kCached),
-    def(K::MinisterLevel,                 "kMinister_%d_Level",             E::Int,   "0", kCached, kMinisters, kNoId, D::FirstIdsOne, 1),
-    def(K::PayMinisterLevelID,            "PayMinister_%d_LevelID",         E::Int,   "0", kCached, kPaidMinisters),
-    def(K::RunnersLevel,                  "kRunners_%d_Level",              E::Int,   "0", kCached, kRunners),
-    def(K::GeneralLevel,                  "kGeneral_%d_Level",              E::Int,   "0", kRead,   kGenerals, kNoId, D::FirstIdsOne, 3),
-    def(K::GeneralBuy,                    "isGeneral_%d_Buy",               E::Int,   "0", kCached, kGenerals, kNoId, D::FirstIdsOne, 3),
-    def(K::HasUnlockedGeneralSkill,       "kHasUnlockedGeneral_%d_Skill",   E::Flag,  "0", kRead,   kGenerals),
-    def(K::StateTechnologyLevel,          "StateTechnology_%d",             E::Int,   "0", kCached, kTechnologies),
+    def(K::SoldierLevelInfantry,          "kSoldierLevelInfantry",          E::Int,   "1", kCached).within({1, kSoldierLevels}),
+    def(K::SoldierLevelArcher,            "kSoldierLevelArcher",            E::Int,   "1", kCached).within({1, kSoldierLevels}),
+    def(K::SoldierLevelCavalry,           "kSoldierLevelCavalry",           E::Int,   "1", kCached).within({1, kSoldierLevels}),
+    def(K::SoldierTrainLevelInfantry,     "kSoldierTrainLevelInfantry",     E::Int,   "1", kCached).within({1, kSoldierClasses}),
+    def(K::SoldierTrainLevelArcher,       "kSoldierTrainLevelArcher",       E::Int,   "1", kCached).within({1, kSoldierClasses}),
+    def(K::SoldierTrainLevelCavalry,      "kSoldierTrainLevelCavalry",      E::Int,   "1", kCached).within({1, kSoldierClasses}),
+    def(K::MinisterLevel,                 "kMinister_%d_Level",             E::Int,   "0", kCached, kMinisters, kNoId, D::FirstIdsOne, 1).within({0, kMinisterLevels}),
+    def(K::PayMinisterLevelID,            "PayMinister_%d_LevelID",         E::Int,   "0", kCached, kPaidMinisters).within(kStageMark),
+    def(K::RunnersLevel,                  "kRunners_%d_Level",              E::Int,   "0", kCached, kRunners).within(kStageMark),
+    def(K::GeneralLevel,                  "kGeneral_%d_Level",              E::Int,   "0", kRead,   kGenerals, kNoId, D::FirstIdsOne, 3).within({0, kGeneralLevels}),
+    def(K::GeneralBuy,                    "isGeneral_%d_Buy",               E::Int,   "0", kCached, kGenerals, kNoId, D::FirstIdsOne, 3).within(kStageMark),
+    def(K::HasUnlockedGeneralSkill,       "kHasUnlockedGeneral_%d_Skill",   E::Flag,  "0", kRead,   kGenerals).within(kMark),
+    def(K::StateTechnologyLevel,          "StateTechnology_%d",             E::Int,   "0", kCached, kTechnologies).within({0, kTechnologyLevels}),
 
-    def(K::AchievementLevel,              "kAchievement_%d_type",           E::Int,   "1", kRead,   kAchievementKinds),
-    def(K::AchievementData,               "kAchieveComplete_%d_type",       E::Big,   "0", kRead,   kAchievementKinds),
-    def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAnyId),
-    def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Int,   "0", kCached, kRewardMarks),
-    def(K::ActiveEventData,               "kActiveComplete_%d_type",        E::Big,   "0", kCached, kDailyTasks),
-    def(K::GotActiveEventReward,          "kGotActiveEvent_%d_type",        E::Int,   "0", kCached, kDailyTasks),
-    def(K::CurrentHasActiveValue,         "CurrentHasActiveValue",          E::Int,   "0", kCached),
-    def(K::GotActiveEventBox,             "GotActiveEventBox_%d_type",      E::Int,   "0", kCached, kActivityBoxes),
+    def(K::AchievementLevel,              "kAchievement_%d_type",           E::Int,   "1", kRead,   kAchievementKinds).within({1, kAchievementLevels}),
+    def(K::AchievementData,               "kAchieveComplete_%d_type",       E::Big,   "0", kRead,   kAchievementKinds).within(kBalance),
+    def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAnyId).within(kMark),
+    def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Int,   "0", kCached, kRewardMarks).within(kMark),
+    def(K::ActiveEventData,               "kActiveComplete_%d_type",        E::Big,   "0", kCached, kDailyTasks).within(kBalance),
+    def(K::GotActiveEventReward,          "kGotActiveEvent_%d_type",        E::Int,   "0", kCached, kDailyTasks).within(kMark),
+    def(K::CurrentHasActiveValue,         "CurrentHasActiveValue",          E::Int,   "0", kCached).within(kCount),
+    def(K::GotActiveEventBox,             "GotActiveEventBox_%d_type",      E::Int,   "0", kCached, kActivityBoxes).within(kMark),
     def(K::ActiveDays,                    "ActiveDays",                     E::Text,  "20150120", kRead),
-    def(K::EnableShareWeiXin,             "EnableShareWeiXin",              E::Int,   "0", kCached),
+    def(K::EnableShareWeiXin,             "EnableShareWeiXin",              E::Int,   "0", kCached).within(kMark),
     def(K::TodayShareDay,                 "TodayShareDay",                  E::Text,  "20150120", kRead),
-    def(K::TodayShareCount,               "TodayShareCount",                E::Int,   "0", kRead),
-    def(K::EnableMusic,                   "KEnableMusic",                   E::Flag,  "1", kRead),
-    def(K::EnableEffect,                  "KEnableEffect",                  E::Flag,  "1", kRead),
-    def(K::BoughtPackage,                 "hasBought_%d_Package",           E::Int,   "0", kCached, kGiftBags),
-    def(K::IsFirstPurchase,               "IsFirstPurchase",                E::Flag,  "1", kRead),
+    def(K::TodayShareCount,               "TodayShareCount",                E::Int,   "0", kRead).within(kCount),
+    def(K::EnableMusic,                   "KEnableMusic",                   E::Flag,  "1", kRead).within(kMark),
+    def(K::EnableEffect,                  "KEnableEffect",                  E::Flag,  "1", kRead).within(kMark),
+    def(K::BoughtPackage,                 "hasBought_%d_Package",           E::Int,   "0", kCached, kGiftBags).within(kStageMark),
+    def(K::IsFirstPurchase,               "IsFirstPurchase",                E::Flag,  "1", kRead).within(kMark),
 
-    def(K::GeneralArtifactValue,          "General_%d_ArtifactValue",       E::Big,   "0", kCached, kGenerals),
-    def(K::GeneralArtifactLevel,          "General_%d_ArtifactLevel",       E::Int,   "1", kCached, kGenerals),
-    def(K::GeneralWeaponHave,             "General_%d_EquipHave_%d",        E::Int,   "0", kCached, kGenerals, kWeaponSlots),
-    def(K::GeneralAwakeningLevel,         "General_%d_AwakeningLevel",      E::Int,   "0", kCached, kGenerals),
-    def(K::GeneralHasDebris,              "GeneralHasDebris_%d_type",       E::Int,   "0", kCached, kGenerals),
-    def(K::GotDebrisCityID,               "GotDebrisCityID_%d_type",        E::IntList, "0", kRead, kGenerals),
-    def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes),
-    def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kAnyId, kAnyId),
+    def(K::GeneralArtifactValue,          "General_%d_ArtifactValue",       E::Big,   "0", kCached, kGenerals).within(kBalance),
+    def(K::GeneralArtifactLevel,          "General_%d_ArtifactLevel",       E::Int,   "1", kCached, kGenerals).within({1, kGeneralSkillLevels}),
+    def(K::GeneralWeaponHave,             "General_%d_EquipHave_%d",        E::Int,   "0", kCached, kGenerals, kWeaponSlots).within(kStageMark),
+    def(K::GeneralAwakeningLevel,         "General_%d_AwakeningLevel",      E::Int,   "0", kCached, kGenerals).within({0, kAwakeningLevels}),
+    def(K::GeneralHasDebris,              "GeneralHasDebris_%d_type",       E::Int,   "0", kCached, kGenerals).within(kCount),
+    def(K::GotDebrisCityID,               "GotDebrisCityID_%d_type",        E::IntList, "0", kRead, kGenerals).within(kCityList),
+    def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes).within(kLaneGeneral),
+    def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kAnyId, kAnyId).within(kMark),
 
-    def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills),
-    def(K::MinistersSkillRemainTimes,     "MinisterID_%d_Skill_%d_ContinueRemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills),
-    def(K::SodrunSkillCDTimes,            "sodrunSkill_%d_Type",            E::Int64, "1800", kCached, kRulerSkills),
-    def(K::AddQuindarCoinsPercent,        "addQuindarCoinsPercent",         E::Real,  "0.000000", kCached),
-    def(K::QuindarCritPercent,            "quindarCritPercent",             E::Real,  "0.000000", kCached),
-    def(K::QuindarCritValue,              "quindarCritValue",               E::Real,  "0.000000", kCached),
-    def(K::AddQuindarLevel,               "AddQuindarLevel",                E::Int,   "0", kCached),
-    def(K::SodrunGoldUpg,                 "SodrunGoldUpg",                  E::Int,   "0", kCached),
-    def(K::DrumsLevel,                    "DrumsLevel",                     E::Int,   "0", kCached),
-    def(K::IntensifyDrumsLevel,           "IntensifyDrumsLevel",            E::Int,   "0", kCached),
-    def(K::MaxDrumsValue,                 "maxDrumsValue",                  E::Real,  "100.0", kCached),
-    def(K::DrumsLifeValue,                "DrumsLifeValue",                 E::Real,  "",  kCached, kNoId, kNoId, D::FullDrums),
-    def(K::DrumsLifeCooldownRemainTimes,  "DrumsLifeCooldownRemainTimes",   E::Int64, "300", kCached),
-    def(K::HaremIntimacy,                 "KIntimacy%d",                    E::Int,   "0", kRead,   kLadies),
-    def(K::HaremFullIntimacy,             "KFullIntimacy%d",                E::Int64, "0", kRead,   kLadies),
-    def(K::HaremGirlGoOutReward,          "IsHaremGirl_%d_GetReward",       E::Int,   "0", kCached, kLadies),
+    def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills).within(kMinisterTimes),
+    def(K::MinistersSkillRemainTimes,     "MinisterID_%d_Skill_%d_ContinueRemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills).within(kMinisterTimes),
+    def(K::SodrunSkillCDTimes,            "sodrunSkill_%d_Type",            E::Int64, "1800", kCached, kRulerSkills).within(kSeconds),
+    def(K::AddQuindarCoinsPercent,        "addQuindarCoinsPercent",         E::Real,  "0.000000", kCached).within(kFraction),
+    def(K::QuindarCritPercent,            "quindarCritPercent",             E::Real,  "0.000000", kCached).within(kFraction),
+    def(K::QuindarCritValue,              "quindarCritValue",               E::Real,  "0.000000", kCached).within(kFraction),
+    def(K::AddQuindarLevel,               "AddQuindarLevel",                E::Int,   "0", kCached).within({0, kKowtowManualTiers}),
+    def(K::SodrunGoldUpg,                 "SodrunGoldUpg",                  E::Int,   "0", kCached).within(kCount),
+    def(K::DrumsLevel,                    "DrumsLevel",                     E::Int,   "0", kCached).within({0, kDrumLevels}),
+    def(K::IntensifyDrumsLevel,           "IntensifyDrumsLevel",            E::Int,   "0", kCached).within(kCount),
+    def(K::MaxDrumsValue,                 "maxDrumsValue",                  E::Real,  "100.0", kCached).within(kFraction),
+    def(K::DrumsLifeValue,                "DrumsLifeValue",                 E::Real,  "",  kCached, kNoId, kNoId, D::FullDrums).within(kFraction),
+    def(K::DrumsLifeCooldownRemainTimes,  "DrumsLifeCooldownRemainTimes",   E::Int64, "300", kCached).within(kSeconds),
+    def(K::HaremIntimacy,                 "KIntimacy%d",                    E::Int,   "0", kRead,   kLadies).within({0, kHaremFullIntimacy}),
+    def(K::HaremFullIntimacy,             "KFullIntimacy%d",                E::Int64, "0", kRead,   kLadies).within(kSeconds),
+    def(K::HaremGirlGoOutReward,          "IsHaremGirl_%d_GetReward",       E::Int,   "0", kCached, kLadies).within(kMark),
 
-    def(K::IsBuyDiamond,                  "isBuyDiamond_%d",                E::Int,   "0", kCached, kDiamondPacks),
-    def(K::IsBuyKingStyle,                "isBuyKingStyle",                 E::Int,   "0", kCached),
-    def(K::PreferentialCDTimes,           "PreferentialCDTimes",            E::Int64, "0", kCached),
-    def(K::IsBuyPreferential,             "isBuyPreferential",              E::Int,   "0", kCached),
-    def(K::SurpriseGiftLevel,             "SurpriseGiftLevel",              E::Int,   "0", kCached),
-    def(K::TotalPayMoney,                 "payMoney",                       E::Real,  "0", kCached),
-    def(K::CurrentExchangeCoins,          "CurrentExchangeCoins",           E::Int,   "0", kCached),
-    def(K::HistoryExchangeCoins,          "HistoryExchangeCoins",           E::Int,   "0", kCached),
-    def(K::CurrentExchangeAwakenDan,      "CurrentExchangeAwakenDan",       E::Int,   "0", kCached),
-    def(K::HistoryExchangeAwakenDan,      "HistoryExchangeAwakenDan",       E::Int,   "0", kCached),
-    def(K::CurrentExchangeBinQuan,        "CurrentExchangeBinQuan",         E::Int,   "0", kCached),
-    def(K::CurrentBuyDiamond,             "CurrentBuyDiamond_%d_type",      E::Int,   "0", kCached, kDiamondPacks),
-    def(K::BuyPurchaseItem,               "BuyPurchaseItem_%d_type",        E::Int,   "0", kCached, kPurchaseItems),
+    def(K::IsBuyDiamond,                  "isBuyDiamond_%d",                E::Int,   "0", kCached, kDiamondPacks).within(kMark),
+    def(K::IsBuyKingStyle,                "isBuyKingStyle",                 E::Int,   "0", kCached).within(kMark),
+    def(K::PreferentialCDTimes,           "PreferentialCDTimes",            E::Int64, "0", kCached).within(kSeconds),
+    def(K::IsBuyPreferential,             "isBuyPreferential",              E::Int,   "0", kCached).within(kMark),
+    def(K::SurpriseGiftLevel,             "SurpriseGiftLevel",              E::Int,   "0", kCached).within(kCount),
+    def(K::TotalPayMoney,                 "payMoney",                       E::Real,  "0", kCached).within(kFraction),
+    def(K::CurrentExchangeCoins,          "CurrentExchangeCoins",           E::Int,   "0", kCached).within(kCount),
+    def(K::HistoryExchangeCoins,          "HistoryExchangeCoins",           E::Int,   "0", kCached).within(kCount),
+    def(K::CurrentExchangeAwakenDan,      "CurrentExchangeAwakenDan",       E::Int,   "0", kCached).within(kCount),
+    def(K::HistoryExchangeAwakenDan,      "HistoryExchangeAwakenDan",       E::Int,   "0", kCached).within(kCount),
+    def(K::CurrentExchangeBinQuan,        "CurrentExchangeBinQuan",         E::Int,   "0", kCached).within(kCount),
+    def(K::CurrentBuyDiamond,             "CurrentBuyDiamond_%d_type",      E::Int,   "0", kCached, kDiamondPacks).within(kCount),
+    def(K::BuyPurchaseItem,               "BuyPurchaseItem_%d_type",        E::Int,   "0", kCached, kPurchaseItems).within(kCount),
 
-    def(K::TutorialCount,                 "kTutorialCount",                 E::Int,   "0", kCached),
-    def(K::PassStageUseTime,              "PassStageUseTime",               E::Int,   "1", kCached),
-    def(K::AllGetCoins,                   "AllGetCoins",                    E::Big,   "0", kCached),
-    def(K::GameTimes,                     "GameTimes",                      E::Int64, "0", kCached),
+    def(K::TutorialCount,                 "kTutorialCount",                 E::Int,   "0", kCached).within(kCount),
+    def(K::PassStageUseTime,              "PassStageUseTime",               E::Int,   "1", kCached).within(kCount),
+    def(K::AllGetCoins,                   "AllGetCoins",                    E::Big,   "0", kCached).within(kBalance),
+    def(K::GameTimes,                     "GameTimes",                      E::Int64, "0", kCached).within(kSeconds),
     def(K::GameCalendarTimes,             "GameCalendarTimes",              E::Text,  "20150110011111", kCached),
     def(K::GameDays,                      "GameDays",                       E::Text,  "20150120", kRead),
-    def(K::FirstInGame,                   "firstInGame",                    E::Flag,  "1", kCached),
+    def(K::FirstInGame,                   "firstInGame",                    E::Flag,  "1", kCached).within(kMark),
 
-    def(K::TeamOccupiedCities,            "Team_%d_OccupiedCities",         E::IntList, "NONE", kRead, kTeams),
-    def(K::TeamFightCitys,                "TeamFightCitys",                 E::IntList, "0-0-0-0-0-0-0-0-0-0-0-0", kRead),
-    def(K::TeamFightCooldownRemainTimes,  "TeamFightCooldownRemainTimes",   E::Int64List, "", kRead),
-    def(K::CurrentTeamFightingCooldownTimes, "CurrentTeamFightingCooldownTimes", E::Int64List, "", kRead),
+    def(K::TeamOccupiedCities,            "Team_%d_OccupiedCities",         E::IntList, "NONE", kRead, kTeams).within(kCityList),
+    def(K::TeamFightCitys,                "TeamFightCitys",                 E::IntList, "0-0-0-0-0-0-0-0-0-0-0-0", kRead).within({0, kCityCount, static_cast<int>(kForceCount)}),
+    def(K::TeamFightCooldownRemainTimes,  "TeamFightCooldownRemainTimes",   E::Int64List, "", kRead).within(kForceTimes),
+    def(K::CurrentTeamFightingCooldownTimes, "CurrentTeamFightingCooldownTimes", E::Int64List, "", kRead).within(kForceTimes),
     def(K::GrandData,                     "GrandData_%d_type",              E::Text,  kEmptyReport, kRead, kReportSlots),
 
-    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kCached, kDefCities, kDefTypes),
+    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kCached, kDefCities, kDefTypes).within({1, kDefenceLevels}),
 };
 // clang-format on
 
@@ -176,6 +220,15 @@ constexpr bool cachedKeysBounded() {
     return true;
 }
 static_assert(cachedKeysBounded(), "cached keys have bounded id ranges");
+
+// Every key but a text has the range its reads are held to.
+constexpr bool numbersBounded() {
+    for (const ArchiveKeyDef& key : kKeys) {
+        if (key.encoding != ArchiveEncoding::Text && !key.values.isUsed() && key.encoding != ArchiveEncoding::Big) return false;
+    }
+    return true;
+}
+static_assert(numbersBounded(), "every number key has its value range");
 
 // Reads the id a "%d" of the pattern stands for at `at`: plain decimal digits, no sign, no
 // leading zero, as snprintf writes a non-negative id.

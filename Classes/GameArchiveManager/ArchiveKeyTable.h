@@ -150,9 +150,15 @@ struct ArchiveKeyDef {
     ArchiveIdRange ids;     // the first "%d"
     ArchiveIdRange subIds;  // the second "%d"
     bool cached;            // read once, then answered from memory
+    ArchiveValueRange values = {};  // what a read gives back (see GameArchiveManager::readText)
 
     // Cache slots: one per id pair.
     constexpr int slotCount() const { return ids.size() * subIds.size(); }
+    constexpr ArchiveKeyDef within(ArchiveValueRange range) const {
+        ArchiveKeyDef held = *this;
+        held.values = range;
+        return held;
+    }
 };
 
 // A column of the archive row: its key and ids.

@@ -1,5 +1,6 @@
 #include "GameArchiveManager/ArchiveValue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -100,6 +101,87 @@ std::vector<long long> ArchiveValue::toInt64List(const std::string& text) {
     std::vector<long long> values;
     for (const std::string& piece : split_by_subchar(text, kListSeparator)) values.push_back(toInt64(piece));
     return values;
+}
+
+namespace {
+
+// An optional minus and digits, nothing else, of any length.
+bool isDecimal(const std::string& text) {
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first == text.size()) return false;
+    for (size_t i = first; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
+// The text's number as the getters read it, held to [low, high]; nothing when the text is
+// already exactly a number inside.
+std::optional<long long> heldInteger(const std::string& text, long long low, long long high) {
+    if (isIntegerIn(text, low, high)) return std::nullopt;
+    return std::clamp(leadingInt64(text), low, high);
+}
+
+}  // namespace
+
+std::optional<std::string> ArchiveValue::heldToRange(ArchiveEncoding encoding, const ArchiveValueRange& range,
+                                                     const std::string& text) {
+    switch (encoding) {
+        case ArchiveEncoding::Text:
+            return std::nullopt;
+        case ArchiveEncoding::Big: {
+            // Plain digits are only scanned, never parsed: a damaged value may be a megabyte long.
+            if (isDecimal(text)) {
+                if (text[0] == '-') {
+                    return text.find_first_not_of("-0") == std::string::npos ? std::nullopt
+                                                                              : std::optional<std::string>("0");
+                }
+                const size_t significant = text.size() - std::min(text.find_first_not_of('0'), text.size());
+                if (significant > kBigDigits) return std::string(kBigDigits, '9');
+                return std::nullopt;
+            }
+            // Anything else reads as the getter reads it, when short enough to be read at all.
+            if (text.size() > 2 * kBigDigits) return std::string("0");
+            const BigInteger value = toBig(text);
+            if (value.isNegative()) return std::string("0");
+            const std::string digits = fromBig(value);
+            return digits.size() > kBigDigits ? std::string(kBigDigits, '9') : digits;
+        }
+        case ArchiveEncoding::Int:
+        case ArchiveEncoding::Flag:
+        case ArchiveEncoding::Int64: {
+            const std::optional<long long> held = heldInteger(text, range.low, range.high);
+            if (!held) return std::nullopt;
+            return std::to_string(*held);
+        }
+        case ArchiveEncoding::Real: {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const auto low = static_cast<double>(range.low);
+            const auto high = static_cast<double>(range.high);
+            if (!text.empty() && end == text.c_str() + text.size() && value >= low && value <= high) return std::nullopt;
+            return fromReal(static_cast<float>(std::isnan(value) ? std::clamp(0.0, low, high) : std::clamp(value, low, high)));
+        }
+        case ArchiveEncoding::IntList:
+        case ArchiveEncoding::Int64List: {
+            // Pieces as the list reader takes them: empty ones dropped, each its leading number.
+            std::vector<std::string> items;
+            bool changed = false;
+            for (const std::string& piece : split_by_subchar(text, kListSeparator)) {
+                if (piece.empty()) continue;
+                if (range.maxItems > 0 && static_cast<int>(items.size()) == range.maxItems) {
+                    changed = true;
+                    break;
+                }
+                const std::optional<long long> held = heldInteger(piece, range.low, range.high);
+                items.push_back(held ? std::to_string(*held) : piece);
+                changed = changed || held.has_value();
+            }
+            if (!changed) return std::nullopt;
+            return formatWithsubchar(items, kListSeparator);
+        }
+    }
+    return std::nullopt;
 }
 
 bool ArchiveValue::isWellFormed(ArchiveEncoding encoding, const std::string& text) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,24 @@ enum class ArchiveEncoding {
     Int64List,  // 64-bit decimal items joined with "-"
 };
 
+// The values a key holds once read back: numbers, and every item of a list, in [low, high],
+// and lists of at most `maxItems` items (0: any number). Big numbers have their own bound
+// (ArchiveValue::kBigDigits) and no range.
+struct ArchiveValueRange {
+    long long low = 0;
+    long long high = -1;
+    int maxItems = 0;
+
+    constexpr bool isUsed() const { return high >= low; }
+};
+
 class ArchiveValue {
 public:
+    // No figure of the game comes near a thousand digits (its largest yields stay below 10^30);
+    // a longer stored balance is damage, read as the largest number of this many digits so that
+    // it cannot slow every sum and every label.
+    static constexpr size_t kBigDigits = 1000;
+
     static std::string fromInt(int value);
     static std::string fromFlag(bool value);
     static std::string fromInt64(long long value);
@@ -41,6 +59,14 @@ public:
     // Whether the text is exactly what the encoding writes (a number in range, a list of
     // numbers), for values that come from outside the game.
     static bool isWellFormed(ArchiveEncoding encoding, const std::string& text);
+
+    // The text to read in place of a stored one that the range does not hold: nothing when the
+    // text is exactly a value inside it; else the text of the nearest value inside, reading the
+    // stored text as the getters do (its leading number, 0 when there is none), a list keeping
+    // its first `maxItems` items, a big number never negative nor longer than kBigDigits. Text
+    // keys are never held.
+    static std::optional<std::string> heldToRange(ArchiveEncoding encoding, const ArchiveValueRange& range,
+                                                  const std::string& text);
 };
 
 // The encoding of each value type, and the mark a cache of that type holds until it is read.

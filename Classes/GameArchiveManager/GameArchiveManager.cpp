@@ -147,11 +147,32 @@ std::string GameArchiveManager::defaultTextFor(ArchiveKey key, int id) {
     return def.defaultText;
 }
 
+namespace {
+
+// A stored text as a log line shows it: a damaged value may be a megabyte long.
+std::string shownInLog(const std::string& text) {
+    constexpr size_t kShown = 40;
+    if (text.size() <= kShown) return text;
+    return text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+}  // namespace
+
 std::string GameArchiveManager::readText(ArchiveKey key, int id, int subId) {
     std::string fallback = defaultTextFor(key, id);
     const std::optional<std::string> name = ArchiveKeyTable::keyName(key, id, subId);
     if (!name) return fallback;
-    return m_database->getValueForKeyFromGameA(name->c_str(), std::move(fallback));
+    std::string text = m_database->getValueForKeyFromGameA(name->c_str(), fallback);
+    if (text == fallback) return text;
+    // A damaged or hand-edited value never reaches the game outside the key's range.
+    const ArchiveKeyDef& def = ArchiveKeyTable::get(key);
+    std::optional<std::string> held = ArchiveValue::heldToRange(def.encoding, def.values, text);
+    if (!held) return text;
+    if (m_keysReadOutOfRange.insert(*name).second) {
+        s2d::log("GameArchiveManager: %s holds %s, outside its range; read as %s", name->c_str(),
+                 shownInLog(text).c_str(), shownInLog(*held).c_str());
+    }
+    return std::move(*held);
 }
 
 template <class T>

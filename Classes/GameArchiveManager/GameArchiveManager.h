@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Common/GameDefUpgProtocol.h"
@@ -287,6 +288,8 @@ private:
     void followHeldCityRollbacks();
 
     GameDatabase* m_database = nullptr;
+    // Keys whose stored value was read outside its range: each is logged once a run.
+    std::unordered_set<std::string> m_keysReadOutOfRange;
     long long m_lastBackupPlaySeconds = -1;
     std::string m_initialCoins;
     std::string m_initialDiamond;

@@ -1,5 +1,7 @@
 #include "s2d/FileUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -120,6 +122,13 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
     std::error_code ec;
     fs::rename(from, to, ec);
     return !ec;
+}
+
+bool FileUtils::syncToDisk(const std::string& path) const {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 long long FileUtils::getFileSize(const std::string& path) const {

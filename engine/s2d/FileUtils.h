@@ -38,6 +38,9 @@ public:
     bool removeFile(const std::string& path) const;
     // Replaces `to` with `from` in one step (same file system).
     bool renameFile(const std::string& from, const std::string& to) const;
+    // Asks the system to put a file's (or a folder's entries') written bytes on the disk; false
+    // when it cannot be opened or the disk refused.
+    bool syncToDisk(const std::string& path) const;
     // Bytes of a file at a path (no search paths); -1 when there is none.
     long long getFileSize(const std::string& path) const;
 

@@ -6,6 +6,7 @@
 
 #include "Data/DatabaseFixture.h"
 #include "Data/DatabaseKey.h"
+#include "Data/FaultVfs.h"
 #include "Data/GameDatabase.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
@@ -103,7 +104,7 @@ TEST(GameDatabaseStartTest, MissingGamePlayGivesEmptyCopyAndLoggedFailures) {
 }
 
 // Damage done to a closed archive file.
-enum class Damage { FlippedBit, Truncated, Garbage, OtherKey, Empty, OneByte };
+enum class Damage { FlippedBit, Truncated, Garbage, OtherKey, Empty, OneByte, LastPageFlipped };
 
 void damage(const fs::path& archive, Damage kind) {
     std::string bytes = firstBytes(archive, static_cast<size_t>(fs::file_size(archive)));
@@ -128,6 +129,10 @@ void damage(const fs::path& archive, Damage kind) {
         case Damage::OneByte:
             bytes.resize(1);
             break;
+        case Damage::LastPageFlipped:
+            // The last page is the autoincrement counter's: the check fails, row 1 still reads.
+            bytes[bytes.size() - 100] ^= 0x10;
+            break;
     }
     std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -135,21 +140,36 @@ void damage(const fs::path& archive, Damage kind) {
 std::vector<fs::path> damagedFiles(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("gameA.damaged-", 0) == 0) found.push_back(entry.path());
+        const std::string name = entry.path().filename().string();
+        const bool journal = name.size() > 4 && (name.substr(name.size() - 4) == "-wal" || name.substr(name.size() - 4) == "-shm");
+        if (name.rfind("gameA.damaged-", 0) == 0 && !journal) found.push_back(entry.path());
     }
     return found;
 }
 
+constexpr const char* kTemplateWithCoins =
+    "CREATE TABLE T_GameSave (id integer primary key autoincrement, kCoins text); INSERT INTO T_GameSave VALUES (1, '7')";
+
+// A backup of `backupPlay` seconds and 100 coins, then an archive of `archivePlay` seconds and
+// 150 coins, closed.
+void playThenBackUp(const DatabaseFixture& fixture, long long backupPlay, long long archivePlay) {
+    fixture.start();
+    GameDatabase* db = GameDatabase::getInstance();
+    db->setGameAValueForKey("kCoins", "100");
+    db->setGameAValueForKey("GameTimes", std::to_string(backupPlay));
+    ASSERT_TRUE(db->backupArchive());
+    db->setGameAValueForKey("kCoins", "150");
+    db->setGameAValueForKey("GameTimes", std::to_string(archivePlay));
+    GameDatabase::resetInstance();
+}
+
 class DamagedArchiveTest : public ::testing::TestWithParam<Damage> {};
 
-// A damaged archive is never written to: it is kept aside and play goes on from the backup.
-TEST_P(DamagedArchiveTest, IsMovedAsideAndTheGameStartsFromTheBackupOrTheTemplate) {
+// Each kind leaves nothing readable in the archive: play goes on from the backup, else the template.
+TEST_P(DamagedArchiveTest, IsKeptAsideUnchangedAndTheGameStartsFromTheBackupOrTheTemplate) {
     DatabaseFixture fixture;
-    fixture.start();
-    GameDatabase::getInstance()->setGameAValueForKey("kCoins", "100");
-    ASSERT_TRUE(GameDatabase::getInstance()->backupArchive());
-    GameDatabase::getInstance()->setGameAValueForKey("kCoins", "150");
-    GameDatabase::resetInstance();
+    fixture.packageArchiveTemplate(kTemplateWithCoins);
+    playThenBackUp(fixture, 30, 5000);
     const fs::path archive = fixture.writableDir() / "gameA";
     damage(archive, GetParam());
     const std::string damagedBytes = firstBytes(archive, 1 << 20);
@@ -158,26 +178,147 @@ TEST_P(DamagedArchiveTest, IsMovedAsideAndTheGameStartsFromTheBackupOrTheTemplat
     fixture.start();
     EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
     EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "100");
-    EXPECT_EQ(log.sink().count("The archive starts again from its backup " + fixture.writablePath() + "gameA.bak"), 1u);
+    EXPECT_EQ(log.sink().count("The archive starts again from its backup " + fixture.writablePath() +
+                               "gameA.bak (30 play seconds)"),
+              1u);
     EXPECT_TRUE(log.sink().containsSubstring("is damaged ("));
     const std::vector<fs::path> aside = damagedFiles(fixture.writableDir());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(firstBytes(aside[0], 1 << 20), damagedBytes);
+    EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameA.tmp"));
 
     // Without a backup the template gives a fresh game; the second damaged file is kept too.
     GameDatabase::resetInstance();
     fs::remove(fixture.writableDir() / "gameA.bak");
     damage(archive, GetParam());
     fixture.start();
-    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "none");
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "7");
     EXPECT_TRUE(GameDatabase::getInstance()->setGameAValueForKey("kCoins", "5"));
-    EXPECT_TRUE(log.sink().contains("The archive starts again from the template"));
+    EXPECT_TRUE(log.sink().contains("The archive starts again from the template " + fixture.packageDir().string() +
+                                    "/gameA (0 play seconds)"));
     EXPECT_EQ(damagedFiles(fixture.writableDir()).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedArchiveTest,
                          ::testing::Values(Damage::FlippedBit, Damage::Truncated, Damage::Garbage, Damage::OtherKey,
                                            Damage::Empty, Damage::OneByte));
+
+struct MostPlayCase {
+    const char* name;
+    long long backupPlay;
+    long long archivePlay;
+    bool rowStillReads;
+    const char* startsFrom;  // the log line's source
+    const char* coins;
+    long long playSeconds;
+};
+
+class DamagedArchiveMostPlayTest : public ::testing::TestWithParam<MostPlayCase> {};
+
+// The copy with the most play wins, the damaged file itself first when its row still reads.
+TEST_P(DamagedArchiveMostPlayTest, GamePlaysOnFromTheReadableCopyWithTheMostPlay) {
+    const MostPlayCase& c = GetParam();
+    DatabaseFixture fixture;
+    fixture.packageArchiveTemplate(kTemplateWithCoins);
+    playThenBackUp(fixture, c.backupPlay, c.archivePlay);
+    const fs::path archive = fixture.writableDir() / "gameA";
+    damage(archive, c.rowStillReads ? Damage::LastPageFlipped : Damage::FlippedBit);
+    const std::string damagedBytes = firstBytes(archive, 1 << 20);
+
+    s2d::ScopedLogCapture log;
+    fixture.start();
+    GameDatabase* db = GameDatabase::getInstance();
+    EXPECT_EQ(db->archiveProblem(), "");
+    EXPECT_EQ(db->getValueForKeyFromGameA("kCoins", "none"), c.coins);
+    EXPECT_EQ(db->getValueForKeyFromGameA("GameTimes", "none"), std::to_string(c.playSeconds));
+    const std::vector<fs::path> aside = damagedFiles(fixture.writableDir());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(firstBytes(aside[0], 1 << 20), damagedBytes);
+    const std::string source = std::string(c.startsFrom) == "its backup" ? fixture.writablePath() + "gameA.bak"
+                                                                          : aside[0].string();
+    EXPECT_EQ(log.sink().count("The archive starts again from " + std::string(c.startsFrom) + " " + source + " (" +
+                               std::to_string(c.playSeconds) + " play seconds)"),
+              1u);
+
+    // What it started from is sound: the next start finds nothing wrong.
+    EXPECT_TRUE(db->setGameAValueForKey("kCoins", "151"));
+    fixture.start();
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "151");
+    EXPECT_EQ(damagedFiles(fixture.writableDir()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedArchiveMostPlayTest,
+    ::testing::Values(MostPlayCase{"DamagedFileHoldsMore", 30, 5000, true, "the damaged archive itself", "150", 5000},
+                      MostPlayCase{"BackupHoldsMore", 5000, 30, true, "its backup", "100", 5000},
+                      MostPlayCase{"ATieGoesToTheDamagedFile", 30, 30, true, "the damaged archive itself", "150", 30},
+                      MostPlayCase{"DamagedFileUnreadable", 30, 5000, false, "its backup", "100", 30}),
+    [](const ::testing::TestParamInfo<MostPlayCase>& info) { return std::string(info.param.name); });
+
+struct OpenFailureCase {
+    const char* name;
+    FaultVfs::Fault fault;
+    const char* lock;  // SQL another connection holds, when the failure is a lock
+    const char* cause;
+};
+
+class ArchiveOpenFailureTest : public ::testing::TestWithParam<OpenFailureCase> {};
+
+// A disk that fails or a lock is not damage: nothing is moved, copied or written, and the
+// next start on a serving disk plays on from the same save.
+TEST_P(ArchiveOpenFailureTest, LeavesTheArchiveUntouchedAndReportedThenPlayGoesOnFromTheSameSave) {
+    const OpenFailureCase& c = GetParam();
+    DatabaseFixture fixture;
+    fixture.packageArchiveTemplate(kTemplateWithCoins);
+    playThenBackUp(fixture, 30, 5000);
+    const fs::path archive = fixture.writableDir() / "gameA";
+    const std::string bytes = firstBytes(archive, 1 << 20);
+    const std::string backupBytes = firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20);
+    {
+        FaultVfs vfs;
+        sqlite3* other = nullptr;
+        if (c.lock != nullptr) {
+            other = fixture.openSecondArchiveConnection();
+            ASSERT_EQ(sqlite3_exec(other, c.lock, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        }
+        GameDatabase::setArchiveBusyTimeoutMs(50);
+        vfs.setFault(c.fault);
+        s2d::ScopedLogCapture log;
+        fixture.start();
+        GameDatabase* db = GameDatabase::getInstance();
+        EXPECT_NE(db->archiveProblem().find(fixture.writablePath() + "gameA: "), std::string::npos) << db->archiveProblem();
+        EXPECT_NE(db->archiveProblem().find(c.cause), std::string::npos) << db->archiveProblem();
+        EXPECT_FALSE(db->setGameAValueForKey("kCoins", "1"));
+        EXPECT_FALSE(log.sink().containsSubstring("is damaged"));
+        GameDatabase::resetInstance();
+        vfs.setFault(FaultVfs::Fault::None);
+        GameDatabase::setArchiveBusyTimeoutMs(GameDatabase::kArchiveBusyTimeoutMs);
+        if (other != nullptr) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+    }
+    EXPECT_EQ(firstBytes(archive, 1 << 20), bytes);
+    EXPECT_EQ(firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20), backupBytes);
+    EXPECT_TRUE(damagedFiles(fixture.writableDir()).empty());
+    EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameA.tmp"));
+
+    fixture.start();
+    EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", "none"), "150");
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("GameTimes", "none"), "5000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ArchiveOpenFailureTest,
+    ::testing::Values(OpenFailureCase{"DiskFull", FaultVfs::Fault::DiskFull, nullptr, "database or disk is full"},
+                      OpenFailureCase{"IoError", FaultVfs::Fault::IoError, nullptr, "disk I/O error"},
+                      OpenFailureCase{"ExclusiveLock", FaultVfs::Fault::None,
+                                      "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM T_GameSave",
+                                      "database is locked"},
+                      OpenFailureCase{"WriteLock", FaultVfs::Fault::None,
+                                      "BEGIN IMMEDIATE; UPDATE T_GameSave SET kCoins = kCoins", "database is locked"}),
+    [](const ::testing::TestParamInfo<OpenFailureCase>& info) { return std::string(info.param.name); });
 
 TEST(ArchiveBackupTest, BackupHoldsTheCommittedValuesUnderTheArchiveKey) {
     DatabaseFixture fixture;

@@ -2,6 +2,7 @@
 #include "Data/GameDatabase.h"
 
 #include "Common/TextFormatter.h"
+#include "GameArchiveManager/ArchiveKeyTable.h"
 
 #include "s2d/Log.h"
 
@@ -185,4 +186,41 @@ TEST_F(PackagedGameDataTest, DataFormatTextsTakeExactlyTheValuesTheGameFills) {
             expectFilledExactly(row.descriptions.front(), {"1.00M"});
         }
     }
+}
+
+// The archive's value ranges follow the tables the values index: a stored level or index past
+// them is read as the last one the game data has, never as one it lacks.
+TEST_F(PackagedGameDataTest, ArchiveValueRangesEndWhereTheTablesTheyIndexEnd) {
+    GameDatabase* d = db();
+    const auto high = [](ArchiveKey key) { return ArchiveKeyTable::get(key).values.high; };
+    const auto size = [](const auto& rows) { return static_cast<long long>(rows.size()); };
+    EXPECT_EQ(high(ArchiveKey::CurrentUnlockedStateID), size(d->getStateInfos()));
+    const std::vector<CityInfo> cities = d->getAllCityInfos();
+    EXPECT_EQ(high(ArchiveKey::CurrentUnlockedCityID), size(cities) + 1);
+    EXPECT_EQ(high(ArchiveKey::TeamOccupiedCities), size(cities));
+    for (const CityInfo& city : cities) {
+        ASSERT_FALSE(city.normalLevelIds.empty());
+        EXPECT_EQ(high(ArchiveKey::CurrentUnlockedLevelIndex), city.normalLevelIds.back() - city.normalLevelIds.front() + 1);
+        EXPECT_EQ(high(ArchiveKey::CurrentUnlockedEliteLevelIndex), size(city.eliteLevelIds)) << city.cityId;
+    }
+    EXPECT_EQ(high(ArchiveKey::CurrentCourtLevel), size(d->getCourtLevelData()));
+    EXPECT_EQ(high(ArchiveKey::CurrentCourtStep), size(d->getCourtStepData()));
+    for (const auto& ladder : d->getMinisterConsumeData()) EXPECT_EQ(high(ArchiveKey::MinisterLevel), size(ladder));
+    EXPECT_EQ(high(ArchiveKey::SoldierLevelInfantry), size(d->getSoldierBaseDatas(0)));
+    EXPECT_FALSE(d->getSoldierBaseDatas(static_cast<int>(high(ArchiveKey::SoldierTrainLevelInfantry)) - 1).empty());
+    EXPECT_EQ(high(ArchiveKey::GeneralLevel), size(d->getMyGeneralPropertyDatas(GENERAL_TYPES(0))));
+    for (const MyGeneralOverviewData& general : d->getMyGeneralOverviewDatas()) {
+        EXPECT_EQ(high(ArchiveKey::GeneralArtifactLevel), size(general.skillLadder)) << general.generalId;
+    }
+    EXPECT_EQ(high(ArchiveKey::GeneralAwakeningLevel), size(d->getGeneralAwakenData()) - 1);
+    EXPECT_EQ(high(ArchiveKey::StateTechnologyLevel), size(d->getStateTechnologyData(StateTechnologyType(0))) - 1);
+    for (const AchievementScrollList& kind : d->getAchievementScroll()) {
+        EXPECT_EQ(high(ArchiveKey::AchievementLevel), kind.value2) << kind.kindId;
+    }
+    for (const HaremData& lady : d->getHaremDataVec()) {
+        ASSERT_FALSE(lady.starBounds.empty());
+        EXPECT_EQ(high(ArchiveKey::HaremIntimacy), static_cast<long long>(lady.starBounds.back())) << lady.haremId;
+    }
+    EXPECT_EQ(high(ArchiveKey::DefLevel), size(d->getDefCampDataVec()));
+    EXPECT_EQ(ArchiveKeyTable::get(ArchiveKey::MinistersCooldownRemainTimes).values.maxItems, size(d->getMinisterDatas()));
 }

@@ -42,9 +42,10 @@ TEST_F(MapProgressionTest, EachStateKeepsItsOwnFrontierCity) {
 TEST_F(MapProgressionTest, EliteIndexOnlyWritesItsKey) {
     OccupyRecorder occupied;
     archive_->addOccupyACityObserver(&occupied);
-    archive_->setCurrentUnlockedEliteLevelIndex(1, 6);
-    EXPECT_EQ(stored("kCurrentUnlocked_1_EliteLevelIndex"), "6");
-    EXPECT_EQ(archive_->getCurrentUnlockedEliteLevelIndex(1), 6);
+    // All three elite levels of the city passed: no completion rule runs for them.
+    archive_->setCurrentUnlockedEliteLevelIndex(1, 3);
+    EXPECT_EQ(stored("kCurrentUnlocked_1_EliteLevelIndex"), "3");
+    EXPECT_EQ(archive_->getCurrentUnlockedEliteLevelIndex(1), 3);
     EXPECT_TRUE(occupied.calls.empty());
     archive_->removeOccupyACityObserver(&occupied);
 }

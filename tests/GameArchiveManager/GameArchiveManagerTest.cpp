@@ -195,7 +195,8 @@ TEST_F(ArchiveEncodingTest, NumbersAreReadByTheirLeadingDigits) {
     EXPECT_EQ(archive_->getCurrentBuyBinQuanValue(), 0);
     EXPECT_EQ(archive_->getGameTimes(), 77);
     EXPECT_FALSE(archive_->getEnableMusic());
-    EXPECT_EQ(archive_->getCurrentUnlockedLevelIndex(3), INT_MAX);
+    // Past the int range, and then past the six levels of a city: the nearest valid index.
+    EXPECT_EQ(archive_->getCurrentUnlockedLevelIndex(3), 6);
 }
 
 TEST_F(ArchiveEncodingTest, DrumLifeDefaultsToTheStoredMaximum) {

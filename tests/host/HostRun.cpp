@@ -117,3 +117,30 @@ std::optional<std::string> HostRun::archiveValue(const std::string& key) const {
     sqlite3_close(db);
     return value;
 }
+
+bool HostRun::storeArchiveValues(const std::vector<std::pair<std::string, std::string>>& values) const {
+    const std::string path = (dataDir() / GameDatabase::kArchiveFileName).string();
+    sqlite3* db = nullptr;
+    bool stored = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::string secret = DatabaseKey::key();
+    sqlite3_key(db, secret.data(), static_cast<int>(secret.size()));
+    const std::string table = GameDatabase::kGameSaveTable;
+    stored = stored && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values) {
+        if (!stored || !GameDatabase::isBareSqlName(key)) {
+            stored = false;
+            break;
+        }
+        // Fails when the column is there already.
+        sqlite3_exec(db, ("ALTER TABLE " + table + " ADD COLUMN " + key + " text").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "UPDATE " + table + " SET " + key + " = ? WHERE id = 1";
+        stored = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_bind_text(statement, 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_finalize(statement);
+    }
+    stored = stored && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return stored;
+}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs the built host (`quindar --fast`) in a child process on a throw-away data folder, and
@@ -33,6 +34,9 @@ public:
 
     // The archive's text of the key; nothing when the archive, the row or the column is missing.
     std::optional<std::string> archiveValue(const std::string& key) const;
+    // Stores the texts in the archive's row through a connection of its own, adding the columns
+    // they need, in one transaction; for values `--archive-set` refuses. False when it failed.
+    bool storeArchiveValues(const std::vector<std::pair<std::string, std::string>>& values) const;
     std::filesystem::path dataDir() const { return root_ / "data"; }
 
 private:

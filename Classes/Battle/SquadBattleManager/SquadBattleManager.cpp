@@ -116,7 +116,10 @@ int SquadBattleManager::isBuffLevelCanMoveBuff() {
 
 void SquadBattleManager::chooseEnemyGeneral(LevelInfo& level) {
     const TeamType holder = GameArchiveManager::getInstance()->getTeamTypeForCity(level.cityId);
-    if (holder != GamePlayData::getInstance()->getInitTeamTypeForCity(level.cityId)) {
+    // Only a computer force has generals to send; a city no force holds (held-city lists read
+    // back damaged) keeps the level's own.
+    const bool computerForce = holder >= eTeamType_ZhangJiao && holder <= eTeamType_Last;
+    if (computerForce && holder != GamePlayData::getInstance()->getInitTeamTypeForCity(level.cityId)) {
         std::vector<int> pool = GeneralDataHelper::getInstance()->getTeamGeneralID(holder);
         for (size_t lane = 0; lane < kLaneCount; ++lane) {
             if (level.enemyGeneralIds[lane] <= kLastFixedDefenderId) continue;
