@@ -36,6 +36,9 @@ struct Frame {
     bool shade = false;
     // Points on the left the caption leaves free, for the icon the screen puts there.
     int captionLeft = 0;
+    // Points from the top the caption keeps to (0: the whole height), for a panel whose title
+    // stands above the rows the screen lays on it.
+    int captionTop = 0;
 };
 
 struct Atlas {
@@ -49,6 +52,7 @@ constexpr const char* kCaptionField = "caption=";
 constexpr const char* kGlyphField = "glyph=";
 constexpr const char* kShadeWord = "shade";
 constexpr const char* kLeftField = "left=";
+constexpr const char* kTopField = "top=";
 constexpr uint32_t kShadeAlpha = 0x60;
 constexpr unsigned kGlyphShadowAlpha = 0xC0;
 
@@ -88,7 +92,7 @@ std::string captionFor(const std::string& caption, int number) {
 }
 
 // "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "left=N", then optionally
-// "caption=TEXT" or "glyph=TEXT" to the end of the line.
+// "top=N", then optionally "caption=TEXT" or "glyph=TEXT" to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
@@ -106,6 +110,14 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         std::istringstream number(rest.substr(left));
         if (!(number >> frame.captionLeft) || frame.captionLeft < 0 || frame.captionLeft >= frame.width) return false;
         const size_t end = rest.find(' ', left);
+        const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    const size_t top = std::strlen(kTopField);
+    if (rest.compare(0, top, kTopField) == 0) {
+        std::istringstream number(rest.substr(top));
+        if (!(number >> frame.captionTop) || frame.captionTop <= 2 || frame.captionTop > frame.height) return false;
+        const size_t end = rest.find(' ', top);
         const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
@@ -218,7 +230,8 @@ bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPai
             }
         }
         if (f.caption.empty()) continue;
-        const PixelBox inside{f.x + 1 + f.captionLeft, f.y + 1, f.x + f.width - 1, f.y + f.height - 1};
+        const int captionHeight = f.captionTop > 0 ? f.captionTop : f.height;
+        const PixelBox inside{f.x + 1 + f.captionLeft, f.y + 1, f.x + f.width - 1, f.y + captionHeight - 1};
         const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
         if (fitted.empty()) {
             std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
