@@ -16,7 +16,7 @@ struct HostOptions {
     std::string packageDir;     // the packaged files ("assets/..." below it)
     std::optional<double> seconds;  // game seconds to run
     bool fast = false;          // run frames back to back instead of at real time
-    std::string scriptPath;     // "-" reads the script from standard input
+    std::string scriptPath;     // "-" reads the commands from standard input as they come
     bool dumpAtEnd = false;
     bool logEnabled = true;
     bool showHelp = false;

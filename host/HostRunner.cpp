@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <istream>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "ArchivePresets.h"
@@ -249,6 +251,37 @@ void HostRunner::watchArchiveWrites() const {
 }
 
 int HostRunner::run(const HostScript& script) {
+    size_t next = 0;
+    return play([&]() -> std::optional<HostCommand> {
+        if (next == script.commands.size()) return std::nullopt;
+        return script.commands[next++];
+    }, !script.commands.empty());
+}
+
+int HostRunner::run(std::istream& commands) {
+    int number = 0;
+    return play([&]() -> std::optional<HostCommand> {
+        std::string line;
+        while (true) {
+            std::printf("%s\n", kReadyLine);
+            std::fflush(stdout);
+            if (!std::getline(commands, line)) return std::nullopt;
+            ++number;
+            HostScript parsed = parseHostScript(line);
+            if (!parsed.error.empty()) {
+                std::fprintf(stderr, "quindar: -: line %d: %s\n", number,
+                             parsed.error.substr(parsed.error.find(':') + 2).c_str());
+                commandRefused_ = true;
+                return std::nullopt;
+            }
+            if (parsed.commands.empty()) continue;  // blank or a comment
+            parsed.commands.front().line = number;
+            return parsed.commands.front();
+        }
+    }, true);
+}
+
+int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bool scripted) {
     s2d::setLogEnabled(options_.logEnabled);
     if (!options_.dataDir.empty()) s2d::FileUtils::getInstance()->setWritablePath(options_.dataDir);
     // The headless host has the placeholder art: a frame the data names but no atlas holds is
@@ -299,7 +332,7 @@ int HostRunner::run(const HostScript& script) {
         std::printf("quindar: a window on the SDL video driver '%s'\n", window_->videoDriver().c_str());
     }
     // A window without a time limit stays open until it is closed.
-    const bool defaultLimit = script.commands.empty() && !options_.window;
+    const bool defaultLimit = !scripted && !options_.window;
     const double seconds = options_.seconds.value_or(defaultLimit ? kDefaultSeconds
                                                                   : std::numeric_limits<double>::infinity());
     limitMicros_ = std::isinf(seconds) ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(seconds * 1e6);
@@ -314,12 +347,15 @@ int HostRunner::run(const HostScript& script) {
     phone::OnlineConfigStandIn::completeUpdate();
 
     bool running = true;
-    for (const auto& command : script.commands) {
-        if (!(running = execute(command))) break;
+    while (running) {
+        const std::optional<HostCommand> command = next();
+        if (!command) break;
+        running = execute(*command);
+        std::fflush(stdout);
     }
     // Without a script the game runs until the time limit (30 s headless by default, none with a
     // window); after a script, only when --seconds gave one.
-    if (running && (options_.seconds.has_value() || script.commands.empty())) runFor(std::numeric_limits<double>::infinity());
+    if (running && !commandRefused_ && (options_.seconds.has_value() || !scripted)) runFor(std::numeric_limits<double>::infinity());
 
     // The player leaves: the phone sends the game to the background, which saves.
     if (!inBackground_ && !s2d::Director::getInstance()->hasEnded()) application_->applicationDidEnterBackground();
@@ -333,5 +369,6 @@ int HostRunner::run(const HostScript& script) {
     }
     std::printf("quindar: %.2f seconds run, play seconds %lld\n", static_cast<double>(hostMicros_) / 1e6,
                 AssetsTimer::getInstance()->getGameTimes());
+    if (commandRefused_) return 2;
     return shotFailed_ ? 1 : 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,15 @@ public:
 
     // The exit code: 0 on a clean run.
     int run(const HostScript& script);
+    // The commands as they come, one a line, so a program can answer what the run prints: before
+    // reading each line it prints `kReadyLine`, after all the output of the command before. A line
+    // not understood ends the run with exit code 2.
+    int run(std::istream& commands);
+    static constexpr const char* kReadyLine = "quindar: ready";
 
 private:
+    // Launch, the commands `next` gives until it gives none, then the player leaves.
+    int play(const std::function<std::optional<HostCommand>()>& next, bool scripted);
     // Frames for that long (host time; a backgrounded game does not tick meanwhile). False
     // once the run must stop: the time limit is reached or the game ended itself.
     bool runFor(double seconds);
@@ -59,6 +69,7 @@ private:
     std::unique_ptr<s2d::sdl::SdlWindow> window_;
     std::vector<bool> shotTaken_;
     bool shotFailed_ = false;
+    bool commandRefused_ = false;
     bool windowClosed_ = false;
     uint64_t presentedFrames_ = 0;
     int64_t lastPresentMs_ = 0;

@@ -23,10 +23,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace {
 
 bool readScript(const std::string& path, std::string& text) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
     std::ifstream in(path);
     if (!in) return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -67,7 +63,8 @@ int main(int argc, char** argv) {
     }
 
     HostScript script;
-    if (!options.scriptPath.empty()) {
+    const bool streamed = options.scriptPath == "-";
+    if (!options.scriptPath.empty() && !streamed) {
         std::string text;
         if (!readScript(options.scriptPath, text)) {
             std::fprintf(stderr, "quindar: cannot read the script '%s'\n", options.scriptPath.c_str());
@@ -88,5 +85,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindar: no package folder '%s'\n", options.packageDir.c_str());
         return 2;
     }
+    if (streamed) return HostRunner(options).run(std::cin);
     return HostRunner(options).run(script);
 }

@@ -335,12 +335,15 @@ void AccountLayer::onEnter() {
     runAction(s2d::Sequence::create(s2d::DelayTime::create(kSkillNoticeDelay), s2d::CallFunc::create([this] { callBack(); })));
 }
 
+// Every general with a new skill gets his notice, one after another in the list's order.
 void AccountLayer::callBack() {
     GamePlayData* data = GamePlayData::getInstance();
     const std::vector<int> generals = data->getSkillUpgGeneral();
     data->setSkillUpgGeneral({});
-    for (auto general = generals.rbegin(); general != generals.rend(); ++general) {
-        SceneManager::getInstance()->pushSceneWithDispalyGeneralLayer(eDisplayLayer_SkillUnlocked, GENERAL_TYPES(*general));
+    for (const int general : generals) {
+        SceneManager::getInstance()->queueNotice([general] {
+            SceneManager::getInstance()->pushSceneWithDispalyGeneralLayer(eDisplayLayer_SkillUnlocked, GENERAL_TYPES(general));
+        });
     }
 }
 

@@ -238,6 +238,10 @@ void BattlePrepareLayer::onEnter() {
 
 void BattlePrepareLayer::showFightButton() { fightButton_->setVisible(true); }
 
+void BattlePrepareLayer::spotlightFightButton() {
+    ScreenToolkit::addSpotlight(this, fightButton_, kReadyHint, FingerSprite::eHintAlignment_Centre, kSpotlightZOrder);
+}
+
 void BattlePrepareLayer::recommendBuyGeneral() {
     recommendPending_ = false;
     if (recommendedGeneral_ < 0) {
@@ -270,10 +274,12 @@ void BattlePrepareLayer::runTutorialStep(int step, int won) {
     switch (step) {
         case kFirstBattleStep:
         case kSecondBattleStep:
-            ScreenToolkit::addSpotlight(this, fightButton_, kReadyHint, FingerSprite::eHintAlignment_Centre, kSpotlightZOrder);
+            spotlightFightButton();
             break;
         case kCityTwoStep:
             if (firstState && won == 1) scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(6));
+            // The second trip waits for the fight button as the first did.
+            spotlightFightButton();
             break;
         case kCityLevelsStep:
             if (firstState && won >= 2 && won <= 4) {
@@ -286,7 +292,11 @@ void BattlePrepareLayer::runTutorialStep(int step, int won) {
             scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(10));
             break;
         case kLastLevelStep:
-            if (won == 5) scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(12));
+            // The boss conversation leads to the boss battle, which waits for the fight button.
+            if (won == 5) {
+                scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(12));
+                spotlightFightButton();
+            }
             break;
         default:
             break;

@@ -74,6 +74,7 @@ private:
     void selectEliteLevel();
     void addCityPanel();
     void showFightButton();
+    void spotlightFightButton();
     void runTutorialStep(int step, int won);
     void tellStoryBeforeBattle(int won);
     static BigInteger playerStrength();

@@ -91,6 +91,9 @@ constexpr GENERAL_TYPES kPresetLanes[kLaneCount] = {static_cast<GENERAL_TYPES>(2
 
 // Tutorial steps of the line-up.
 constexpr int kEnterBattleStep = 1;
+// The second trip to the first city and the boss battle wait for the fight button too.
+constexpr int kSecondTripStep = 12;
+constexpr int kBossBattleStep = 18;
 constexpr int kFirstPickStep = 3;
 constexpr int kLastPickStep = 5;
 constexpr int kFightStep = 6;
@@ -276,7 +279,8 @@ void DoubtfulLayer::onEnter() {
 }
 
 void DoubtfulLayer::showEnterBattleHint() {
-    if (GameArchiveManager::getInstance()->getTutorialCount() != kEnterBattleStep) return;
+    const int step = GameArchiveManager::getInstance()->getTutorialCount();
+    if (step != kEnterBattleStep && step != kSecondTripStep && step != kBossBattleStep) return;
     ScreenToolkit::addSpotlight(this, fightButton_, "点击进入战斗", FingerSprite::eHintAlignment_Centre, kSpotlightZOrder);
 }
 

@@ -1,6 +1,7 @@
 #include "Common/SceneManager.h"
 
 #include <memory>
+#include <utility>
 
 #include "Battle/AccountLayer.h"
 #include "Battle/BattlePrepareLayer.h"
@@ -236,6 +237,10 @@ void SceneManager::pushSceneWithDispalyLayer(SMDisplayLayerType type, void* data
         s2d::log("SceneManager: popup %d needs its record, none given", static_cast<int>(type));
         return;
     }
+    if (!screenshot && s2d::Director::getInstance()->getRunningScene() == nullptr) {
+        s2d::log("SceneManager: no scene to open popup %d on", static_cast<int>(type));
+        return;
+    }
     // The layer is built before anything is counted, so a popup that is not built leaves no
     // backdrop and no count behind.
     s2d::Layer* layer = buildDisplayLayer(type, data);
@@ -294,10 +299,33 @@ void SceneManager::openScreenshot(s2d::Layer* layer) {
     });
 }
 
+void SceneManager::queueNotice(std::function<void()> open) {
+    if (!open) return;
+    waitingNotices_.push_back(std::move(open));
+    if (noticeShield_ == nullptr) openNextNotice();
+}
+
+void SceneManager::openNextNotice() {
+    while (noticeShield_ == nullptr && !waitingNotices_.empty()) {
+        const std::function<void()> open = std::move(waitingNotices_.front());
+        waitingNotices_.pop_front();
+        ShieldingLayer* before = currentShieldingLayer_;
+        currentShieldingLayer_ = nullptr;
+        open();
+        // A notice that built nothing is passed over.
+        noticeShield_ = currentShieldingLayer_;
+        if (noticeShield_ == nullptr) currentShieldingLayer_ = before;
+    }
+}
+
 void SceneManager::popLayer(s2d::Layer* layer) {
     if (layer == nullptr || layer->getParent() == nullptr) return;
     auto* parent = layer->getParent();
     auto* shield = dynamic_cast<ShieldingLayer*>(parent);
+    if (shield != nullptr && shield == noticeShield_) {
+        noticeShield_ = nullptr;
+        openNextNotice();
+    }
     const bool counted = shield != nullptr && countedShields_.erase(shield) > 0;
     if (currentShieldingLayer_ == shield) currentShieldingLayer_ = nullptr;
     if (currentDisplayLayer_ == layer) currentDisplayLayer_ = nullptr;
@@ -312,6 +340,11 @@ void SceneManager::popLayer(s2d::Layer* layer) {
 void SceneManager::forgetShieldingLayer(ShieldingLayer* shield) {
     countedShields_.erase(shield);
     if (currentShieldingLayer_ == shield) currentShieldingLayer_ = nullptr;
+    // The notice went with its scene; the ones waiting behind it belonged to that scene too.
+    if (noticeShield_ == shield) {
+        noticeShield_ = nullptr;
+        waitingNotices_.clear();
+    }
 }
 
 void SceneManager::pushScene(s2d::Scene* scene) { s2d::Director::getInstance()->pushScene(scene); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +56,14 @@ public:
 
     void popLayer(s2d::Layer* layer);
 
+    // Notices that arrive together open one after another, each on its own backdrop, in the order
+    // they came: `open` (a call of one of the operations above) runs at once when no notice of
+    // this queue is open, else when the ones before it have closed. The next notice opens before
+    // the last one closes, so the open count does not pass through 0 between them.
+    void queueNotice(std::function<void()> open);
+    bool isNoticeOpen() const { return noticeShield_ != nullptr; }
+    size_t getWaitingNoticeCount() const { return waitingNotices_.size(); }
+
     void pushScene(s2d::Scene* scene);
     void popScene();
     void replaceScene(s2d::Scene* scene);
@@ -80,6 +90,8 @@ private:
     s2d::Layer* buildDisplayLayer(SMDisplayLayerType type, void* data);
     void openNormal(s2d::Layer* layer);
     void openScreenshot(s2d::Layer* layer);
+    // The first waiting notice that opens a popup.
+    void openNextNotice();
 
     s2d::Scene* screenshotScene_ = nullptr;
     s2d::Layer* currentDisplayLayer_ = nullptr;
@@ -105,4 +117,7 @@ private:
     // The backdrops this dispatcher counted and that are still open.
     std::set<ShieldingLayer*> countedShields_;
     std::vector<int> requestedLayers_;
+    // The backdrop of the queue's notice on screen, and the notices waiting behind it.
+    ShieldingLayer* noticeShield_ = nullptr;
+    std::deque<std::function<void()>> waitingNotices_;
 };

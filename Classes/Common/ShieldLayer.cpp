@@ -1,6 +1,7 @@
 #include "Common/ShieldLayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Common/SceneManager.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -138,4 +139,12 @@ bool ShieldLayer::onTouchBegan(Touch* touch, Event*) {
     touchListener_->setEnabled(false);
     SceneManager::getInstance()->popLayer(this);
     return false;
+}
+
+std::string ShieldLayer::describeContent() const {
+    const Rect hole = getNodeToWorldTransform().applyToRect(touchArea_->getBoundingBox());
+    char text[96];
+    std::snprintf(text, sizeof text, "hole=(%g,%g,%g,%g)%s", hole.origin.x, hole.origin.y, hole.size.width,
+                  hole.size.height, touchListener_->isEnabled() ? " live" : "");
+    return text;
 }

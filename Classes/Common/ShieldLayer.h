@@ -43,6 +43,9 @@ public:
     FingerSprite* getFinger() const { return finger_; }
     s2d::EventListenerTouchOneByOne* getTouchListener() const { return touchListener_; }
     std::string getTypeName() const override { return "ShieldLayer"; }
+    // The hole's unpulsed rectangle in world space, "hole=(x,y,w,h)", and whether it takes
+    // touches yet ("live"): what a test taps.
+    std::string describeContent() const override;
 
 private:
     bool hasTarget() const { return size_.width > 0.0f && size_.height > 0.0f; }

@@ -9,8 +9,7 @@
 
 #include "Common/DateHelper.h"
 #include "Common/JsonText.h"
-#include "Common/MessageLayer.h"
-#include "Common/ShieldingLayer.h"
+#include "Common/SceneManager.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GamePlayData/AssetsAwakenDan.h"
@@ -31,12 +30,10 @@
 #include "Task/AchievementManager/AchievementManager.h"
 #include "Task/ActiveEventManager/ActiveEventManager.h"
 #include "Services/BackEndDataHelper.h"
-#include "Store/SpecialNoteLayer.h"
+#include "Store/SpecialNoteData.h"
 #include "s2d/Assert.h"
-#include "s2d/Director.h"
 #include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
-#include "s2d/Scene.h"
 
 namespace {
 
@@ -672,9 +669,6 @@ namespace {
 
 constexpr int kPlayerReportTeam = 1;
 constexpr const char* kNoticeTitle = "友情提示";
-constexpr int kLadyNoticeZOrder = 0;
-constexpr int kPillsNoticeZOrder = 1;
-constexpr int kFragmentsNoticeZOrder = 2;
 constexpr int kPillNoticeKind = 1;
 
 // The won war report of a city the player took.
@@ -696,7 +690,7 @@ void GameArchiveManager::messageAllOccupyCityObservers(int state, int city, bool
         harem->setHaremHaveEnable(static_cast<HaremType>(lady), takenByPlayer);
         if (takenByPlayer) {
             const HaremData data = GamePlayData::getInstance()->getHaremData(static_cast<HaremType>(lady));
-            showMessageNotice("获得后宫美女:" + data.name, kLadyNoticeZOrder);
+            showMessageNotice("获得后宫美女:" + data.name);
         }
     }
     if (takenByPlayer) grantCityRewards(city);
@@ -728,37 +722,25 @@ void GameArchiveManager::grantCityFragments(const CityInfo& info) {
 
     ForcesWarManager::getInstance()->addNewDebrisData(wonReportJson(info.cityId));
     s2d::NotificationCenter::getInstance()->postNotification("NC_NEW_DEBRIS");
-    if (info.awakenPills > 0) showPillNotice(info.awakenPills, kPillsNoticeZOrder);
+    if (info.awakenPills > 0) showPillNotice(info.awakenPills);
     setGeneralHasDebrisNumber(general, getGeneralHasDebrisNumber(general) + info.debrisCount);
     grantingCities.push_back(info.cityId);
     setGotDebrisCityID(general, grantingCities);
     AssetsBattle::getInstance()->messageGotDebrisGeneralObservers(general);
     const std::string name = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general).name;
-    showMessageNotice("恭喜获得:" + std::to_string(info.debrisCount) + "张" + name + "碎片",
-                            kFragmentsNoticeZOrder);
+    showMessageNotice("恭喜获得:" + std::to_string(info.debrisCount) + "张" + name + "碎片");
 }
 
-// Straight onto the running scene, not through the popup dispatcher. Nothing is built while
-// no scene runs.
-void GameArchiveManager::showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder) {
-    s2d::Scene* scene = s2d::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        s2d::log("GameArchiveManager: no running scene for a city notice");
-        return;
-    }
-    ShieldingLayer* backdrop = ShieldingLayer::create();
-    s2d::Node* notice = makeNotice();
-    if (backdrop == nullptr || notice == nullptr) return;
-    backdrop->addChild(notice);
-    scene->addChild(backdrop, zOrder);
+void GameArchiveManager::showMessageNotice(const std::string& text) {
+    SceneManager::getInstance()->queueNotice([text] {
+        SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, text, kNoticeTitle, false);
+    });
 }
 
-void GameArchiveManager::showMessageNotice(const std::string& text, int zOrder) {
-    showNotice([&text] { return MessageLayer::create(text, kNoticeTitle, false); }, zOrder);
-}
-
-void GameArchiveManager::showPillNotice(const BigInteger& pills, int zOrder) {
-    showNotice([&pills] { return SpecialNoteLayer::create(SpecialNoteData{kPillNoticeKind, pills}); }, zOrder);
+void GameArchiveManager::showPillNotice(const BigInteger& pills) {
+    SceneManager::getInstance()->queueNotice([pills] {
+        SceneManager::getInstance()->pushSceneWithDispalySpecialNoteLayer(SpecialNoteData{kPillNoticeKind, pills});
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -277,11 +277,10 @@ private:
     std::vector<long long> readWarTimes(ArchiveKey key);
     void grantCityRewards(int city);
     void grantCityFragments(const CityInfo& info);
-    // The notices of a taken city sit on their own modal backdrops on the running scene, the
-    // later above the earlier: lady, then pills, then fragments.
-    void showNotice(const std::function<s2d::Node*()>& makeNotice, int zOrder);
-    void showMessageNotice(const std::string& text, int zOrder);
-    void showPillNotice(const BigInteger& pills, int zOrder);
+    // The notices of a taken city open through the dispatcher's notice queue, one after another
+    // in the order they came: lady, then pills, then fragments.
+    void showMessageNotice(const std::string& text);
+    void showPillNotice(const BigInteger& pills);
     // A list that was never stored derives from the tutorial counter and the unlocked state and
     // city (and the player's list); a change of any of them drops the derived lists.
     void dropDerivedHeldCities();

@@ -119,6 +119,9 @@ const s2d::Color3B kGrey(120, 120, 120);
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr float kRedDotShare = 0.8f;
 constexpr int kTutorialOver = 25;
+// "即将提示攻打BOSS提示": after the fifth level of the first city, the city again.
+constexpr int kBossHintStep = 15;
+constexpr const char* kHeldHintKey = "heldTutorialHint";
 constexpr int kAchievementFlag = 0;
 constexpr int kDailyFlag = 1;
 constexpr int kLastCourtStep = 5;
@@ -191,7 +194,9 @@ void MainGameLayer::onEnter() {
         AssetsPrestige::getInstance()->addPrestigeNumberObserver(this);
         AssetsDiamond::getInstance()->addDiamondNumberObserver(this);
     }
-    replayTutorialHint();
+    // A spotlight never lies beneath a popup: with one open, the hint waits for the last to close.
+    tutorialHintOwed_ = SceneManager::getInstance()->getOpenDialogCount() > 0;
+    if (!tutorialHintOwed_) replayTutorialHint();
     enableTabsByTutorial();
     refreshDayActivity();
     AdsManager::getInstance()->setAdBannerPositionBOTTOM();
@@ -638,12 +643,13 @@ void MainGameLayer::spotlight(s2d::Node* target, const std::string& text, int al
 
 void MainGameLayer::replayTutorialHint() {
     const int count = GameArchiveManager::getInstance()->getTutorialCount();
+    hintReplayedFor_ = count;
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
     switch (count) {
     case 0:
         SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(0));
         break;
-    case 1: case 3: case 13:
+    case 1: case 3: case 13: case kBossHintStep:
         centre->postNotification(kCityTutorialNotification);
         break;
     case 6:
@@ -1119,6 +1125,22 @@ void MainGameLayer::onEnterNewLayer(s2d::Ref*) {
 
 void MainGameLayer::onExitNewLayer(s2d::Ref*) {
     if (kingStyleButton_ != nullptr) kingStyleButton_->setVisible(GameStatics::getInstance()->getKingStyleBtnShowEnable());
+    // Looked at on the next frame: a line-up closed to start a battle has it running by then.
+    scheduleOnce([this](float) { replayHeldTutorialHint(); }, 0, kHeldHintKey);
+}
+
+void MainGameLayer::replayHeldTutorialHint() {
+    // Under a conversation's scene the hint waits for the next entry; during a battle, for its end.
+    if (!isRunning() || SceneManager::getInstance()->getOpenDialogCount() > 0 ||
+        AssetsBattle::getInstance()->getIsAnyFighting()) {
+        return;
+    }
+    // The boss step begins at the fifth level's win, under the settlement: its hint comes now.
+    const bool bossStepBegun = GameArchiveManager::getInstance()->getTutorialCount() == kBossHintStep &&
+                               hintReplayedFor_ != kBossHintStep;
+    if (!tutorialHintOwed_ && !bossStepBegun) return;
+    tutorialHintOwed_ = false;
+    replayTutorialHint();
 }
 
 void MainGameLayer::showGeneralRedPoint(s2d::Ref* object) {

@@ -200,6 +200,8 @@ private:
     void applyTutorialWrites(int count);
     void applyTutorialSelections(int count);
     void replayTutorialHint();
+    // The hint held back while popups were open, once the last has closed and no battle runs.
+    void replayHeldTutorialHint();
     void enableTabsByTutorial();
     void applyInterstitialRule();
     void spotlight(s2d::Node* target, const std::string& text, int alignment, bool move = true);
@@ -221,6 +223,9 @@ private:
     bool firstEntry_ = true;
     bool layoutBuilt_ = false;
     int entries_ = 0;
+    // The entry's tutorial hint, held back while a popup was open.
+    bool tutorialHintOwed_ = false;
+    int hintReplayedFor_ = -1;  // the tutorial counter of the last hint replayed
     s2d::Label* coinCounter_ = nullptr;
     s2d::Label* moraleCounter_ = nullptr;
     s2d::Label* pillCounter_ = nullptr;

@@ -46,7 +46,8 @@ constexpr float kMoveShare = 0.25f;  // of the button's width, sideways, cancels
 constexpr const char* kShieldNotification = "SHIELD_XUZHOU";
 constexpr const char* kHaveHaremReward = "NC_HAVEHAREM_REWARD";
 constexpr const char* kGotHaremReward = "NC_GOTHAREM_REWARD";
-constexpr int kShieldSteps[] = {1, 3, 11, 13, 17};
+// 15 too: the fifth level's win leads there, and the boss battle waits for the city.
+constexpr int kShieldSteps[] = {1, 3, 11, 13, 15, 17};
 constexpr int kShieldStepThatAdvances = 13;
 constexpr int kCapitalCity = 1;
 constexpr const char* kShieldHint = "选择攻打城";

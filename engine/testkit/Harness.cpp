@@ -143,6 +143,13 @@ std::string Harness::describe(const Node* node) {
     std::snprintf(buffer, sizeof buffer, " z=%d pos=(%g,%g) scale=(%g,%g)", node->getLocalZOrder(),
                   node->getPositionX(), node->getPositionY(), node->getScaleX(), node->getScaleY());
     line += buffer;
+    if (isEffectivelyVisible(node)) {
+        // World space, so a tool can tap the node without knowing its parents.
+        const Rect box = node->getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, node->getContentSize()));
+        std::snprintf(buffer, sizeof buffer, " box=(%g,%g,%g,%g)", box.origin.x, box.origin.y, box.size.width,
+                      box.size.height);
+        line += buffer;
+    }
     if (!node->isVisible()) line += " hidden";
     if (node->getOpacity() != 255) line += " opacity=" + std::to_string(node->getOpacity());
     const std::string content = node->describeContent();
@@ -168,6 +175,8 @@ std::string Harness::describe(const Node* node) {
         }
         line += "]";
     }
+    // One node a line, whatever its text holds.
+    for (size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2)) line.replace(at, 1, "\\n");
     return line;
 }
 

@@ -313,7 +313,7 @@ TEST_F(AccountLayerTest, ConfirmingTheFirstWinMovesTheTutorialOnAndALaterWinOpen
     EXPECT_EQ(requested().back(), eDisplayLayer_CardReward);
 }
 
-TEST_F(AccountLayerTest, EveryGeneralWhoGainedASkillGetsItsNoticeTheFirstOnTop) {
+TEST_F(AccountLayerTest, EveryGeneralWhoGainedASkillGetsItsNoticeOneAfterAnother) {
     SquadFormationManager* formation = SquadFormationManager::getInstance();
     formation->setSquadGeneral(eSquadType_0, GENERAL_TYPES(0));
     formation->setSquadGeneral(eSquadType_1, GENERAL_TYPES(1));
@@ -329,12 +329,15 @@ TEST_F(AccountLayerTest, EveryGeneralWhoGainedASkillGetsItsNoticeTheFirstOnTop) 
     AccountLayer* layer = win(2);  // level 1's win empties the lanes
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(GamePlayData::getInstance()->getSkillUpgGeneral().empty());
-    const std::vector<SkillUpgLayer*> notices = harness_->findAll<SkillUpgLayer>();
-    ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[0]->getGeneral(), GENERAL_TYPES(1));
-    auto* top = dynamic_cast<SkillUpgLayer*>(SceneManager::getInstance()->getCurrentDisplayLayer());
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->getGeneral(), GENERAL_TYPES(0));
+    // In the list's order, one on screen at a time.
+    for (const GENERAL_TYPES general : {GENERAL_TYPES(0), GENERAL_TYPES(1)}) {
+        const std::vector<SkillUpgLayer*> notices = harness_->findAll<SkillUpgLayer>();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0]->getGeneral(), general);
+        SceneManager::getInstance()->popLayer(notices[0]);
+    }
+    EXPECT_TRUE(harness_->findAll<SkillUpgLayer>().empty());
+    EXPECT_FALSE(SceneManager::getInstance()->isNoticeOpen());
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST_F(SceneManagerTest, RequestsThatBuildNothingLeaveNoBackdropAndPostNothing) 
 }
 
 TEST_F(SceneManagerTest, PopLayerCountsOnlyItsOwnBackdropsAndNeverBelowZero) {
-    // A popup put on a backdrop by other code (the city notices do this).
+    // A popup put on a backdrop by other code.
     auto* foreign = ShieldingLayer::create();
     auto* notice = MessageLayer::create("notice", "title", false);
     foreign->addChild(notice);
@@ -263,6 +263,59 @@ TEST_F(SceneManagerTest, PopLayerCountsOnlyItsOwnBackdropsAndNeverBelowZero) {
     manager()->popLayer(popup);  // no parent any more: ignored
     EXPECT_EQ(manager()->getOpenDialogCount(), 0);
     EXPECT_EQ(exited.count, 1);
+}
+
+TEST_F(SceneManagerTest, NoticesArrivingTogetherOpenOneAtATimeEachOnItsOwnBackdropInOrder) {
+    const auto notice = [this](const std::string& text) {
+        manager()->queueNotice([this, text] { manager()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, text, "", false); });
+    };
+    // The texts of the message boxes on backdrops above the scene.
+    const auto onScreen = [this] {
+        std::vector<std::string> texts;
+        for (ShieldingLayer* shield : harness_->findAll<ShieldingLayer>(base)) {
+            for (MessageLayer* box : harness_->findAll<MessageLayer>(shield)) texts.push_back(box->getContent());
+        }
+        return texts;
+    };
+    notice("first");
+    notice("second");
+    notice("third");
+    EXPECT_EQ(onScreen(), std::vector<std::string>{"first"});
+    EXPECT_EQ(harness_->findAll<ShieldingLayer>(base).size(), 1u);
+    EXPECT_EQ(manager()->getWaitingNoticeCount(), 2u);
+
+    for (const char* next : {"second", "third"}) {
+        manager()->popLayer(manager()->getCurrentDisplayLayer());
+        EXPECT_EQ(onScreen(), std::vector<std::string>{next});
+        EXPECT_EQ(harness_->findAll<ShieldingLayer>(base).size(), 1u);
+        // The next one opens before the last one closes: the count never reaches 0 between them.
+        EXPECT_EQ(manager()->getOpenDialogCount(), 1);
+        EXPECT_EQ(exited.count, 0);
+    }
+    manager()->popLayer(manager()->getCurrentDisplayLayer());
+    EXPECT_TRUE(onScreen().empty());
+    EXPECT_FALSE(manager()->isNoticeOpen());
+    EXPECT_EQ(entered.count, 1);
+    EXPECT_EQ(exited.count, 1);
+
+    // The queue orders only its notices: another popup opens at once, above the notice.
+    notice("fourth");
+    notice("fifth");
+    s2d::Layer* settings = open(eDisplayLayer_Settings);
+    EXPECT_EQ(dynamic_cast<ShieldingLayer*>(settings->getParent())->getParent(), base);
+    EXPECT_EQ(onScreen(), std::vector<std::string>{"fourth"});
+    manager()->popLayer(settings);
+    EXPECT_EQ(onScreen(), std::vector<std::string>{"fourth"});
+}
+
+TEST_F(SceneManagerTest, ANoticeThatBuildsNothingIsPassedOver) {
+    manager()->queueNotice([this] { manager()->pushSceneWithDispalyLayer(eDisplayLayer_None); });
+    manager()->queueNotice([this] { manager()->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, "shown", "", false); });
+    auto* box = dynamic_cast<MessageLayer*>(manager()->getCurrentDisplayLayer());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContent(), "shown");
+    EXPECT_EQ(manager()->getOpenDialogCount(), 1);
+    EXPECT_EQ(manager()->getWaitingNoticeCount(), 0u);
 }
 
 TEST_F(SceneManagerTest, NewestBackdropSwallowsTouchesMeantForThePopupBelow) {

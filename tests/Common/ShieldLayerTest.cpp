@@ -194,6 +194,19 @@ TEST_F(ShieldLayerTest, TouchesPassWhileTheHoleClosesInThenOnlyTheUnscaledTarget
     EXPECT_NE(shield->getParent(), nullptr);
 }
 
+TEST_F(ShieldLayerTest, DumpNamesTheHoleInWorldSpaceAndWhenItTakesTouches) {
+    // A host moved so that the spotlight's own origin is not the window's.
+    Node* host = Node::create();
+    host->setPosition(30, 40);
+    scene_->addChild(host);
+    ShieldLayer* shield =
+        ShieldLayer::create(Vec2(100, 200), Size(80, 40), FingerSprite::eFingerDirection_Up, "5", FingerSprite::eHintAlignment_Centre, true);
+    host->addChild(shield);
+    EXPECT_EQ(shield->describeContent(), "hole=(90,220,80,40)");
+    h_->advance(ShieldLayer::kZoomDuration + 0.01);
+    EXPECT_EQ(shield->describeContent(), "hole=(90,220,80,40) live");
+}
+
 TEST_F(ShieldLayerTest, HoleDimAndTouchAreaAreBuiltOverTheTarget) {
     ShieldLayer* shield = open(Vec2(100, 200), Size(80, 40));
     auto* clip = dynamic_cast<ClippingNode*>(shield->getDim()->getParent());

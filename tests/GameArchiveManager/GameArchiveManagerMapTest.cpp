@@ -475,52 +475,64 @@ TEST_F(GeneralProgressionTest, ExperienceBelowTheCostOnlyAccumulates) {
     EXPECT_EQ(stored("General_5_ArtifactValue"), "99");
 }
 
-// The three notices of a first taking, each on its own backdrop: lady < pills < fragments.
-TEST_F(CityOccupationTest, FirstTakingShowsTheLadyPillAndFragmentNoticesInThatOrder) {
+// The three notices of a first taking open one after another through the dispatcher, each on
+// its own backdrop, in the order they came: lady, pills, fragments.
+TEST_F(CityOccupationTest, FirstTakingShowsTheLadyPillAndFragmentNoticesOneAfterAnother) {
     s2d::testkit::Harness harness;
     s2d::Scene* scene = harness.runScene();
+    SceneManager* dispatcher = SceneManager::getInstance();
     s2d::RefPtr<s2d::Node> watcher(s2d::Node::create());
     int newDebris = 0;
     s2d::NotificationCenter::getInstance()->addObserver(watcher.get(), [&](s2d::Ref*) { ++newDebris; }, "NC_NEW_DEBRIS");
 
     archive_->messageAllOccupyCityObservers(1, 2, true);
-    const std::vector<ShieldingLayer*> backdrops = harness.findAll<ShieldingLayer>(scene);
-    ASSERT_EQ(backdrops.size(), 3u);
-    std::vector<std::pair<int, s2d::Node*>> notices;
-    for (ShieldingLayer* backdrop : backdrops) {
-        ASSERT_EQ(backdrop->getParent(), scene);
-        notices.emplace_back(backdrop->getLocalZOrder(), backdrop);
-    }
-    std::sort(notices.begin(), notices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    EXPECT_EQ(notices[0].first, 0);
-    EXPECT_EQ(notices[1].first, 1);
-    EXPECT_EQ(notices[2].first, 2);
-    const auto* lady = harness.findFirst<MessageLayer>(notices[0].second);
-    const auto* pills = harness.findFirst<SpecialNoteLayer>(notices[1].second);
-    const auto* fragments = harness.findFirst<MessageLayer>(notices[2].second);
-    ASSERT_TRUE(lady && pills && fragments);
+    EXPECT_EQ(newDebris, 1);
+    // The notice on screen, alone on the dispatcher's one backdrop.
+    const auto shown = [&]() -> s2d::Layer* {
+        const std::vector<ShieldingLayer*> backdrops = harness.findAll<ShieldingLayer>(scene);
+        if (backdrops.size() != 1u || backdrops[0]->getParent() != scene) return nullptr;
+        EXPECT_EQ(backdrops[0]->getLocalZOrder(), SceneManager::kShieldingZOrder);
+        return dynamic_cast<s2d::Layer*>(backdrops[0]->getChildren().back());
+    };
+    auto* lady = dynamic_cast<MessageLayer*>(shown());
+    ASSERT_NE(lady, nullptr);
     EXPECT_EQ(lady->getContent(), "获得后宫美女:貂蝉");
     EXPECT_EQ(lady->getTitle(), "友情提示");
+    EXPECT_EQ(dispatcher->getWaitingNoticeCount(), 2u);
+
+    dispatcher->popLayer(lady);
+    auto* pills = dynamic_cast<SpecialNoteLayer*>(shown());
+    ASSERT_NE(pills, nullptr);
     EXPECT_EQ(pills->getNote().kind, 1);
     EXPECT_EQ(pills->getNote().amount, 30);
+
+    dispatcher->popLayer(pills);
+    auto* fragments = dynamic_cast<MessageLayer*>(shown());
+    ASSERT_NE(fragments, nullptr);
     EXPECT_EQ(fragments->getContent(), "恭喜获得:4张张苞碎片");
     EXPECT_EQ(fragments->getTitle(), "友情提示");
-    EXPECT_EQ(newDebris, 1);
+    dispatcher->popLayer(fragments);
+    EXPECT_TRUE(harness.findAll<ShieldingLayer>(scene).empty());
+    EXPECT_FALSE(dispatcher->isNoticeOpen());
 
     // A second taking shows only what every taking shows: the lady's message.
     archive_->messageAllOccupyCityObservers(1, 2, true);
-    EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), 4u);
-    EXPECT_EQ(harness.findAll<SpecialNoteLayer>(scene).size(), 1u);
+    auto* again = dynamic_cast<MessageLayer*>(shown());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getContent(), "获得后宫美女:貂蝉");
+    EXPECT_EQ(dispatcher->getWaitingNoticeCount(), 0u);
     EXPECT_EQ(newDebris, 1);
+    dispatcher->popLayer(again);
     s2d::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
 }
 
-TEST_F(CityOccupationTest, ClosingTheCityNoticesLeavesTheDispatchersCountAlone) {
+TEST_F(CityOccupationTest, CityNoticesCountAsPopupsUntilTheLastCloses) {
     s2d::testkit::Harness harness;
     s2d::Scene* scene = harness.runScene();
     SceneManager* dispatcher = SceneManager::getInstance();
     // A popup of the dispatcher's own stays open under the notices.
     dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    s2d::Layer* settings = dispatcher->getCurrentDisplayLayer();
     const int before = dispatcher->getOpenDialogCount();
     ASSERT_GE(before, 1);
     const size_t backdropsBefore = harness.findAll<ShieldingLayer>(scene).size();
@@ -530,16 +542,21 @@ TEST_F(CityOccupationTest, ClosingTheCityNoticesLeavesTheDispatchersCountAlone) 
                                                         "NC_ONEXIT_NEWLAYER");
 
     archive_->messageAllOccupyCityObservers(1, 2, true);
-    std::vector<s2d::Layer*> notices;
-    for (auto* layer : harness.findAll<MessageLayer>(scene)) notices.push_back(layer);
-    for (auto* layer : harness.findAll<SpecialNoteLayer>(scene)) notices.push_back(layer);
-    ASSERT_EQ(notices.size(), 3u);
-    for (s2d::Layer* notice : notices) dispatcher->popLayer(notice);
+    int closed = 0;
+    while (dispatcher->isNoticeOpen() && closed < 3) {
+        EXPECT_EQ(dispatcher->getOpenDialogCount(), before + 1);
+        EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), backdropsBefore + 1);
+        dispatcher->popLayer(dispatcher->getCurrentDisplayLayer());
+        ++closed;
+    }
     harness.advanceFrames(1);
 
+    EXPECT_EQ(closed, 3);
     EXPECT_EQ(harness.findAll<ShieldingLayer>(scene).size(), backdropsBefore);
     EXPECT_EQ(dispatcher->getOpenDialogCount(), before);
     EXPECT_EQ(exits, 0);
+    dispatcher->popLayer(settings);
+    EXPECT_EQ(exits, 1);
     s2d::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
 }
 
@@ -550,7 +567,9 @@ TEST_F(CityOccupationTest, FirstTakingOfAFragmentCityWithoutPillsShowsNoPillNoti
     EXPECT_TRUE(harness.findAll<SpecialNoteLayer>(scene).empty());
     ASSERT_EQ(harness.findAll<MessageLayer>(scene).size(), 1u);
     EXPECT_EQ(harness.findFirst<MessageLayer>(scene)->getContent(), "恭喜获得:2张关平碎片");
+    EXPECT_EQ(SceneManager::getInstance()->getWaitingNoticeCount(), 0u);
     EXPECT_EQ(archive_->getGeneralHasDebrisNumber(static_cast<GENERAL_TYPES>(6)), 2);
+    SceneManager::getInstance()->popLayer(harness.findFirst<MessageLayer>(scene));
 }
 
 }  // namespace

@@ -218,6 +218,36 @@ TEST_F(MainGameLayerScreenTest, TabsOpenByTheTutorialCounter) {
     }
 }
 
+// A spotlight never lies beneath a popup: the hint of an entry waits for the last popup to close,
+// and for a battle that starts with that close to end.
+TEST_F(MainGameLayerScreenTest, TheTutorialHintWaitsForTheLastPopupAndForTheBattle) {
+    build(26);
+    SceneManager* dispatcher = SceneManager::getInstance();
+    archive_->setTutorialCount(6);
+    dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    s2d::Layer* settings = dispatcher->getCurrentDisplayLayer();
+    layer_->onEnter();
+    harness_->advanceFrames(2);
+    EXPECT_TRUE(harness_->findAll<ShieldLayer>().empty());
+
+    AssetsBattle::getInstance()->setIsAnyFighting(true);
+    dispatcher->popLayer(settings);
+    harness_->advanceFrames(2);
+    EXPECT_TRUE(harness_->findAll<ShieldLayer>().empty()) << "not over a battle";
+
+    AssetsBattle::getInstance()->setIsAnyFighting(false);
+    dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    dispatcher->popLayer(dispatcher->getCurrentDisplayLayer());
+    harness_->advanceFrames(2);
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u) << "the barracks tab lit once nothing covers it";
+
+    // Once shown, a popup's close does not show it again.
+    dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    dispatcher->popLayer(dispatcher->getCurrentDisplayLayer());
+    harness_->advanceFrames(2);
+    EXPECT_EQ(harness_->findAll<ShieldLayer>().size(), 1u);
+}
+
 TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
     build(26);
     for (int step : {11, 17}) {

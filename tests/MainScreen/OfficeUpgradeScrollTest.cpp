@@ -168,6 +168,24 @@ TEST_F(CourtListTest, ATapOnARowOpensItsDetailsButALongDragDoesNot) {
     EXPECT_EQ(count(eDisplayLayer_MinisterDetails), 0);
 }
 
+// The coin icon and the price sit on the summon button: a tap on the price a player reads
+// summons the minister instead of opening his details.
+TEST_F(CourtListTest, ATapOnTheSummonPriceSummonsTheMinister) {
+    MainGameLayer* layer = courtTab();
+    MinisterUpgItem* row = layer->getCourtList()->getRow(1);
+    s2d::MenuItemSprite* button = row->getUpgradeButton();
+    const s2d::Size size = ScreenToolkit::worldSize(button);
+    const s2d::Vec2 centre = ScreenToolkit::worldCentre(button);
+    const s2d::Rect box(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    EXPECT_TRUE(box.containsPoint(ScreenToolkit::worldCentre(row->getCostLabel())));
+    EXPECT_TRUE(box.containsPoint(ScreenToolkit::worldCentre(row->getCoinIcon())));
+    EXPECT_EQ(row->getCostLabel()->getString(), "0");
+    harness_->tap(ScreenToolkit::worldCentre(row->getCostLabel()));
+    harness_->advanceFrames(1);
+    EXPECT_EQ(archive_->getMinisterLevel(1), 1);
+    EXPECT_EQ(count(eDisplayLayer_MinisterDetails), 0);
+}
+
 TEST_F(CourtListTest, MinisterOnesRowAnswersTheTutorialOnlyAtStep22) {
     MainGameLayer* layer = courtTab();
     for (int step : {21, 22}) {

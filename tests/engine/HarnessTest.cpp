@@ -77,7 +77,7 @@ TEST(HarnessTest, DrivesASmallSceneThroughTimersSequencesScenesAndTouches) {
     EXPECT_EQ(h.find("clock"), clock);
     h.advance(1.0);
     EXPECT_EQ(clock->seconds, secondsBelow + 1);
-    EXPECT_NE(h.dumpTree().find("Node name=\"clock\" z=0 pos=(0,0) scale=(1,1) timers=[selector@1]"), std::string::npos)
+    EXPECT_NE(h.dumpTree().find("Node name=\"clock\" z=0 pos=(0,0) scale=(1,1) box=(0,0,0,0) timers=[selector@1]"), std::string::npos)
         << h.dumpTree();
 }
 
@@ -97,6 +97,31 @@ TEST(HarnessTest, FindsNodesByNamePathTagPathTypeAndPredicate) {
     EXPECT_EQ(h.findFirst<Layer>(), panel);
     EXPECT_EQ(h.findIf([](Node* n) { return n->getTag() == 7; }), item);
     EXPECT_EQ(h.findAll<Node>().size(), 3u);
+}
+
+TEST(HarnessTest, DumpGivesEachVisibleNodeItsBoxInWorldSpaceOnOneLine) {
+    Harness h;
+    Scene* s = h.runScene();
+    Node* parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setScale(2);
+    s->addChild(parent);
+    Node* child = Node::create();
+    child->setContentSize(Size(30, 10));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setPosition(20, 5);
+    child->setName("child");
+    parent->addChild(child);
+    EXPECT_NE(Harness::describe(child).find(" box=(110,200,60,20)"), std::string::npos) << Harness::describe(child);
+
+    // A text of two lines stays on the node's one line.
+    child->setName("two\nlines");
+    EXPECT_NE(Harness::describe(child).find("name=\"two\\nlines\""), std::string::npos) << Harness::describe(child);
+
+    // A node that cannot be seen, itself or through a parent, has no box to tap.
+    parent->setVisible(false);
+    EXPECT_EQ(Harness::describe(child).find("box="), std::string::npos) << Harness::describe(child);
+    EXPECT_EQ(Harness::describe(parent).find("box="), std::string::npos) << Harness::describe(parent);
 }
 
 TEST(HarnessTest, AdvanceRunsWholeStepsThenTheRemainder) {

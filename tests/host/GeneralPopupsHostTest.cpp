@@ -56,8 +56,8 @@ TEST(GeneralPopupsHostTest, DetailsFragmentsRecruitAndRefundFromTheGeneralsTab) 
     const std::string details = out.substr(0, second);
     const std::string skills = out.substr(second, third - second);
     const std::string bought = out.substr(third);
-    EXPECT_NE(details.find("ArmyInfoPanel z=0 pos=(300,330) scale=(1,1)\n"), std::string::npos);
-    EXPECT_NE(skills.find("SkillInfoPanel z=0 pos=(300,330) scale=(1,1)\n"), std::string::npos);
+    EXPECT_NE(details.find("ArmyInfoPanel z=0 pos=(300,330) scale=(1,1) box="), std::string::npos);
+    EXPECT_NE(skills.find("SkillInfoPanel z=0 pos=(300,330) scale=(1,1) box="), std::string::npos);
     EXPECT_NE(skills.find("ArmyInfoPanel z=0 pos=(300,330) scale=(1,1) hidden\n"), std::string::npos);
     const size_t fragments = bought.find("DebrisLayer");
     ASSERT_NE(fragments, std::string::npos);

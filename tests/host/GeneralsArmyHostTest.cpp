@@ -31,7 +31,7 @@ TEST(GeneralsArmyHostTest, GeneralsTabFragmentPopupAndInfantryLevelUpFromTheMain
         "save\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
-    const size_t list = out.find("GeneralUpgradeScroll z=0 pos=(0,400) scale=(1,1)\n");
+    const size_t list = out.find("GeneralUpgradeScroll z=0 pos=(0,400) scale=(1,1) box=");
     ASSERT_NE(list, std::string::npos) << out;
     // The first dump ends where the second begins.
     const std::string first = out.substr(list, out.find("MainGameScene", list) - list);

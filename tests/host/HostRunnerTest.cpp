@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "HostRun.h"
+#include "HostSession.h"
 
 namespace {
 
@@ -42,6 +43,25 @@ TEST(HostRunnerTest, DragLongerThanTheRunEndsWhenTheRunsSecondsEnd) {
     const HostRun::Result result = host.run({"--seconds", "2"}, "drag 100 100 400 600 30000\ndrag 1 1 2 2 36000000\nsave\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("quindar: 2.00 seconds run"), std::string::npos) << result.output;
+}
+
+// '--script -': each command runs as it is read, its output complete before the next is asked for.
+TEST(HostRunnerTest, StandardInputIsRunALineAtATimeAndALineNotUnderstoodEndsTheRun) {
+    HostRun host;
+    HostSession session(host, {"--log-level", "off", "--archive-set", "kTutorialCount=26"});
+    EXPECT_TRUE(session.send("wait 4").empty());
+    const std::vector<std::string> dump = session.send("dump");
+    ASSERT_FALSE(dump.empty());
+    EXPECT_EQ(dump.front().rfind("MainGameScene", 0), 0u) << dump.front();
+    EXPECT_TRUE(session.send("# a comment").empty());
+    const std::vector<std::string> refused = session.send("fly 1 2");
+    // The refusal, then the run's own end.
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], "quindar: -: line 4: unknown command 'fly'");
+    EXPECT_EQ(refused[1].rfind("quindar: 4.00 seconds run", 0), 0u) << refused[1];
+    EXPECT_TRUE(session.ended());
+    EXPECT_EQ(session.finish(), 2);
+    EXPECT_EQ(session.script(), "wait 4\ndump\n# a comment\nfly 1 2\n");
 }
 
 // --help promises 30 game seconds for a run with neither --seconds nor a script.

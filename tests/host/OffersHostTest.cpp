@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ TEST(OffersHostTest, StoreExchangesShortfallOfferAndRecommendedGiftFromTheMainSc
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::vector<std::string> dumps = dumpsOf(result.output);
     ASSERT_EQ(dumps.size(), 4u) << result.output;
-    EXPECT_NE(dumps[0].find("SpecialNoteLayer z=0 pos=(0,0) scale=(1,1) kind=1\n"), std::string::npos);
+    EXPECT_EQ(HostRun::linesMatching(dumps[0], std::regex("SpecialNoteLayer z=0 pos=\\(0,0\\) scale=\\(1,1\\) box=\\S+ kind=1$")).size(), 1u);
     EXPECT_EQ(dumps[1].find("SpecialNoteLayer"), std::string::npos);
     const size_t shortage = dumps[1].find("DiamondsExchangeLayer");
     ASSERT_NE(shortage, std::string::npos);
@@ -73,7 +74,7 @@ TEST(OffersHostTest, StoreExchangesShortfallOfferAndRecommendedGiftFromTheMainSc
     EXPECT_EQ(dumps[2].find("DiamondsExchangeLayer"), std::string::npos);
     EXPECT_EQ(dumps[2].find("StoreLayer"), std::string::npos);
     EXPECT_EQ(dumps[2].find("PreferentialLayer"), std::string::npos);
-    EXPECT_NE(dumps[2].find("RecommendGiftLayer z=0 pos=(0,0) scale=(1,1) kind=1\n"), std::string::npos);
+    EXPECT_EQ(HostRun::linesMatching(dumps[2], std::regex("RecommendGiftLayer z=0 pos=\\(0,0\\) scale=\\(1,1\\) box=\\S+ kind=1$")).size(), 1u);
     EXPECT_EQ(dumps[2].find("MessageLayer"), std::string::npos);
 
     EXPECT_EQ(host.archiveValue("isBuyPreferential").value_or(""), "1");
