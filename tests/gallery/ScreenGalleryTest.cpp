@@ -234,6 +234,8 @@ TEST_P(ScreenGalleryTest, TheScriptDrawsTheCommittedPictureWithEveryLabelInside)
 
     const std::vector<DumpNode> dump = lastDump(fileText(record / (name + ".txt")));
     ASSERT_FALSE(dump.empty()) << "no scene dump in the run's output";
+    ASSERT_TRUE(std::any_of(dump.begin(), dump.end(), [](const DumpNode& n) { return n.type == "Label" && n.box; }))
+        << "the dump gives no label its box, so the layout check would pass on nothing";
     for (const Finding& f : layoutFindings(dump)) {
         if (isKnown(name, f)) continue;
         if (f.fault == Fault::OutsideWindow) {
