@@ -3,6 +3,7 @@
 #include "Common/AudioManager.h"
 #include "Common/ShieldLayer.h"
 #include "s2d/ActionInterval.h"
+#include "s2d/ActionManager.h"
 #include "s2d/Director.h"
 #include "s2d/Layer.h"
 #include "s2d/EventDispatcher.h"
@@ -198,6 +199,7 @@ float ScreenToolkit::fillList(s2d::ScrollView* list, const std::vector<s2d::Node
     } else {
         list->setContentOffset(showTop);
     }
+    holdActionsWhileHidden(list);
     return total;
 }
 
@@ -230,6 +232,22 @@ void ScreenToolkit::removeChildrenAtFrameEnd(s2d::Node* parent) {
         child->autorelease();
     }
     parent->removeAllChildren();
+}
+
+void ScreenToolkit::holdActionsWhileHidden(s2d::Node* root) {
+    if (root == nullptr) return;
+    bool shown = true;
+    for (const s2d::Node* node = root; node != nullptr && shown; node = node->getParent()) shown = node->isVisible();
+    auto visit = [shown](auto&& self, s2d::Node* node) -> void {
+        s2d::ActionManager* actions = node->getActionManager();
+        if (!shown) {
+            actions->pauseTarget(node);
+        } else if (node->isRunning() && !node->isPaused()) {
+            actions->resumeTarget(node);
+        }
+        for (s2d::Node* child : node->getChildren()) self(self, child);
+    };
+    visit(visit, root);
 }
 
 s2d::Size ScreenToolkit::worldSize(const s2d::Node* node) {

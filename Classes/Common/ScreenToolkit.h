@@ -101,6 +101,12 @@ public:
     // whose own handler asked for the removal finishes that handler safely.
     static void removeChildrenAtFrameEnd(s2d::Node* parent);
 
+    // While the node or an ancestor is hidden, the actions in its subtree wait where they are
+    // (a tab's looping row animations would otherwise run every frame for nobody); once it shows,
+    // they go on. Call it after the visibility changes, after an entry (which resumes the subtree)
+    // and after rows are added. Nodes paused on purpose or not running stay as they are.
+    static void holdActionsWhileHidden(s2d::Node* root);
+
     // A popup's nine-slice panel of the picture's own width and the given height, centred in the
     // window at scale 0 for its pop-in.
     static s2d::Scale9Sprite* addPopupPanel(s2d::Node* layer, const std::string& frame, const s2d::Rect& insets,

@@ -198,6 +198,7 @@ void MainGameLayer::onEnter() {
     tutorialHintOwed_ = SceneManager::getInstance()->getOpenDialogCount() > 0;
     if (!tutorialHintOwed_) replayTutorialHint();
     enableTabsByTutorial();
+    holdHiddenListsActions();  // the entry resumed the hidden lists too
     refreshDayActivity();
     AdsManager::getInstance()->setAdBannerPositionBOTTOM();
     AdsManager::getInstance()->showAdsBanner(true);
@@ -735,6 +736,22 @@ void MainGameLayer::selectTab(MENUBUTTON_TYPES type) {
     for (int i = 0; i <= eMenuButton_Shop; ++i) setTabBright(i, i == type);
 }
 
+void MainGameLayer::showTabContent(MENUBUTTON_TYPES type) {
+    if (battleStage_ != nullptr) battleStage_->setVisible(type == eMenuButton_Map);
+    if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
+    if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
+    if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
+    holdHiddenListsActions();
+}
+
+void MainGameLayer::holdHiddenListsActions() {
+    // The battle stage keeps running while another tab shows: its fights go on unseen.
+    for (s2d::Node* list : {static_cast<s2d::Node*>(courtList_), static_cast<s2d::Node*>(armyList_),
+                            static_cast<s2d::Node*>(generalList_)}) {
+        ScreenToolkit::holdActionsWhileHidden(list);
+    }
+}
+
 s2d::MenuItemSprite* MainGameLayer::getTab(MENUBUTTON_TYPES type) const {
     if (type < 0 || type >= kTabCount) return nullptr;
     return tabs_[type];
@@ -742,10 +759,7 @@ s2d::MenuItemSprite* MainGameLayer::getTab(MENUBUTTON_TYPES type) const {
 
 void MainGameLayer::changeMenuButton(MENUBUTTON_TYPES type) {
     selectTab(type);
-    if (battleStage_ != nullptr) battleStage_->setVisible(type == eMenuButton_Map);
-    if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
-    if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
-    if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
+    showTabContent(type);
 }
 
 void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
@@ -756,10 +770,7 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
     }
     if (type == eMenuButton_None) return;
     selectTab(type);
-    if (battleStage_ != nullptr) battleStage_->setVisible(type == eMenuButton_Map);
-    if (courtList_ != nullptr) courtList_->setVisible(type == eMenuButton_Court);
-    if (armyList_ != nullptr) armyList_->setVisible(type == eMenuButton_Barracks);
-    if (generalList_ != nullptr) generalList_->setVisible(type == eMenuButton_Generals);
+    showTabContent(type);
     if (battleStage_ != nullptr) battleStage_->onMainGameLayerButtonTouched(type == eMenuButton_Map);
     applyInterstitialRule();
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();

@@ -197,6 +197,9 @@ private:
     void initCourtProgress();
     void setTabBright(int tab, bool bright);
     void selectTab(MENUBUTTON_TYPES type);
+    // Shows the tab's own content (the map or a list) and hides the others.
+    void showTabContent(MENUBUTTON_TYPES type);
+    void holdHiddenListsActions();
     void applyTutorialWrites(int count);
     void applyTutorialSelections(int count);
     void replayTutorialHint();

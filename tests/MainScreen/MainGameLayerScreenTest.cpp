@@ -19,6 +19,7 @@
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/GameStatics.h"
 #include "GamePlayData/MinisterDataHelper.h"
+#include "Generals/GeneralUpgradeScroll.h"
 #include "Generals/GeneralsFixture.h"
 #include "Generals/SoldierUpgradeScroll.h"
 #include "Battle/BattleStage/FightingStage/FightingStage.h"
@@ -293,6 +294,40 @@ TEST_F(MainGameLayerScreenTest, TheBattleHostTellsTheScreenOfFightsAndTheTabsSho
     s2d::NotificationCenter::getInstance()->postNotification("NC_BACK_DOUBTFUL");
     EXPECT_EQ(host->getFightingStage(), nullptr);
     EXPECT_TRUE(map->isVisible());
+}
+
+// A hidden list's looping row animations (the weapon pulse, the marquee) wait where they are and
+// go on once its tab shows, also after the list is rebuilt and after the screen is covered.
+TEST_F(MainGameLayerScreenTest, AHiddenListsAnimationsWaitUntilItsTabShows) {
+    for (int general = 0; general < 3; ++general) archive_->setGeneralBuy(static_cast<GENERAL_TYPES>(general), 1);
+    build(26);
+    GeneralUpgradeScroll* list = layer_->getGeneralList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->isVisible());
+    // The list's own scroll back to the top (not an action of a row) settles first.
+    const auto heldForASecond = [&] {
+        harness_->advance(GeneralUpgradeScroll::kScrollBackDuration);
+        const std::string before = harness_->dumpTree(list);
+        harness_->advance(1.0);
+        return harness_->dumpTree(list) == before;
+    };
+    ASSERT_NE(harness_->dumpTree(list).find("actions=[RepeatForever]"), std::string::npos);
+    EXPECT_TRUE(heldForASecond());
+
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Generals));
+    EXPECT_FALSE(heldForASecond());
+
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
+    EXPECT_TRUE(heldForASecond());
+    s2d::NotificationCenter::getInstance()->postNotification(GeneralUpgradeScroll::kRefreshGeneralInfoNotification);
+    harness_->advanceFrames(1);
+    EXPECT_TRUE(heldForASecond());
+    layer_->onExit();
+    layer_->onEnter();
+    EXPECT_TRUE(heldForASecond());
+
+    layer_->changeMenuButton(eMenuButton_Generals);
+    EXPECT_FALSE(heldForASecond());
 }
 
 TEST_F(MainGameLayerScreenTest, TabTouchesShowAnInterstitialEveryNthTimeAfterTheTutorial) {
