@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace s2d::sdl {
 
 // Pixels are read and written as words in places: the alpha byte is the word's top byte.
@@ -43,33 +47,88 @@ inline uint32_t tinted(uint32_t texel, unsigned fr, unsigned fg, unsigned fb, un
                   mul255(static_cast<uint8_t>(texel >> 16), fb), mul255(static_cast<uint8_t>(texel >> 24), fa));
 }
 
-// Pixels are blended a block at a time: a block of opaque texels is copied whole, any other is
-// blended by fixed-length loops the compiler turns into vector code. A transparent texel
-// leaves its pixel as it was (its "over" is the identity), so no texel needs a branch of its own.
+// Pixels are blended a block at a time, by vector code where the machine has it (else by
+// fixed-length loops the compiler may vectorise). A transparent texel leaves its pixel as it was
+// (its "over" is the identity) and an opaque one replaces it, so no texel needs a branch.
 constexpr int kBlendBlock = 4;
+// Canvas rows fetched ahead of a span drawn straight from a picture's rows.
+constexpr int kPrefetchRows = 2;
+constexpr int kPixelsPerLine = 16;  // 64-byte cache lines
 // Texels gathered per step of a span that is not drawn straight from the picture's rows.
 constexpr int kSpanChunk = 256;
 
-// What the colour does to a premultiplied texel.
+#if defined(__SSE2__)
+// Eight 16-bit lanes times eight factors / 255, each rounded as mul255 rounds.
+inline __m128i mul255x8(__m128i v, __m128i f) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(v, f), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+// Sixteen bytes times sixteen factors / 255 (the factors as two halves of eight lanes).
+inline __m128i scaleBytes(__m128i v, __m128i lowFactors, __m128i highFactors) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(mul255x8(_mm_unpacklo_epi8(v, zero), lowFactors),
+                            mul255x8(_mm_unpackhi_epi8(v, zero), highFactors));
+}
+// Four pixels' "over" at once, byte for byte the same as `over`. An opaque texel's factor is 0
+// and a transparent one's 255, so neither needs a branch.
+inline __m128i over4(__m128i s, __m128i d) {
+    __m128i inverse = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+    return _mm_add_epi8(s, scaleBytes(d, _mm_unpacklo_epi32(inverse, inverse), _mm_unpackhi_epi32(inverse, inverse)));
+}
+#endif
+
+// What the colour does to a premultiplied texel, one at a time and (with SSE2) four at a time.
 struct Unchanged {
     static constexpr bool kKeepsOpaque = true;
     uint32_t operator()(uint32_t texel) const { return texel; }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i texels) const { return texels; }
+#endif
 };
 struct Faded {
     static constexpr bool kKeepsOpaque = false;
     unsigned alpha;
     uint32_t operator()(uint32_t texel) const { return scaleWord(texel, alpha); }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i texels) const {
+        const __m128i f = _mm_set1_epi16(static_cast<short>(alpha));
+        return scaleBytes(texels, f, f);
+    }
+#endif
 };
 struct Tinted {
     static constexpr bool kKeepsOpaque = false;
     unsigned r, g, b, a;
     uint32_t operator()(uint32_t texel) const { return tinted(texel, r, g, b, a); }
+#if defined(__SSE2__)
+    __m128i operator()(__m128i texels) const {
+        const __m128i f = _mm_setr_epi16(static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+                                         static_cast<short>(a), static_cast<short>(r), static_cast<short>(g),
+                                         static_cast<short>(b), static_cast<short>(a));
+        return scaleBytes(texels, f, f);
+    }
+#endif
 };
 
 // d = colour(s) over d, for n pixels.
 template <class Colour>
 void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Colour colour) {
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i allButAlpha = _mm_set1_epi32(0x00FFFFFF), allSet = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i texels = colour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        auto* out = reinterpret_cast<__m128i*>(d + i);
+        // Four opaque texels (most of a picture's inside) need no read of what lies under them.
+        if (Colour::kKeepsOpaque &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(texels, allButAlpha), allSet)) == 0xFFFF) {
+            _mm_storeu_si128(out, texels);
+            continue;
+        }
+        _mm_storeu_si128(out, over4(texels, _mm_loadu_si128(out)));
+    }
+#else
     for (; i + kBlendBlock <= n; i += kBlendBlock) {
         if constexpr (Colour::kKeepsOpaque) {
             uint32_t all = ~0u;
@@ -81,6 +140,7 @@ void overSpan(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Colou
         }
         for (int k = 0; k < kBlendBlock; ++k) d[i + k] = over(colour(s[i + k]), d[i + k]);
     }
+#endif
     for (; i < n; ++i) d[i] = over(colour(s[i]), d[i]);
 }
 
@@ -282,6 +342,13 @@ void Canvas::drawTexels(const Pixels& image, const PixelRect& src, const AffineT
                // One texel a pixel (an unscaled picture): the span's texels lie side by side.
                const bool unit = upright && !mask && du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
                if (unit) {
+                   // Sprites land anywhere on a canvas larger than the core's cache: the rows
+                   // below are fetched while this one blends.
+                   if (y + kPrefetchRows < height_) {
+                       const uint32_t* ahead = canvas + rowStart + static_cast<size_t>(kPrefetchRows * width_);
+                       for (int x = first; x < last; x += kPixelsPerLine) __builtin_prefetch(ahead + x, 1);
+                       __builtin_prefetch(ahead + last - 1, 1);
+                   }
                    overSpan(canvas + rowStart + static_cast<size_t>(first), texRow + std::max(0, static_cast<int>(u)),
                             last - first, colour);
                    return;

@@ -20,6 +20,7 @@
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Texture2D.h"
 #include "s2d/TextureCache.h"
+#include "s2d_sdl/Canvas.h"
 #include "s2d_sdl/PngFile.h"
 #include "s2d_sdl/SdlRenderer.h"
 #include "testkit/Harness.h"
@@ -179,6 +180,41 @@ TEST_F(SdlRendererTest, OpacityAndTintBlendWithPremultipliedAlpha) {
     EXPECT_NEAR(tinted.b, 191, 1);
     // Outside both, the blue layer alone.
     EXPECT_EQ(at(60, 2), kBlue);
+}
+
+// Every pixel of a span, whatever its place in the span (blocks of four and the rest), is the
+// exact premultiplied "over" of the coloured texel: the result rounded as x * f / 255 rounds.
+TEST(CanvasTest, EachPixelOfASpanIsTheRoundedPremultipliedOver) {
+    constexpr int kWide = 23, kHigh = 9;
+    uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<uint8_t>(seed >> 16);
+    };
+    std::vector<uint8_t> under(kWide * kHigh * 4), over(kWide * kHigh * 4);
+    for (size_t i = 0; i < under.size(); ++i) under[i] = i % 4 == 3 ? 255 : next();
+    for (size_t i = 0; i < over.size(); ++i) over[i] = next();
+    for (int i = 0; i < kWide; ++i) {  // a row of opaque and of transparent texels as well
+        over[static_cast<size_t>(i) * 4 + 3] = 255;
+        over[static_cast<size_t>(kWide + i) * 4 + 3] = 0;
+    }
+    const s2d::sdl::Pixels background = s2d::sdl::Pixels::fromStraight(under.data(), kWide, kHigh);
+    const s2d::sdl::Pixels picture = s2d::sdl::Pixels::fromStraight(over.data(), kWide, kHigh);
+    const auto mul = [](unsigned a, unsigned b) { return (a * b + 127) / 255; };
+    for (const Color4B colour : {kWhite, Color4B(255, 255, 255, 150), Color4B(200, 90, 255, 201)}) {
+        SCOPED_TRACE(testing::Message() << int(colour.r) << "," << int(colour.g) << "," << int(colour.a));
+        s2d::sdl::Canvas canvas(kWide, kHigh);
+        canvas.drawImage(background, {0, 0, kWide, kHigh}, s2d::AffineTransform(), kWhite);
+        canvas.drawImage(picture, {0, 0, kWide, kHigh}, s2d::AffineTransform(), colour);
+        const unsigned factors[4] = {mul(colour.r, colour.a), mul(colour.g, colour.a), mul(colour.b, colour.a), colour.a};
+        for (size_t i = 0; i < canvas.pixels().size(); i += 4) {
+            const unsigned alpha = mul(picture.rgba[i + 3], factors[3]);
+            for (size_t k = 0; k < 4; ++k) {
+                const unsigned expected = mul(picture.rgba[i + k], factors[k]) + mul(background.rgba[i + k], 255 - alpha);
+                ASSERT_EQ(canvas.pixels()[i + k], expected) << "pixel " << i / 4 << " byte " << k;
+            }
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, APlaceholderIsABoxOfItsNameColourWithTheNameInside) {
