@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchGameData.h"
+#include "FullSaveTiming.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -141,13 +142,7 @@ void BM_GameFullSave(benchmark::State& state) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     archive->setTutorialCount(26);
     archive->save();  // adds the columns and makes the first backup, untimed
-    GameDatabase* db = GameDatabase::getInstance();
-    const long long before = db->getArchiveKeyAccessCount();
-    archive->save();
-    state.counters["keys"] = static_cast<double>(db->getArchiveKeyAccessCount() - before);
-    for (auto _ : state) {
-        if (!archive->save()) return state.SkipWithError("the save did not commit");
-    }
+    timeFullSaves(state);
 }
 BENCHMARK(BM_GameFullSave)->Unit(benchmark::kMillisecond);
 

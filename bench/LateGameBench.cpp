@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Data/GameDatabase.h"
+#include "FullSaveTiming.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -141,14 +142,7 @@ BENCHMARK(BM_LateGameSecond)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The late player's full save, the backup not due: every ledger, the war's state, the reports.
 void BM_LateGameFullSave(benchmark::State& state) {
     GameRun run(true);
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    GameDatabase* db = GameDatabase::getInstance();
-    const long long before = db->getArchiveKeyAccessCount();
-    archive->save();
-    state.counters["keys"] = static_cast<double>(db->getArchiveKeyAccessCount() - before);
-    for (auto _ : state) {
-        if (!archive->save()) return state.SkipWithError("the save did not commit");
-    }
+    timeFullSaves(state);
 }
 BENCHMARK(BM_LateGameFullSave)->Unit(benchmark::kMillisecond);
 

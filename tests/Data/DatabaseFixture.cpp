@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 
 #include "Data/DatabaseKey.h"
 #include "Data/GameDatabase.h"
@@ -49,6 +50,14 @@ void DatabaseFixture::start() const {
 }
 
 std::string DatabaseFixture::testKey() { return DatabaseKey::key(); }
+
+std::string DatabaseFixture::firstBytes(const std::filesystem::path& path, size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
 
 sqlite3* DatabaseFixture::openSecondArchiveConnection() const {
     sqlite3* db = nullptr;

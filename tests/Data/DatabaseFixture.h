@@ -30,6 +30,8 @@ public:
     static bool writeEncryptedDatabase(const std::filesystem::path& path, const std::string& sql,
                                        const std::string& key);
     static std::string testKey();
+    // Up to `count` bytes from the start of a file (fewer when it is shorter).
+    static std::string firstBytes(const std::filesystem::path& path, size_t count);
 
     // A second, keyed connection to the writable archive, as another process would hold it;
     // close it with sqlite3_close.

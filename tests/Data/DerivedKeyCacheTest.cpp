@@ -15,14 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string firstBytes(const fs::path& path, size_t count) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
-
 // Runs the SQL on a connection keyed with `keyText`; SQLite's result of the last statement.
 int execKeyed(const fs::path& path, const std::string& keyText, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -78,7 +70,7 @@ TEST_F(DerivedKeyCacheTest, RawKeysOpenWhatThePassphraseWroteAndTheOtherWayRound
     ASSERT_EQ(execKeyed(copy, DerivedKeyCache::keySpecForCopyOf(byPassphrase.string(), passphrase_),
                         "CREATE TABLE t(a); INSERT INTO t VALUES ('three')"),
               SQLITE_OK);
-    EXPECT_EQ(firstBytes(copy, DerivedKeyCache::kSaltLength), firstBytes(byPassphrase, DerivedKeyCache::kSaltLength));
+    EXPECT_EQ(DatabaseFixture::firstBytes(copy, DerivedKeyCache::kSaltLength), DatabaseFixture::firstBytes(byPassphrase, DerivedKeyCache::kSaltLength));
     EXPECT_EQ(readOne(copy, passphrase_, "select a from t"), "three");
 }
 

@@ -15,14 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string firstBytes(const fs::path& path, size_t count) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(count, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
-
 // Opens a file with a key and counts the rows of a table; -1 when the file cannot be read so.
 int countRows(const fs::path& path, const std::string& key, const std::string& table) {
     sqlite3* db = nullptr;
@@ -54,7 +46,7 @@ TEST(GameDatabaseStartTest, FirstStartWithoutTemplateCreatesEncryptedArchiveWith
 
     const fs::path archive = fixture.writableDir() / "gameA";
     ASSERT_TRUE(fs::exists(archive));
-    EXPECT_NE(firstBytes(archive, 16), std::string("SQLite format 3\0", 16));
+    EXPECT_NE(DatabaseFixture::firstBytes(archive, 16), std::string("SQLite format 3\0", 16));
     EXPECT_TRUE(capture.sink().contains("Insert a default record success."));
     EXPECT_TRUE(capture.sink().contains("Android gameplay path: " + fixture.writablePath() + "gameplay"));
     EXPECT_FALSE(capture.sink().containsSubstring(DatabaseKey::key()));
@@ -107,7 +99,7 @@ TEST(GameDatabaseStartTest, MissingGamePlayGivesEmptyCopyAndLoggedFailures) {
 enum class Damage { FlippedBit, Truncated, Garbage, OtherKey, Empty, OneByte, LastPageFlipped };
 
 void damage(const fs::path& archive, Damage kind) {
-    std::string bytes = firstBytes(archive, static_cast<size_t>(fs::file_size(archive)));
+    std::string bytes = DatabaseFixture::firstBytes(archive, static_cast<size_t>(fs::file_size(archive)));
     switch (kind) {
         case Damage::FlippedBit:
             bytes[bytes.size() / 2 + 100] ^= 0x10;
@@ -172,7 +164,7 @@ TEST_P(DamagedArchiveTest, IsKeptAsideUnchangedAndTheGameStartsFromTheBackupOrTh
     playThenBackUp(fixture, 30, 5000);
     const fs::path archive = fixture.writableDir() / "gameA";
     damage(archive, GetParam());
-    const std::string damagedBytes = firstBytes(archive, 1 << 20);
+    const std::string damagedBytes = DatabaseFixture::firstBytes(archive, 1 << 20);
 
     s2d::ScopedLogCapture log;
     fixture.start();
@@ -184,7 +176,7 @@ TEST_P(DamagedArchiveTest, IsKeptAsideUnchangedAndTheGameStartsFromTheBackupOrTh
     EXPECT_TRUE(log.sink().containsSubstring("is damaged ("));
     const std::vector<fs::path> aside = damagedFiles(fixture.writableDir());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(firstBytes(aside[0], 1 << 20), damagedBytes);
+    EXPECT_EQ(DatabaseFixture::firstBytes(aside[0], 1 << 20), damagedBytes);
     EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameA.tmp"));
 
     // Without a backup the template gives a fresh game; the second damaged file is kept too.
@@ -223,7 +215,7 @@ TEST_P(DamagedArchiveMostPlayTest, GamePlaysOnFromTheReadableCopyWithTheMostPlay
     playThenBackUp(fixture, c.backupPlay, c.archivePlay);
     const fs::path archive = fixture.writableDir() / "gameA";
     damage(archive, c.rowStillReads ? Damage::LastPageFlipped : Damage::FlippedBit);
-    const std::string damagedBytes = firstBytes(archive, 1 << 20);
+    const std::string damagedBytes = DatabaseFixture::firstBytes(archive, 1 << 20);
 
     s2d::ScopedLogCapture log;
     fixture.start();
@@ -233,7 +225,7 @@ TEST_P(DamagedArchiveMostPlayTest, GamePlaysOnFromTheReadableCopyWithTheMostPlay
     EXPECT_EQ(db->getValueForKeyFromGameA("GameTimes", "none"), std::to_string(c.playSeconds));
     const std::vector<fs::path> aside = damagedFiles(fixture.writableDir());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(firstBytes(aside[0], 1 << 20), damagedBytes);
+    EXPECT_EQ(DatabaseFixture::firstBytes(aside[0], 1 << 20), damagedBytes);
     const std::string source = std::string(c.startsFrom) == "its backup" ? fixture.writablePath() + "gameA.bak"
                                                                           : aside[0].string();
     EXPECT_EQ(log.sink().count("The archive starts again from " + std::string(c.startsFrom) + " " + source + " (" +
@@ -272,8 +264,8 @@ TEST_P(ArchiveOpenFailureTest, LeavesTheArchiveUntouchedAndReportedThenPlayGoesO
     fixture.packageArchiveTemplate(kTemplateWithCoins);
     playThenBackUp(fixture, 30, 5000);
     const fs::path archive = fixture.writableDir() / "gameA";
-    const std::string bytes = firstBytes(archive, 1 << 20);
-    const std::string backupBytes = firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20);
+    const std::string bytes = DatabaseFixture::firstBytes(archive, 1 << 20);
+    const std::string backupBytes = DatabaseFixture::firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20);
     {
         FaultVfs vfs;
         sqlite3* other = nullptr;
@@ -298,8 +290,8 @@ TEST_P(ArchiveOpenFailureTest, LeavesTheArchiveUntouchedAndReportedThenPlayGoesO
             sqlite3_close(other);
         }
     }
-    EXPECT_EQ(firstBytes(archive, 1 << 20), bytes);
-    EXPECT_EQ(firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20), backupBytes);
+    EXPECT_EQ(DatabaseFixture::firstBytes(archive, 1 << 20), bytes);
+    EXPECT_EQ(DatabaseFixture::firstBytes(fixture.writableDir() / "gameA.bak", 1 << 20), backupBytes);
     EXPECT_TRUE(damagedFiles(fixture.writableDir()).empty());
     EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameA.tmp"));
 

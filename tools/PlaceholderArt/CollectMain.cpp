@@ -8,24 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CharacterSet.h"
+#include "FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool readFile(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
 
 std::vector<fs::path> sourcesBelow(const fs::path& dir) {
     std::vector<fs::path> files;
@@ -66,7 +57,7 @@ int main(int argc, char** argv) {
     std::string text;
     for (const auto& dir : sources) {
         for (const auto& file : sourcesBelow(dir)) {
-            if (!readFile(file, text)) {
+            if (!readFileText(file.string(), text)) {
                 std::fprintf(stderr, "quindar_font_chars: cannot read %s\n", file.c_str());
                 return 1;
             }
@@ -74,7 +65,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& file : data) {
-        if (!readFile(file, text)) {
+        if (!readFileText(file.string(), text)) {
             std::fprintf(stderr, "quindar_font_chars: cannot read %s\n", file.c_str());
             return 1;
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CharacterSet.h"
+#include "FileText.h"
 #include "GlyphPainter.h"
 
 namespace {
@@ -313,15 +314,6 @@ int writeAtlases(const std::string& list, const std::string& dir, const std::str
     return 0;
 }
 
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 // One glyph of the page: white type over a dark shadow one pixel down and to the right, so
 // that a tinted label reads on any box behind it.
 void paintGlyph(RgbaPicture& page, const Frame& cell, const GlyphPainter::Glyph& g, int shadow) {
@@ -345,7 +337,7 @@ int writeFont(const std::string& name, const std::string& dir, const std::string
     constexpr int kEm = 24, kShadow = 1;
     std::string text;
     CharacterSet characters;
-    if (!readText(charList, text) || !CharacterSet::fromList(text, characters) || characters.empty()) {
+    if (!readFileText(charList, text) || !CharacterSet::fromList(text, characters) || characters.empty()) {
         std::fprintf(stderr, "quindar_placeholder_art: cannot read the character list %s\n", charList.c_str());
         return 1;
     }
