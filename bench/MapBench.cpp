@@ -72,7 +72,9 @@ public:
         harness_->scene()->removeAllChildren();
         harness_->advanceFrames(1);
         harness_.reset();
+        ForcesWarManager::destroyInstance();
         GameArchiveManager::destroyInstance();
+        GamePlayData::resetInstance();
         GameDatabase::resetInstance();
         std::error_code ec;
         fs::remove_all(dir_, ec);
@@ -117,13 +119,10 @@ private:
     std::vector<int> targets_;
 };
 
-MapRun& run() {
-    static MapRun instance;
-    return instance;
-}
-
+// Each benchmark builds its own map: one kept to the end of the process would outlive the scene
+// that later benchmarks replace.
 void BM_TerritoryFirstBuild(benchmark::State& state) {
-    run();
+    MapRun run;
     for (auto _ : state) {
         TerritoryMap* layer = TerritoryMap::create();
         benchmark::DoNotOptimize(layer);
@@ -135,19 +134,21 @@ void BM_TerritoryFirstBuild(benchmark::State& state) {
 BENCHMARK(BM_TerritoryFirstBuild)->Unit(benchmark::kMillisecond);
 
 void BM_TerritoryRecolour(benchmark::State& state) {
-    MapScroll* map = run().map();
+    MapRun run;
+    MapScroll* map = run.map();
     for (auto _ : state) map->updateCitys();
 }
 BENCHMARK(BM_TerritoryRecolour)->Unit(benchmark::kMillisecond);
 
 // The catch-up and the next frame, which recolours once for all the cities that changed hands.
 void BM_ForcesWarCatchUpWithTheMap(benchmark::State& state) {
+    MapRun run;
     for (auto _ : state) {
         state.PauseTiming();
-        run().resetWars(10, 100);
+        run.resetWars(10, 100);
         state.ResumeTiming();
         ForcesWarManager::getInstance()->updateForcesWarCooldownTimes(kFourHours);
-        run().harness().advanceFrames(1);
+        run.harness().advanceFrames(1);
     }
 }
 BENCHMARK(BM_ForcesWarCatchUpWithTheMap)->Unit(benchmark::kMillisecond);
