@@ -51,7 +51,7 @@ inline uint32_t tinted(uint32_t texel, unsigned fr, unsigned fg, unsigned fb, un
 // fixed-length loops the compiler may vectorise). A transparent texel leaves its pixel as it was
 // (its "over" is the identity) and an opaque one replaces it, so no texel needs a branch.
 constexpr int kBlendBlock = 4;
-// Canvas rows fetched ahead of a span drawn straight from a picture's rows.
+// Canvas rows fetched ahead of a span.
 constexpr int kPrefetchRows = 2;
 constexpr int kPixelsPerLine = 16;  // 64-byte cache lines
 // Texels gathered per step of a span that is not drawn straight from the picture's rows.
@@ -341,14 +341,15 @@ void Canvas::drawTexels(const Pixels& image, const PixelRect& src, const AffineT
                    texels + static_cast<size_t>(src.y0 + static_cast<int>(std::clamp(v, 0.0f, maxV))) * stride + src.x0;
                // One texel a pixel (an unscaled picture): the span's texels lie side by side.
                const bool unit = upright && !mask && du == 1.0f && static_cast<int>(u) + (last - first) <= sw;
+               // Sprites land anywhere on a canvas larger than the core's cache: the rows below
+               // are fetched while this one blends (a turned picture's spans there are near
+               // this one's).
+               if (y + kPrefetchRows < height_) {
+                   const uint32_t* ahead = canvas + rowStart + static_cast<size_t>(kPrefetchRows * width_);
+                   for (int x = first; x < last; x += kPixelsPerLine) __builtin_prefetch(ahead + x, 1);
+                   __builtin_prefetch(ahead + last - 1, 1);
+               }
                if (unit) {
-                   // Sprites land anywhere on a canvas larger than the core's cache: the rows
-                   // below are fetched while this one blends.
-                   if (y + kPrefetchRows < height_) {
-                       const uint32_t* ahead = canvas + rowStart + static_cast<size_t>(kPrefetchRows * width_);
-                       for (int x = first; x < last; x += kPixelsPerLine) __builtin_prefetch(ahead + x, 1);
-                       __builtin_prefetch(ahead + last - 1, 1);
-                   }
                    overSpan(canvas + rowStart + static_cast<size_t>(first), texRow + std::max(0, static_cast<int>(u)),
                             last - first, colour);
                    return;
