@@ -76,10 +76,12 @@ void PauseLayer::initPauseLayer() {
     auto* switches = s2d::Menu::create({musicSwitch_, effectSwitch_});
     switches->setPosition(0, 0);
     switchFrame->addChild(switches);
+    ScreenToolkit::nameSwitch(switchFrame, musicSwitch_, ScreenToolkit::kMusicSwitchWord);
+    ScreenToolkit::nameSwitch(switchFrame, effectSwitch_, ScreenToolkit::kEffectSwitchWord);
 
     winButton_ = ScreenToolkit::pictureItem(kWinPicture, [this](s2d::Ref* sender) { toggleWinButton(sender); });
     winButton_->setPosition(kWinAt);
-    winButton_->setVisible(archive->getTutorialCount() >= kWinButtonTutorialStep);
+    winButton_->setVisible(false);  // the fighting screen's own win button sells the victory
     loseButton_ = ScreenToolkit::pictureItem(kLosePicture, [this](s2d::Ref* sender) { toggleLoseButton(sender); });
     loseButton_->setPosition(kLoseAt);
     goOnButton_ = ScreenToolkit::pictureItem(kGoOnPicture, [this](s2d::Ref* sender) { toggleGoOnButton(sender); });

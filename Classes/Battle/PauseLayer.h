@@ -34,9 +34,6 @@ public:
     s2d::MenuItemSprite* getCloseButton() const { return closeButton_; }
     std::string getTypeName() const override { return "PauseLayer"; }
 
-    // The one-key victory item shows from this tutorial step on.
-    static constexpr int kWinButtonTutorialStep = 26;
-
 private:
     void initPauseLayer();
 

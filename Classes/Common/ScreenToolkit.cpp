@@ -25,6 +25,9 @@ constexpr int kShowTag = 1;
 constexpr int kHideTag = 0;
 constexpr const char* kSwitchOnPicture = "ui_zhanting_on.png";
 constexpr const char* kSwitchOffPicture = "ui_zhanting_off.png";
+constexpr float kSwitchWordSize = 30;
+const s2d::Color3B kSwitchWordColour(61, 43, 29);
+constexpr float kSwitchWordGap = 24;
 
 }  // namespace
 
@@ -299,6 +302,14 @@ s2d::MenuItemToggle* ScreenToolkit::soundSwitch(bool on, const s2d::MenuCallback
         callback, {pictureItem(kSwitchOnPicture, kSwitchOffPicture), pictureItem(kSwitchOffPicture, kSwitchOnPicture)});
     toggle->setSelectedIndex(on ? kSwitchOnItem : kSwitchOffItem);
     return toggle;
+}
+
+s2d::Label* ScreenToolkit::nameSwitch(s2d::Node* box, const s2d::Node* item, const std::string& word) {
+    s2d::Label* label = systemLabel(word, kSwitchWordSize, kSwitchWordColour, s2d::Vec2(1.0f, 0.5f));
+    const float itemLeft = item->getPositionX() - item->getContentSize().width * item->getScaleX() * item->getAnchorPoint().x;
+    label->setPosition(itemLeft - kSwitchWordGap, item->getPositionY());
+    box->addChild(label);
+    return label;
 }
 
 ShieldLayer* ScreenToolkit::addSpotlight(s2d::Node* host, const s2d::Node* target, const std::string& hint,

@@ -125,6 +125,11 @@ public:
     static constexpr unsigned int kSwitchOnItem = 0;
     static constexpr unsigned int kSwitchOffItem = 1;
     static s2d::MenuItemToggle* soundSwitch(bool on, const s2d::MenuCallback& callback);
+    // The word that says what a sound switch switches, on the switch's box left of the switch
+    // (the switch's menu stands at the box's origin).
+    static constexpr const char* kMusicSwitchWord = "音乐";
+    static constexpr const char* kEffectSwitchWord = "音效";
+    static s2d::Label* nameSwitch(s2d::Node* box, const s2d::Node* item, const std::string& word);
 
     // A tutorial spotlight over the target (pointing up), added to the host at the z order and
     // placed so that its world-space layout lies over the target wherever the host stands.

@@ -60,6 +60,8 @@ void SettingLayer::initLayout() {
     auto* switches = s2d::Menu::create({musicSwitch_, effectSwitch_});
     switches->setPosition(0, 0);
     box->addChild(switches);
+    ScreenToolkit::nameSwitch(box, musicSwitch_, ScreenToolkit::kMusicSwitchWord);
+    ScreenToolkit::nameSwitch(box, effectSwitch_, ScreenToolkit::kEffectSwitchWord);
 
     moreGameButton_ = ScreenToolkit::pictureItem("ui_setting_more_game.png", "ui_setting_more_game.png",
                                   [this](s2d::Ref* sender) { toggleMoreGameButton(sender); });

@@ -115,7 +115,7 @@ private:
         }
         // Any other shape: the stencil drawn off-screen gives the mask.
         Canvas off(canvas_.width(), canvas_.height());
-        renderer_.drawTree(stencil, off, toCanvas);
+        renderer_.drawSubtree(stencil, off, toCanvas);
         const float threshold = clip->getAlphaThreshold();
         const int limit = threshold >= 1.0f ? 0 : static_cast<int>(std::lround(std::max(0.0f, threshold) * 255));
         std::vector<uint8_t> mask(static_cast<size_t>(off.width()) * static_cast<size_t>(off.height()));
@@ -171,6 +171,11 @@ void SdlRenderer::drawTree(Node* root, Canvas& canvas, const AffineTransform& wo
     if (!root) return;
     AffineTransform parentToCanvas = worldToCanvas;
     if (Node* parent = root->getParent()) parentToCanvas = worldToCanvas.concat(parent->getNodeToWorldTransform());
+    drawSubtree(root, canvas, parentToCanvas);
+}
+
+void SdlRenderer::drawSubtree(Node* root, Canvas& canvas, const AffineTransform& parentToCanvas) {
+    if (!root) return;
     Canvas* previous = target_;
     target_ = &canvas;
     TreePainter painter(*this, canvas);

@@ -50,6 +50,9 @@ public:
     // Draws one subtree into `canvas`, the world mapped by `worldToCanvas` (used for frames, render
     // textures and stencils).
     void drawTree(Node* root, Canvas& canvas, const AffineTransform& worldToCanvas);
+    // The same with root's parent space mapped by `parentToCanvas` (a clip's stencil, drawn in
+    // the clip's own space whoever its parent is).
+    void drawSubtree(Node* root, Canvas& canvas, const AffineTransform& parentToCanvas);
 
     // The parts of a node's own drawing, public for the tests of each.
     void drawNode(Node* node, const AffineTransform& toCanvas);

@@ -68,20 +68,18 @@ TEST_F(PauseLayerTest, GoingOnOrClosingResumesTheFight) {
     }
 }
 
-TEST_F(PauseLayerTest, TheOneKeyVictoryItemShowsFromStepTwentySixAndOpensTheOffer) {
-    archive_->setTutorialCount(25);
-    PauseLayer* early = open();
-    ASSERT_NE(early, nullptr);
-    EXPECT_FALSE(early->getWinButton()->isVisible());
-    SceneManager::getInstance()->popLayer(early);
-    harness_->advanceFrames(1);
-    archive_->setTutorialCount(26);
-    PauseLayer* pause = open();
-    ASSERT_NE(pause, nullptr);
-    ASSERT_TRUE(pause->getWinButton()->isVisible());
-    clearRequested();
-    tapOn(pause->getWinButton());
-    EXPECT_EQ(requested(), std::vector<int>{eDisplayLayer_OneKeyVictory});
+TEST_F(PauseLayerTest, TheOneKeyVictoryItemIsHiddenAtEveryStepAndTakesNoTap) {
+    for (int step : {0, 14, 26}) {
+        archive_->setTutorialCount(step);
+        PauseLayer* pause = open();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_FALSE(pause->getWinButton()->isVisible()) << step;
+        clearRequested();
+        tapOn(pause->getWinButton());
+        EXPECT_TRUE(requested().empty()) << step;
+        SceneManager::getInstance()->popLayer(pause);
+        harness_->advanceFrames(1);
+    }
 }
 
 }  // namespace

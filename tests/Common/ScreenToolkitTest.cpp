@@ -4,6 +4,7 @@
 
 #include "Common/ScreenToolkit.h"
 #include "s2d/Director.h"
+#include "s2d/Label.h"
 #include "s2d/Menu.h"
 #include "s2d/Scale9Sprite.h"
 #include "s2d/Scene.h"
@@ -183,6 +184,22 @@ TEST(ScreenToolkitMenuTest, MenuStandsAtTheParentsOriginWithItsItems) {
     EXPECT_EQ(menu->getLocalZOrder(), 3);
     EXPECT_EQ(item->getParent(), menu);
     EXPECT_EQ(item->getPosition(), Vec2(40, 50));
+}
+
+TEST(ScreenToolkitMenuTest, ASwitchsWordStandsLeftOfTheSwitchOnItsLine) {
+    Harness h;
+    ScopedPlaceholderFrames frames({{"ui_zhanting_on.png", Size(64, 64)}, {"ui_zhanting_off.png", Size(64, 64)}});
+    Node* box = Node::create();
+    MenuItemToggle* item = ScreenToolkit::soundSwitch(true, MenuCallback());
+    item->setPosition(280, 160);
+
+    Label* word = ScreenToolkit::nameSwitch(box, item, ScreenToolkit::kMusicSwitchWord);
+
+    EXPECT_EQ(word->getParent(), box);
+    EXPECT_EQ(word->getString(), "音乐");
+    const Rect words = word->getBoundingBox(), button = item->getBoundingBox();
+    EXPECT_LT(words.getMaxX(), button.getMinX());
+    EXPECT_FLOAT_EQ(words.getMidY(), button.getMidY());
 }
 
 }  // namespace

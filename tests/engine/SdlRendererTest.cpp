@@ -310,6 +310,46 @@ TEST_F(SdlRendererTest, ClippingNodesKeepTheirChildrenToTheStencil) {
     EXPECT_EQ(at(57, 14), kBlue);
 }
 
+// A clip under a moved, scaled parent: the stencil is drawn in the clip's space, once.
+TEST_F(SdlRendererTest, AClippedSpriteUnderAMovedParentShowsOnlyInsideItsStencil) {
+    enum class Stencil { Rectangle, GroupAlone, GroupAsChild };
+    for (Stencil kind : {Stencil::Rectangle, Stencil::GroupAlone, Stencil::GroupAsChild}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        scene_->removeAllChildren();
+        s2d::Node* holder = s2d::Node::create();
+        holder->setPosition(20, 10);
+        holder->setScale(2);
+        scene_->addChild(holder);
+        // The stencil covers clip points 4 to 8 on both axes: world 28 to 36, 18 to 26.
+        s2d::Node* stencil = nullptr;
+        if (kind == Stencil::Rectangle) {
+            stencil = s2d::LayerColor::create(kWhite, 4, 4);
+            stencil->setPosition(4, 4);
+        } else {
+            stencil = s2d::Sprite::create();
+            stencil->setContentSize(Size(16, 16));
+            stencil->setPosition(8, 8);
+            s2d::Sprite* tile = s2d::Sprite::createWithTexture(texture(1, 1, {kGreen}));
+            tile->setScale(4);
+            tile->setPosition(6, 6);
+            stencil->addChild(tile);
+        }
+        s2d::ClippingNode* clip = s2d::ClippingNode::create(stencil);
+        clip->setAlphaThreshold(kind == Stencil::Rectangle ? 1.0f : 0.5f);
+        s2d::Sprite* content = s2d::Sprite::createWithTexture(texture(1, 1, {kRed}));
+        content->setAnchorPoint(Vec2::ZERO);
+        content->setScale(16);
+        clip->addChild(content);
+        if (kind == Stencil::GroupAsChild) clip->addChild(stencil);
+        holder->addChild(clip);
+        draw();
+        // Canvas rows run from the top: world y 18 to 26 is rows 38 to 46.
+        EXPECT_EQ(at(32, 42), kind == Stencil::GroupAsChild ? kGreen : kRed);
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{24, 42}, {40, 42}, {32, 36}, {32, 48}, {50, 30}})
+            EXPECT_EQ(at(x, y), kBlack) << x << "," << y;
+    }
+}
+
 TEST_F(SdlRendererTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
     s2d::Texture2D* t = texture(3, 3, {kRed, kBlack, kGreen, kBlack, kWhite, kBlack, kBlue, kBlack, kRed});
     auto* frame = s2d::SpriteFrame::createWithTexture(t, s2d::Rect(0, 0, 3, 3));
