@@ -1,10 +1,17 @@
 #include "s2d/Button.h"
 
+#include <limits>
+
 #include "s2d/EventDispatcher.h"
 #include "s2d/SpriteFrameCache.h"
 #include "s2d/Touch.h"
 
 namespace s2d {
+
+namespace {
+// A button's own pictures lie beneath whatever is added to it, in any order.
+constexpr int kPictureZOrder = std::numeric_limits<int>::min();
+}  // namespace
 
 Button* Button::create() {
     return create("", "", "", TextureResType::LOCAL);
@@ -68,7 +75,7 @@ void Button::loadInto(Sprite*& slot, const std::string& name, TextureResType typ
     slot = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
     if (!slot) return;
     slot->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    addChild(slot);
+    addChild(slot, kPictureZOrder);
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,

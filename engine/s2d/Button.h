@@ -11,7 +11,8 @@ namespace s2d {
 // A push button with normal, pressed and disabled pictures. It shows the pressed picture while a
 // finger that started on it stays on it, and reports a click on release over it. A button that is
 // not bright, or not enabled, shows its disabled picture; only enabled, touch-enabled buttons that
-// are visible through all their ancestors take touches, and they swallow what they take.
+// are visible through all their ancestors take touches, and they swallow what they take. The
+// pictures are children at the lowest z-order, so they are drawn beneath every child added to it.
 class Button : public Node {
 public:
     enum class TextureResType { LOCAL, PLIST };

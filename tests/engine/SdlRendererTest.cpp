@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "s2d/Button.h"
 #include "s2d/ClippingNode.h"
 #include "s2d/Director.h"
 #include "s2d/Label.h"
@@ -348,6 +349,38 @@ TEST_F(SdlRendererTest, AClippedSpriteUnderAMovedParentShowsOnlyInsideItsStencil
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{{24, 42}, {40, 42}, {32, 36}, {32, 48}, {50, 30}})
             EXPECT_EQ(at(x, y), kBlack) << x << "," << y;
     }
+}
+
+// A button's pictures lie beneath what is added to it, also a picture loaded after the label.
+TEST_F(SdlRendererTest, AButtonsLabelIsDrawnOverTheButtonsPicture) {
+    s2d::SpriteFrameCache* frames = s2d::SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(s2d::SpriteFrame::createWithTexture(texture(1, 1, {kBlue}), s2d::Rect(0, 0, 1, 1)), "blue.png");
+    frames->addSpriteFrame(s2d::SpriteFrame::createWithTexture(texture(1, 1, {kGreen}), s2d::Rect(0, 0, 1, 1)), "green.png");
+    s2d::Button* button = s2d::Button::create("blue.png", "", "", s2d::Button::TextureResType::PLIST);
+    button->setScale(kSide);
+    button->setPosition(32, 32);
+    s2d::Label* label = s2d::Label::createWithSystemFont("十", "", 20);
+    label->setColor(Color3B(255, 255, 0));
+    label->setScale(1.0f / kSide);
+    label->setPosition(0.5f, 0.5f);
+    button->addChild(label);
+    scene_->addChild(button);
+    for (const char* picture : {"blue.png", "green.png"}) {
+        SCOPED_TRACE(picture);
+        button->loadTextureNormal(picture, s2d::Button::TextureResType::PLIST);
+        draw();
+        // The glyph's strokes show in the label's colour; the corners keep the picture's.
+        const s2d::Rect box = label->getBoundingBox();
+        const Vec2 low = button->convertToWorldSpace(box.origin), high = button->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
+        bool yellow = false;
+        for (int y = kSide - static_cast<int>(high.y); y < kSide - static_cast<int>(low.y); ++y)
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+                yellow = yellow || (at(x, y).r > 200 && at(x, y).g > 200 && at(x, y).b < 50);
+        EXPECT_TRUE(yellow);
+        EXPECT_EQ(at(2, 2), std::string(picture) == "blue.png" ? kBlue : kGreen);
+    }
+    frames->removeSpriteFrameByName("blue.png");
+    frames->removeSpriteFrameByName("green.png");
 }
 
 TEST_F(SdlRendererTest, NineSlicesKeepTheCornersAndStretchTheMiddle) {
