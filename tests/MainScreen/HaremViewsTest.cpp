@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/AtlasFrameSizes.h"
 #include "Common/SceneManager.h"
 #include "Data/DatabaseFixture.h"
 #include "Data/GameDatabase.h"
@@ -130,6 +131,30 @@ TEST_F(HaremViewsTest, EntrySelectsTheFirstOwnedLadyAndShowsHerLarge) {
     EXPECT_EQ(up_->getSelected(), second);
     EXPECT_FLOAT_EQ(first->getScale(), 1.0f);
     EXPECT_EQ(down_->getShownHarem()->getHaremType(), kSecond);
+}
+
+// With the packaged pictures' sizes: "当前产出：N", then the morale icon and "/秒" on the same
+// line, and the buy button inside the window.
+TEST_F(HaremViewsTest, HerOutputStandsBesideTheMoraleIconAndTheBuyButtonInsideTheWindow) {
+    const std::map<std::string, s2d::Size> sizes = atlasFrameSizes();
+    for (const char* frame : {"ui_intimacy_bar_bg.png", "ui_intimacy_bar.png", "ui_hougong_renkou.png", "ui_intimacy_btn.png"})
+        frames_.setSize(frame, sizes.at(frame));
+    build("1-2");
+    JomboHarem* lady = down_->getShownHarem();
+    ASSERT_NE(lady, nullptr);
+    const s2d::Label* output = lady->getOutputLabel();
+    EXPECT_EQ(output->getString().rfind("当前产出：", 0), 0u);
+    const s2d::Node* icon = nullptr;
+    for (const s2d::Node* sibling : output->getParent()->getChildren()) {
+        const auto* sprite = dynamic_cast<const s2d::Sprite*>(sibling);
+        if (sprite != nullptr && sprite->getSpriteFrameName() == "ui_hougong_renkou.png") icon = sprite;
+    }
+    ASSERT_NE(icon, nullptr);
+    const s2d::Rect number = output->getBoundingBox(), picture = icon->getBoundingBox();
+    EXPECT_LE(number.getMaxX(), picture.getMinX());
+    EXPECT_NEAR(number.getMidY(), picture.getMidY(), 0.1f * picture.size.height);
+    const s2d::MenuItemSprite* buy = lady->getBuyButton();
+    EXPECT_LE(buy->getParent()->convertToWorldSpace(s2d::Vec2(buy->getBoundingBox().getMaxX(), 0)).x, 512.0f);
 }
 
 TEST_F(HaremViewsTest, TheTenSecondLineGoesOnlyToAFigureNotSelectedAndSelectingFadesIt) {
