@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/AtlasFrameSizes.h"
 #include "Common/GameScale.h"
 #include "Common/HelpLayer.h"
 #include "Common/MessageLayer.h"
@@ -25,6 +26,7 @@
 #include "s2d/NotificationCenter.h"
 #include "s2d/Scale9Sprite.h"
 #include "testkit/Harness.h"
+#include "testkit/Visuals.h"
 
 namespace {
 
@@ -200,6 +202,45 @@ TEST_F(SettingLayerTest, MusicSwitchShowsTheStoredFlagAndStoresTheNewOne) {
     EXPECT_FALSE(archive_->getEnableEffect());
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
     EXPECT_EQ(tapSounds(), 0);
+}
+
+// With the packaged pictures' sizes, each switch and the word that names it lie inside the box.
+TEST_F(SettingLayerTest, EachSwitchAndItsWordLieInsideTheSwitchBox) {
+    const std::map<std::string, s2d::Size> sizes = atlasFrameSizes();
+    s2d::testkit::ScopedPlaceholderFrames frames;
+    for (const char* frame : {"ui_zhanting_kuang.png", "ui_zhanting_on.png", "ui_zhanting_off.png"})
+        frames.setSize(frame, sizes.at(frame));
+    SceneManager::getInstance()->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+    harness.advance(0.4);  // popped in
+    auto* settings = top<SettingLayer>();
+    ASSERT_NE(settings, nullptr);
+    const s2d::Node* box = settings->getMusicSwitch()->getParent()->getParent();
+    const s2d::Rect inside(s2d::Vec2::ZERO, box->getContentSize());
+    const auto inBox = [box](const s2d::Node* node) {
+        const s2d::Rect r = node->getBoundingBox();
+        const s2d::Node* parent = node->getParent();
+        const s2d::Vec2 low = box->convertToNodeSpace(parent->convertToWorldSpace(r.origin));
+        const s2d::Vec2 high = box->convertToNodeSpace(parent->convertToWorldSpace(s2d::Vec2(r.getMaxX(), r.getMaxY())));
+        return s2d::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    for (const auto& [item, word] : {std::pair{settings->getMusicSwitch(), "音乐"}, std::pair{settings->getEffectSwitch(), "音效"}}) {
+        SCOPED_TRACE(word);
+        const s2d::Label* label = nullptr;
+        for (const s2d::Node* child : box->getChildren()) {
+            const auto* text = dynamic_cast<const s2d::Label*>(child);
+            if (text != nullptr && text->getString() == word) label = text;
+        }
+        ASSERT_NE(label, nullptr);
+        for (const s2d::Rect& r : {inBox(item), inBox(label)}) {
+            EXPECT_GE(r.getMinX(), inside.getMinX());
+            EXPECT_GE(r.getMinY(), inside.getMinY());
+            EXPECT_LE(r.getMaxX(), inside.getMaxX());
+            EXPECT_LE(r.getMaxY(), inside.getMaxY());
+        }
+        EXPECT_LT(inBox(label).getMaxX(), inBox(item).getMinX());
+    }
+    closeTop();
+    harness.advanceFrames(1);
 }
 
 TEST_F(SettingLayerTest, StoreChannelDecidesMoreGamesAndTheHelpContent) {
