@@ -55,11 +55,11 @@ TEST_F(DerivedKeyCacheTest, RawKeysOpenWhatThePassphraseWroteAndTheOtherWayRound
     const fs::path byPassphrase = fixture_.writableDir() / "byPassphrase";
     ASSERT_TRUE(DatabaseFixture::writeEncryptedDatabase(byPassphrase, "CREATE TABLE t(a); INSERT INTO t VALUES ('one')",
                                                         passphrase_));
-    const std::string spec = DerivedKeyCache::keySpecForFile(byPassphrase.string(), passphrase_);
+    const std::string spec = DerivedKeyCache::keySpecForFile(byPassphrase.string(), passphrase_).value();
     EXPECT_EQ(readOne(byPassphrase, spec, "select a from t"), "one");
 
     const fs::path byRawKey = fixture_.writableDir() / "byRawKey";
-    ASSERT_EQ(execKeyed(byRawKey, DerivedKeyCache::keySpecForFile(byRawKey.string(), passphrase_),
+    ASSERT_EQ(execKeyed(byRawKey, DerivedKeyCache::keySpecForFile(byRawKey.string(), passphrase_).value(),
                         "CREATE TABLE t(a); INSERT INTO t VALUES ('two')"),
               SQLITE_OK);
     EXPECT_EQ(readOne(byRawKey, passphrase_, "select a from t"), "two");
@@ -67,7 +67,7 @@ TEST_F(DerivedKeyCacheTest, RawKeysOpenWhatThePassphraseWroteAndTheOtherWayRound
 
     // A copy keyed for its source shares the source's salt and opens with the passphrase too.
     const fs::path copy = fixture_.writableDir() / "copy";
-    ASSERT_EQ(execKeyed(copy, DerivedKeyCache::keySpecForCopyOf(byPassphrase.string(), passphrase_),
+    ASSERT_EQ(execKeyed(copy, DerivedKeyCache::keySpecForCopyOf(byPassphrase.string(), passphrase_).value(),
                         "CREATE TABLE t(a); INSERT INTO t VALUES ('three')"),
               SQLITE_OK);
     EXPECT_EQ(DatabaseFixture::firstBytes(copy, DerivedKeyCache::kSaltLength), DatabaseFixture::firstBytes(byPassphrase, DerivedKeyCache::kSaltLength));
@@ -95,7 +95,7 @@ TEST_F(DerivedKeyCacheTest, NoKeyTextReachesTheLog) {
     fixture_.start();
     GameDatabase::getInstance()->setGameAValueForKey("kCoins", "5");
     GameDatabase::getInstance()->backupArchive();
-    const std::string spec = DerivedKeyCache::keySpecForFile(fixture_.writablePath() + "gameA", passphrase_);
+    const std::string spec = DerivedKeyCache::keySpecForFile(fixture_.writablePath() + "gameA", passphrase_).value();
     EXPECT_FALSE(log.sink().containsSubstring(spec.substr(2, 16)));
     EXPECT_FALSE(log.sink().containsSubstring(passphrase_));
 }

@@ -47,7 +47,7 @@ TEST(GameDatabaseStartTest, FirstStartWithoutTemplateCreatesEncryptedArchiveWith
     const fs::path archive = fixture.writableDir() / "gameA";
     ASSERT_TRUE(fs::exists(archive));
     EXPECT_NE(DatabaseFixture::firstBytes(archive, 16), std::string("SQLite format 3\0", 16));
-    EXPECT_TRUE(capture.sink().contains("Insert a default record success."));
+    EXPECT_TRUE(capture.sink().contains("No archive yet: a new one is made (no template is packaged)"));
     EXPECT_TRUE(capture.sink().contains("Android gameplay path: " + fixture.writablePath() + "gameplay"));
     EXPECT_FALSE(capture.sink().containsSubstring(DatabaseKey::key()));
 
@@ -86,13 +86,18 @@ TEST(GameDatabaseStartTest, TemplateWithRowOneIsCopiedOnceAndReadAsItIs) {
     EXPECT_EQ(countRows(fixture.writableDir() / "gameA", DatabaseFixture::testKey(), "T_GameSave"), 1);
 }
 
-TEST(GameDatabaseStartTest, MissingGamePlayGivesEmptyCopyAndLoggedFailures) {
+TEST(GameDatabaseStartTest, MissingGamePlayIsReportedWithItsFileAndLoadersGiveNothing) {
     DatabaseFixture fixture;
     fixture.start();
+    const std::string& problem = GameDatabase::getInstance()->gamePlayProblem();
+    EXPECT_EQ(problem.rfind(fixture.writablePath() + "gameplay: ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("the packaged file \"gameplay\" is missing"), std::string::npos) << problem;
     s2d::ScopedLogCapture capture;
     EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialCoins", "T_Assets", 1), "");
     EXPECT_TRUE(capture.sink().containsSubstring("Error in getValueForKeyFromGamePlay"));
-    EXPECT_EQ(fs::file_size(fixture.writableDir() / "gameplay"), 0u);
+    EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameplay"));
+    // The archive is not the game data's concern.
+    EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
 }
 
 // Damage done to a closed archive file.
@@ -353,20 +358,20 @@ TEST(UnopenableArchiveTest, DataFolderThatIsAFileOrArchiveThatIsAFolderIsReporte
         EXPECT_FALSE(db->closeArchiveScope(true));
         EXPECT_FALSE(db->backupArchive());
         EXPECT_TRUE(log.sink().containsSubstring("Open GameA database failed: "));
-        EXPECT_NE(GameDatabase::checkDataFolder(fixture.writablePath()), "");
+        EXPECT_NE(ArchiveFile::checkDataFolder(fixture.writablePath()), "");
     }
 }
 
 TEST(DataFolderCheckTest, AMissingFolderIsMadeAndAWritableOneAccepted) {
     DatabaseFixture fixture;
     const fs::path nested = fixture.writableDir() / "a" / "b";
-    EXPECT_EQ(GameDatabase::checkDataFolder(nested.string()), "");
+    EXPECT_EQ(ArchiveFile::checkDataFolder(nested.string()), "");
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(fs::is_empty(nested));
     std::ofstream(fixture.writableDir() / "plain") << "x";
-    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain").string()),
+    EXPECT_EQ(ArchiveFile::checkDataFolder((fixture.writableDir() / "plain").string()),
               "it is not a folder and cannot be made one");
-    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain" / "under").string()),
+    EXPECT_EQ(ArchiveFile::checkDataFolder((fixture.writableDir() / "plain" / "under").string()),
               "it is not a folder and cannot be made one");
 }
 
