@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "Data/DatabaseFixture.h"
@@ -98,6 +101,67 @@ TEST(GameDatabaseStartTest, MissingGamePlayIsReportedWithItsFileAndLoadersGiveNo
     EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameplay"));
     // The archive is not the game data's concern.
     EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
+}
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The copy is made when it is missing or differs from the package in any byte, and only then;
+// never in part (the temporary name is gone either way).
+TEST(GameDataCopyTest, IsMadeOnlyWhenItDiffersFromThePackagedFile) {
+    DatabaseFixture fixture;
+    const auto package = [&](const char* coins) {
+        fixture.packageGamePlay(std::string("CREATE TABLE T_Assets (id INTEGER, InitialCoins TEXT); INSERT INTO T_Assets VALUES (1, '") +
+                                coins + "');");
+    };
+    const fs::path copy = fixture.writableDir() / "gameplay";
+    const fs::path packaged = fixture.packageDir() / "gameplay";
+    const auto coins = [] { return GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialCoins", "T_Assets", 1); };
+    package("100");
+
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        bool copied;
+        const char* coins;
+    };
+    const Step steps[] = {
+        {"first start", [] {}, true, "100"},
+        {"same package", [] {}, false, "100"},
+        {"a byte of the copy changed",
+         [&] {
+             std::string bytes = DatabaseFixture::firstBytes(copy, 1 << 20);
+             bytes[bytes.size() / 2] ^= 0x01;
+             std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         true, "100"},
+        {"a new package", [&] { package("250"); }, true, "250"},
+        {"the copy removed", [&] { fs::remove(copy); }, true, "250"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        const ino_t before = inodeOf(copy);
+        fixture.start();
+        EXPECT_EQ(GameDatabase::getInstance()->gamePlayProblem(), "");
+        EXPECT_EQ(inodeOf(copy) != before, step.copied);
+        EXPECT_EQ(coins(), step.coins);
+        GameDatabase::resetInstance();
+        EXPECT_EQ(DatabaseFixture::firstBytes(copy, 1 << 20), DatabaseFixture::firstBytes(packaged, 1 << 20));
+        EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameplay.tmp"));
+    }
+}
+
+// A game-data file that is not the game data under the key is named, as a missing one is.
+TEST(GameDataCopyTest, APackagedFileThatIsNotADatabaseIsReportedWithItsFile) {
+    DatabaseFixture fixture;
+    std::ofstream(fixture.packageDir() / "gameplay", std::ios::binary) << std::string(4096, 'q');
+    fixture.start();
+    const std::string& problem = GameDatabase::getInstance()->gamePlayProblem();
+    EXPECT_EQ(problem.rfind(fixture.writablePath() + "gameplay: cannot be read: ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("is not a database (error 26)"), std::string::npos) << problem;
 }
 
 // Damage done to a closed archive file.
