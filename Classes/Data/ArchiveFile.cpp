@@ -12,6 +12,7 @@
 
 #include "Data/ArchiveBackup.h"
 #include "Data/DerivedKeyCache.h"
+#include "Data/SqliteStatement.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveKeyTable.h"
 #include "GameArchiveManager/ArchiveValue.h"
@@ -36,19 +37,8 @@ constexpr long long kSmallestPage = 512;
 // A restore reads at most this many kept damaged copies, the newest first.
 constexpr size_t kMostDamagedCopiesRead = 8;
 
-// Runs one statement and releases SQLite's error text; the result code is the caller's to judge.
-int execute(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int result = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    sqlite3_free(error);
-    return result;
-}
-
-// Finalizes the statement whichever way the scope is left.
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
+using Statement = SqliteStatement;
+constexpr auto execute = &SqliteStatement::execute;
 
 // What comes from the device, the system or another program says nothing about the file's bytes;
 // everything else SQLite reports while reading them does.

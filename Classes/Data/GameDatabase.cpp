@@ -11,6 +11,7 @@
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
 #include "Data/DerivedKeyCache.h"
+#include "Data/SqliteStatement.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
 
@@ -21,19 +22,8 @@ namespace {
 bool s_writesOneByOne = false;
 std::function<bool(const std::string&)> s_faultHook;
 
-// Runs one statement and releases SQLite's error text; the result code is the caller's to judge.
-int execute(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int result = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    sqlite3_free(error);
-    return result;
-}
-
-// Finalizes the statement whichever way the scope is left.
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
+using Statement = SqliteStatement;
+constexpr auto execute = &SqliteStatement::execute;
 
 }  // namespace
 
