@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Data/DatabaseKey.h"
+#include "Data/DerivedKeyCache.h"
 #include "Data/GameDatabase.h"
 #include "FuzzSupport.h"
+#include "s2d/FileUtils.h"
 
 namespace {
 
@@ -22,9 +25,10 @@ namespace fs = std::filesystem;
 std::vector<std::string> columnsOf(const std::string& archive) {
     std::vector<std::string> columns;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(archive.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        const std::string key = DatabaseKey::key();
-        sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    // Keyed as the game keys it, so no input costs a derivation of its own.
+    const std::optional<std::string> keySpec = DerivedKeyCache::keySpecForFile(archive, DatabaseKey::key());
+    if (keySpec && sqlite3_open_v2(archive.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_key(db, keySpec->data(), static_cast<int>(keySpec->size()));
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA table_info(T_GameSave)", -1, &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -56,21 +60,33 @@ size_t filesIn(const std::string& folder) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();
     fuzz::useScratchFolder();
+    // A packaged template, as the game has: a start that cannot use the file starts from it (and
+    // its salt's key is derived once, not for every input).
+    const std::string package = fuzz::scratchFolder() + "package/";
+    fs::create_directories(package);
+    sqlite3* db = nullptr;
+    sqlite3_open((package + GameDatabase::kArchiveFileName).c_str(), &db);
+    const std::string key = DatabaseKey::key();
+    sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    sqlite3_exec(db, "CREATE TABLE T_GameSave (id integer primary key autoincrement); INSERT INTO T_GameSave VALUES (1)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    s2d::FileUtils::getInstance()->setSearchPaths({package});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameDatabase::resetInstance();
-    for (const auto& entry : fs::directory_iterator(fuzz::scratchFolder())) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(fuzz::scratchFolder())) {
+        if (entry.is_regular_file()) fs::remove(entry.path());
+    }
     const std::string archive = fuzz::scratchFolder() + GameDatabase::kArchiveFileName;
     std::ofstream(archive, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     GameDatabase* db = GameDatabase::getInstance();
     if (!db->archiveProblem().empty()) std::abort();
-    GameDatabase::resetInstance();
     const std::vector<std::string> columns = columnsOf(archive);
-    db = GameDatabase::getInstance();
     const std::string first = rowText(db, columns);
     const size_t files = filesIn(fuzz::scratchFolder());
     // What the first start left is sound: the next one keeps no file aside and reads the same.

@@ -279,6 +279,14 @@ ArchiveFile::Inspection ArchiveFile::inspectOnce(const std::string& path, bool w
     return seen;
 }
 
+std::string ArchiveFile::packagedTemplate() const {
+    const std::string found = s2d::FileUtils::getInstance()->fullPathForFilename(GameDatabase::kArchiveFileName);
+    // A search path that reaches the data folder finds the archive itself: that is no template.
+    std::error_code ec;
+    if (found.empty() || std::filesystem::equivalent(found, path_, ec)) return {};
+    return found;
+}
+
 long long ArchiveFile::playSecondsOf(const Row& row) {
     const char* key = ArchiveKeyTable::get(ArchiveKey::GameTimes).pattern;
     for (const auto& [name, value] : row) {
@@ -344,19 +352,22 @@ bool ArchiveFile::restore(const Inspection& archive) {
     }
 
     std::string problem;
+    // Without play there is nothing a power loss could cost: no flush.
+    const bool holdsPlay = best && best->seen.playSeconds > 0;
+    bool made = true;
     if (!best || best->path != temporary) {
-        // Without play there is nothing a power loss could cost: no flush.
-        const bool holdsPlay = best && best->seen.playSeconds > 0;
         restoreStep("make the new archive");
-        bool made = rebuild(temporary, best ? *best->seen.row : Row(), problem);
-        if (made && holdsPlay) {
-            restoreStep("flush the new archive");
-            made = files->syncToDisk(temporary);
-        }
-        if (!made) {
-            files->removeFile(temporary);
-            return fail("cannot be restored: the new archive " + temporary + " cannot be made: " + problem);
-        }
+        made = rebuild(temporary, best ? *best->seen.row : Row(), problem);
+    }
+    if (made && holdsPlay) {
+        restoreStep("flush the new archive");
+        made = files->syncToDisk(temporary);
+        if (!made) problem = "it did not reach the disk";
+    }
+    if (!made) {
+        // A stopped restore's complete copy stays for the next start; one made here goes.
+        if (!best || best->path != temporary) files->removeFile(temporary);
+        return fail("cannot be restored: the new archive " + temporary + " cannot be made: " + problem);
     }
     std::string aside;
     if (archive.verdict != Verdict::Missing && !copyAside(aside, problem)) {
@@ -369,7 +380,7 @@ bool ArchiveFile::restore(const Inspection& archive) {
     if (!replaceWithCompleteFile(temporary, path_, problem, false)) return fail("cannot be restored: " + problem);
 
     if (!best) {
-        const std::string templatePath = files->fullPathForFilename(GameDatabase::kArchiveFileName);
+        const std::string templatePath = packagedTemplate();
         const bool first = archive.verdict == Verdict::Missing;
         if (templatePath.empty()) {
             s2d::log(first ? "No archive yet: a new one is made (no template is packaged)"
@@ -391,7 +402,7 @@ bool ArchiveFile::rebuild(const std::string& path, const Row& row, std::string& 
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     files->removeFile(path);
     // The template gives whatever else it holds; the row's values go over its own.
-    const std::string templatePath = files->fullPathForFilename(GameDatabase::kArchiveFileName);
+    const std::string templatePath = packagedTemplate();
     if (!templatePath.empty() && !copyFileWhole(templatePath, path, problem, false, false)) return false;
     int result = SQLITE_OK;
     sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result, problem);

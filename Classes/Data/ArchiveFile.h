@@ -89,6 +89,8 @@ private:
     Inspection inspect(const std::string& path, bool readRow) const;
     Inspection inspectOnce(const std::string& path, bool readRow) const;
     bool restore(const Inspection& archive);
+    // The packaged template's path; empty when none is packaged.
+    std::string packagedTemplate() const;
     // A sound archive at `path` from the template (when packaged) holding the row's values.
     bool rebuild(const std::string& path, const Row& row, std::string& problem) const;
     // Copies the archive and its journal aside, as `aside`; false, with why, when it failed.

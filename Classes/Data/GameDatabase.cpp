@@ -128,12 +128,9 @@ void GameDatabase::loadGamePlay(const std::string& gamePlayPath) {
     }
 }
 
-bool GameDatabase::backupArchive() {
-    if (gameA_ == nullptr || scopeDepth_ > 0) return false;
-    return archive_->backUpNow();
-}
+bool GameDatabase::backupArchive() { return archive_ != nullptr && archive_->backUpNow(); }
 
-bool GameDatabase::startArchiveBackup() { return gameA_ != nullptr && archive_->startBackup(); }
+bool GameDatabase::startArchiveBackup() { return archive_ != nullptr && archive_->startBackup(); }
 
 bool GameDatabase::isArchiveBackupUnderway() const { return archive_ != nullptr && archive_->isBackupUnderway(); }
 
