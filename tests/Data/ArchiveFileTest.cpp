@@ -322,6 +322,29 @@ TEST_F(ArchiveFileTest, AOneOffReadErrorAtAnyReadOfTheOpenSetsNothingAside) {
     EXPECT_EQ(bytesOf(at("gameA.bak")), backup);
 }
 
+// A restore the disk refuses decides nothing: every file stays for the next start to restore.
+TEST_F(ArchiveFileTest, ARestoreOnAFullDiskLeavesEveryFileAsItIsForTheNextStart) {
+    playThenBackUp(30, 5000);
+    std::string bytes = bytesOf(at("gameA"));
+    bytes[bytes.size() / 2] ^= 0x20;
+    writeBytes(at("gameA"), bytes);
+    const std::string backup = bytesOf(at("gameA.bak"));
+    {
+        FaultVfs vfs;
+        vfs.setFault(FaultVfs::Fault::DiskFull);
+        const auto file = makeFile();
+        EXPECT_FALSE(file->open());
+        EXPECT_EQ(file->problem().rfind(at("gameA").string() + ": cannot be ", 0), 0u) << file->problem();
+        EXPECT_EQ(file->connection(), nullptr);
+    }
+    EXPECT_EQ(bytesOf(at("gameA")), bytes);
+    EXPECT_EQ(bytesOf(at("gameA.bak")), backup);
+    EXPECT_TRUE(damagedFiles(fixture_.writableDir()).empty());
+    EXPECT_FALSE(fs::exists(at("gameA.tmp")));
+    EXPECT_GE(openedPlay(), 30);
+    EXPECT_EQ(damagedFiles(fixture_.writableDir()).size(), 1u);
+}
+
 // ---- The backup never goes back in play.
 
 class BackupPlayTest : public ArchiveFileTest, public ::testing::WithParamInterface<bool> {
