@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Data/DatabaseFixture.h"
 #include "Data/DerivedKeyCache.h"
+#include "Data/FaultVfs.h"
 #include "Data/GameDatabase.h"
 #include "s2d/Log.h"
 
@@ -48,6 +50,35 @@ protected:
     DatabaseFixture fixture_;
     const std::string passphrase_ = DatabaseFixture::testKey();
 };
+
+// A salt the disk fails to give is no reason for a fresh one: keyed with it a sound file would
+// read as one that is not a database.
+TEST_F(DerivedKeyCacheTest, ASaltThatCannotBeReadGivesNoKeyWhileAMissingFileGetsAFreshSalt) {
+    const fs::path file = fixture_.writableDir() / "salted";
+    ASSERT_TRUE(DatabaseFixture::writeEncryptedDatabase(file, "CREATE TABLE t(a)", passphrase_));
+    const fs::path missing = fixture_.writableDir() / "missing";
+    const std::string salt = DatabaseFixture::firstBytes(file, DerivedKeyCache::kSaltLength);
+    const auto saltOf = [](const std::string& spec) { return spec.substr(2 + 2 * DerivedKeyCache::kKeyLength, 32); };
+    {
+        FaultVfs vfs;
+        vfs.setFault(FaultVfs::Fault::IoError);
+        EXPECT_FALSE(DerivedKeyCache::keySpecForFile(file.string(), passphrase_).has_value());
+        EXPECT_FALSE(DerivedKeyCache::keySpecForCopyOf(file.string(), passphrase_).has_value());
+        const std::optional<std::string> fresh = DerivedKeyCache::keySpecForFile(missing.string(), passphrase_);
+        ASSERT_TRUE(fresh.has_value());
+        EXPECT_EQ(fresh->size(), 3 + 2 * (DerivedKeyCache::kKeyLength + DerivedKeyCache::kSaltLength));
+    }
+    // The disk serving again, the file's own salt is read.
+    const std::optional<std::string> copy = DerivedKeyCache::keySpecForCopyOf(file.string(), passphrase_);
+    ASSERT_TRUE(copy.has_value());
+    std::string hex;
+    for (const char c : salt) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+        hex += digits;
+    }
+    EXPECT_EQ(saltOf(*copy), hex);
+}
 
 // The raw key and the passphrase must be interchangeable, or the game could not read its own
 // archive (nor the packaged files the data tool writes with the passphrase).
