@@ -290,7 +290,7 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
 
     // A run that could save nothing is refused before any play.
     const std::string folder = s2d::FileUtils::getInstance()->getWritablePath();
-    const std::string folderProblem = GameDatabase::checkDataFolder(folder);
+    const std::string folderProblem = ArchiveFile::checkDataFolder(folder);
     if (!folderProblem.empty()) {
         std::fprintf(stderr, "quindar: the data folder '%s' cannot hold the archive: %s\n", folder.c_str(),
                      folderProblem.c_str());
@@ -299,6 +299,12 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
     // Nor is a run that could not open the archive: a full disk, an I/O error or a lock leaves
     // the archive as it is, for the next run to play on from.
     s2d::FileUtils::getInstance()->setSearchPaths(ResourceLoader::searchPaths());
+    // Without its game data the game would play with empty tables and save them: no play.
+    const std::string gamePlayProblem = GameDatabase::getInstance()->gamePlayProblem();
+    if (!gamePlayProblem.empty()) {
+        std::fprintf(stderr, "quindar: the game data cannot be used: %s\n", gamePlayProblem.c_str());
+        return 1;
+    }
     const std::string archiveProblem = GameDatabase::getInstance()->archiveProblem();
     if (!archiveProblem.empty()) {
         std::fprintf(stderr, "quindar: the data folder '%s' cannot hold the archive: %s\n", folder.c_str(),

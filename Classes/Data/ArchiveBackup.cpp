@@ -9,7 +9,7 @@
 #include "s2d/Log.h"
 
 ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& keySpec, std::string temporaryPath,
-                                    std::string backupPath, PutInPlace putInPlace) {
+                                    std::string backupPath, PutInPlace putInPlace, MayReplace mayReplace) {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     const std::string& temporary = temporaryPath;
     files->removeFile(temporary);
@@ -32,16 +32,18 @@ ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& keySpec
         files->removeFile(temporary);
         return nullptr;
     }
-    return new ArchiveBackup(copy, backup, std::move(temporaryPath), std::move(backupPath), putInPlace);
+    return new ArchiveBackup(copy, backup, std::move(temporaryPath), std::move(backupPath), putInPlace,
+                             std::move(mayReplace));
 }
 
 ArchiveBackup::ArchiveBackup(sqlite3* copy, sqlite3_backup* backup, std::string temporaryPath, std::string backupPath,
-                             PutInPlace putInPlace)
+                             PutInPlace putInPlace, MayReplace mayReplace)
     : copy_(copy),
       backup_(backup),
       temporaryPath_(std::move(temporaryPath)),
       backupPath_(std::move(backupPath)),
-      putInPlace_(putInPlace) {}
+      putInPlace_(putInPlace),
+      mayReplace_(std::move(mayReplace)) {}
 
 ArchiveBackup::~ArchiveBackup() {
     if (progress_ != Progress::kUnderway) return;
@@ -74,6 +76,11 @@ ArchiveBackup::Progress ArchiveBackup::copyPages(int pages) {
     backup_ = nullptr;
     if (finished != SQLITE_OK) {
         fail(sqlite3_errmsg(copy_));
+        return progress_;
+    }
+    std::string keptBack;
+    if (mayReplace_ && !mayReplace_(keptBack)) {
+        fail(keptBack);
         return progress_;
     }
     close();

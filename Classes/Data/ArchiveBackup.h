@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <future>
 #include <string>
 
@@ -12,7 +13,8 @@ struct sqlite3_backup;
 // - The pages go to a temporary file, which replaces the backup only once the copy is complete
 //   and closed, through the owner's put-in-place step (its bytes on the disk, then the rename);
 //   a kill or a failure at any point leaves the old backup whole, and the next copy removes the
-//   unfinished file first.
+//   unfinished file first. Before that step the owner may keep the copy back (it is then thrown
+//   away and the backup stays).
 // - That step (blocking disk flushes, milliseconds on a phone) runs on a short-lived thread of
 //   its own that touches nothing but the two files; it must not log. The slices after it only
 //   look whether it is done; destroying the copy waits for it.
@@ -28,11 +30,13 @@ public:
     static constexpr int kAllPages = -1;
     // Puts the complete temporary file in the destination's place; false, with why, when not.
     using PutInPlace = bool (*)(const std::string& temporary, const std::string& destination, std::string& problem);
+    // Asked on the main thread once every page is copied; false, with why, keeps the copy back.
+    using MayReplace = std::function<bool(std::string& problem)>;
 
     // Opens the temporary copy keyed with `keySpec` (the archive's own key and salt); null,
     // logged, when it cannot be opened.
     static ArchiveBackup* start(sqlite3* archive, const std::string& keySpec, std::string temporaryPath,
-                                std::string backupPath, PutInPlace putInPlace);
+                                std::string backupPath, PutInPlace putInPlace, MayReplace mayReplace);
     // Abandons a copy that is not done: the temporary file goes.
     ~ArchiveBackup() override;
 
@@ -44,7 +48,7 @@ public:
 
 private:
     ArchiveBackup(sqlite3* copy, sqlite3_backup* backup, std::string temporaryPath, std::string backupPath,
-                  PutInPlace putInPlace);
+                  PutInPlace putInPlace, MayReplace mayReplace);
     Progress copyPages(int pages);
     // The sync's outcome once it has ended; kUnderway while it runs.
     Progress collectSync(bool wait);
@@ -57,6 +61,7 @@ private:
     std::string temporaryPath_;
     std::string backupPath_;
     PutInPlace putInPlace_ = nullptr;
+    MayReplace mayReplace_;
     // Empty when the sync went well, else why not.
     std::future<std::string> sync_;
     Progress progress_ = Progress::kUnderway;

@@ -2,8 +2,9 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sqlcipher/sqlite3.h>
 
-#include <fstream>
+#include <vector>
 
 std::map<std::pair<std::string, std::string>, std::string> DerivedKeyCache::keys_;
 int DerivedKeyCache::derivations_ = 0;
@@ -22,13 +23,30 @@ std::string toHex(const std::string& bytes) {
     return hex;
 }
 
-// The file's first bytes, where SQLCipher keeps the salt; shorter when the file is.
-std::string readSalt(const std::string& path) {
+// The file's first bytes, where SQLCipher keeps the salt: empty for a missing file or one
+// shorter than a salt, nothing when the read failed. Read through SQLite's own file layer, as its
+// pages are, so the salt and the pages meet the same disk (and SQLite's locks stay its own).
+std::optional<std::string> readSalt(const std::string& path) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::vector<unsigned char> handle(static_cast<size_t>(vfs->szOsFile));
+    auto* file = reinterpret_cast<sqlite3_file*>(handle.data());
+    file->pMethods = nullptr;
+    // Laid out as SQLite lays out a file name (zeros before, no parameters after): a file layer
+    // may look for either.
+    const std::string name = std::string(4, '\0') + path + std::string(3, '\0');
+    int opened = 0;
+    const int result = vfs->xOpen(vfs, name.c_str() + 4, file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
+    if (result != SQLITE_OK) {
+        if (file->pMethods != nullptr) file->pMethods->xClose(file);
+        int exists = 0;
+        const bool missing = vfs->xAccess(vfs, name.c_str() + 4, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && exists == 0;
+        return missing ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     std::string salt(DerivedKeyCache::kSaltLength, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    file.read(salt.data(), static_cast<std::streamsize>(salt.size()));
-    salt.resize(static_cast<size_t>(file.gcount()));
+    const int read = file->pMethods->xRead(file, salt.data(), static_cast<int>(salt.size()), 0);
+    file->pMethods->xClose(file);
+    if (read == SQLITE_IOERR_SHORT_READ) return std::string();
+    if (read != SQLITE_OK) return std::nullopt;
     return salt;
 }
 
@@ -40,17 +58,19 @@ std::string freshSalt() {
 
 }  // namespace
 
-std::string DerivedKeyCache::keySpecForFile(const std::string& path, const std::string& passphrase) {
-    const std::string salt = readSalt(path);
+std::optional<std::string> DerivedKeyCache::keySpecForFile(const std::string& path, const std::string& passphrase) {
+    const std::optional<std::string> salt = readSalt(path);
+    if (!salt) return std::nullopt;
     // A file too short to hold a salt is one SQLCipher starts afresh (empty) or cannot read
     // (cut short); either way the salt given here is the one it would take.
-    if (salt.size() < kSaltLength) return keySpecForSalt(freshSalt(), passphrase);
-    return "x'" + toHex(keyFor(salt, passphrase)) + "'";
+    if (salt->size() < kSaltLength) return keySpecForSalt(freshSalt(), passphrase);
+    return "x'" + toHex(keyFor(*salt, passphrase)) + "'";
 }
 
-std::string DerivedKeyCache::keySpecForCopyOf(const std::string& source, const std::string& passphrase) {
-    const std::string salt = readSalt(source);
-    return keySpecForSalt(salt.size() < kSaltLength ? freshSalt() : salt, passphrase);
+std::optional<std::string> DerivedKeyCache::keySpecForCopyOf(const std::string& source, const std::string& passphrase) {
+    const std::optional<std::string> salt = readSalt(source);
+    if (!salt) return std::nullopt;
+    return keySpecForSalt(salt->size() < kSaltLength ? freshSalt() : *salt, passphrase);
 }
 
 std::string DerivedKeyCache::keySpecForSalt(const std::string& salt, const std::string& passphrase) {

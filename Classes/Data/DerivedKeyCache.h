@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,11 +13,13 @@
 class DerivedKeyCache {
 public:
     // What sqlite3_key takes for the file at `path`: "x'<key>'" for a file that holds a salt (the
-    // key that file's salt gives), "x'<key><salt>'" with a fresh salt for a missing or empty file.
-    static std::string keySpecForFile(const std::string& path, const std::string& passphrase);
+    // key that file's salt gives), "x'<key><salt>'" with a fresh salt for a missing file or one
+    // shorter than a salt. Nothing when the salt could not be read: that is the disk's failure,
+    // and a fresh salt would make a sound file read as one that is not a database.
+    static std::optional<std::string> keySpecForFile(const std::string& path, const std::string& passphrase);
     // "x'<key><salt>'" with the salt of the file at `source`: a new file keyed so (a copy of it)
-    // takes that salt and costs no derivation of its own.
-    static std::string keySpecForCopyOf(const std::string& source, const std::string& passphrase);
+    // takes that salt and costs no derivation of its own. Nothing when the salt could not be read.
+    static std::optional<std::string> keySpecForCopyOf(const std::string& source, const std::string& passphrase);
     // How many derivations this run has made; for tests.
     static int derivationCount() { return derivations_; }
     // Forgets every key, as a new run would start; for tests.

@@ -3,48 +3,27 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
-#include "Data/ArchiveBackup.h"
+#include "Data/ArchiveFile.h"
 #include "Data/ColumnReader.h"
 #include "Data/DatabaseKey.h"
 #include "Data/DerivedKeyCache.h"
-#include "GameArchiveManager/ArchiveKeyTable.h"
-#include "GameArchiveManager/ArchiveValue.h"
-#include "s2d/Director.h"
+#include "Data/SqliteStatement.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Log.h"
-#include "s2d/Scheduler.h"
-#include "s2d/WallClock.h"
 
 std::unique_ptr<GameDatabase> GameDatabase::instance_;
 
 namespace {
 
-int s_busyTimeoutMs = GameDatabase::kArchiveBusyTimeoutMs;
-constexpr const char* kBackupSliceKey = "archiveBackupSlice";
 bool s_writesOneByOne = false;
 std::function<bool(const std::string&)> s_faultHook;
 
-// Runs one statement and releases SQLite's error text; the result code is the caller's to judge.
-int execute(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    const int result = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    sqlite3_free(error);
-    return result;
-}
-
-// Finalizes the statement whichever way the scope is left.
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
+using Statement = SqliteStatement;
+constexpr auto execute = &SqliteStatement::execute;
 
 }  // namespace
 
@@ -61,10 +40,10 @@ GameDatabase* GameDatabase::getInstance() {
 void GameDatabase::resetInstance() { instance_.reset(); }
 
 GameDatabase::~GameDatabase() {
-    endArchiveBackup();
+    // The statements go before the connection they were prepared on.
     finalizeArchiveStatements();
+    archive_.reset();
     sqlite3_close(gamePlay_);
-    sqlite3_close(gameA_);
 }
 
 void GameDatabase::setW(std::string first, std::string second, std::string third, std::string fourth,
@@ -75,404 +54,89 @@ void GameDatabase::setW(std::string first, std::string second, std::string third
 void GameDatabase::loadDatabase() {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
-    openArchive(writable + kArchiveFileName);
+    openArchive(writable);
+    loadGamePlay(writable + kGamePlayFileName);
+}
 
-    const std::string gamePlayPath = writable + kGamePlayFileName;
-    copyDatabase(files->fullPathForFilename(kGamePlayFileName).c_str(), gamePlayPath.c_str());
-    s2d::log("Android gameplay path: %s", gamePlayPath.c_str());
-    const int result = sqlite3_open(gamePlayPath.c_str(), &gamePlay_);
-    if (result != SQLITE_OK) {
-        s2d::log("Open Gameplay database failed, error code:%d", result);
-        sqlite3_close(gamePlay_);
-        gamePlay_ = nullptr;
+void GameDatabase::openArchive(const std::string& folder) {
+    archive_ = std::make_unique<ArchiveFile>(folder, key_, [this] { return scopeDepth_ > 0; });
+    archiveProblem_.clear();
+    if (!archive_->open()) {
+        archiveProblem_ = archive_->problem();
         return;
     }
-    const std::string keySpec = DerivedKeyCache::keySpecForFile(gamePlayPath, key_);
-    sqlite3_key(gamePlay_, keySpec.data(), static_cast<int>(keySpec.size()));
-    execute(gamePlay_, "PRAGMA synchronous = OFF");
+    gameA_ = archive_->connection();
+    initGameSaveTable();
 }
 
 namespace {
 
-// A name beside the archive no file has yet: "gameA.damaged-20261229-031500", then "-2", "-3".
-std::string freeDamagedName(const std::string& archivePath) {
-    const std::tm t = s2d::wallClock().localNow();
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
-    const std::string base = archivePath + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2; s2d::FileUtils::getInstance()->isFileExist(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
-}
-
-// Only SQLite's word that the bytes themselves are bad means damage. A full disk, an I/O error,
-// a lock or a refused open is the device's or another program's doing and says nothing about
-// the file, which must then stay as it is.
-bool meansDamage(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string whyFailed(sqlite3* db) {
-    return std::string(sqlite3_errmsg(db)) + " (error " + std::to_string(sqlite3_extended_errcode(db)) + ")";
-}
-
-std::string folderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
-// The first column of the statement's first row; nothing when it gave none.
-std::optional<std::string> firstText(sqlite3* db, const char* sql) {
-    Statement statement;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement.handle, nullptr) != SQLITE_OK) return std::nullopt;
-    if (sqlite3_step(statement.handle) != SQLITE_ROW) return std::nullopt;
-    const unsigned char* text = sqlite3_column_text(statement.handle, 0);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+// Whether the file at `path` holds exactly these bytes.
+bool holdsTheSameBytes(const std::string& path, const s2d::Data& data) {
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    if (files->getFileSize(path) != static_cast<long long>(data.size())) return false;
+    return files->getDataFromFile(path) == data;
 }
 
 }  // namespace
 
-sqlite3* GameDatabase::openKeyed(const std::string& path, std::string& problem, int flags) const {
-    return openWithKeySpec(path, DerivedKeyCache::keySpecForFile(path, key_), problem, flags);
-}
-
-sqlite3* GameDatabase::openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem,
-                                       int flags) {
-    static_assert(kOpenReadWriteCreate == (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+void GameDatabase::loadGamePlay(const std::string& gamePlayPath) {
+    s2d::FileUtils* files = s2d::FileUtils::getInstance();
+    gamePlayProblem_.clear();
+    const auto fail = [&](const std::string& problem) {
+        gamePlayProblem_ = gamePlayPath + ": " + problem;
+        s2d::log("Open Gameplay database failed: %s", gamePlayProblem_.c_str());
+        sqlite3_close(gamePlay_);
+        // An empty database in its place: every loader fails as on a file without its table.
+        gamePlay_ = nullptr;
+        if (sqlite3_open(":memory:", &gamePlay_) != SQLITE_OK) {
+            sqlite3_close(gamePlay_);
+            gamePlay_ = nullptr;
+        }
+    };
+    s2d::log("Android gameplay path: %s", gamePlayPath.c_str());
+    const std::string source = files->fullPathForFilename(kGamePlayFileName);
+    const s2d::Data packaged = source.empty() ? s2d::Data() : files->getDataFromFile(source);
+    if (packaged.empty()) {
+        fail(std::string("the packaged file \"") + kGamePlayFileName + "\" is missing or cannot be read");
+        return;
+    }
+    // A copy the same as the packaged file stays: a changed package still takes effect at once.
+    std::string problem;
+    if (!holdsTheSameBytes(gamePlayPath, packaged) && !copyDatabase(source.c_str(), gamePlayPath.c_str(), problem)) {
+        fail("cannot be copied from the package: " + problem);
+        return;
+    }
+    const std::optional<std::string> keySpec = DerivedKeyCache::keySpecForFile(gamePlayPath, key_);
+    if (!keySpec) {
+        fail("its salt cannot be read");
+        return;
+    }
+    // Read only, so the copy stays byte for byte the packaged file.
+    const int result = sqlite3_open_v2(gamePlayPath.c_str(), &gamePlay_, SQLITE_OPEN_READONLY, nullptr);
     if (result != SQLITE_OK) {
-        // A handle whose open failed is only good for closing.
-        problem = "cannot be opened: " + std::string(sqlite3_errstr(result)) + " (error " + std::to_string(result) + ")";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_key(db, keySpec.data(), static_cast<int>(keySpec.size()));
-    sqlite3_busy_timeout(db, s_busyTimeoutMs);
-    return db;
-}
-
-GameDatabase::FileHealth GameDatabase::checkHealth(sqlite3* db, std::string& problem) {
-    Statement statement;
-    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement.handle, nullptr);
-    if (result == SQLITE_OK) result = sqlite3_step(statement.handle);
-    if (result != SQLITE_ROW) {
-        problem = whyFailed(db);
-        return meansDamage(sqlite3_extended_errcode(db)) ? FileHealth::Damaged : FileHealth::Unreadable;
-    }
-    const unsigned char* text = sqlite3_column_text(statement.handle, 0);
-    if (text != nullptr && std::string(reinterpret_cast<const char*>(text)) == "ok") return FileHealth::Sound;
-    problem = text != nullptr ? reinterpret_cast<const char*>(text) : "no answer";
-    return FileHealth::Damaged;
-}
-
-void GameDatabase::openArchive(const std::string& archivePath) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    archiveProblem_.clear();
-    std::string problem;
-    const bool existed = files->isFileExist(archivePath);
-    // Without a packaged template SQLite makes a new archive at the open.
-    const std::string templatePath = existed ? std::string() : files->fullPathForFilename(kArchiveFileName);
-    if (!templatePath.empty() && !copyFileWhole(templatePath, archivePath, problem)) {
-        failArchiveOpen(archivePath, "cannot be made from the template: " + problem);
+        s2d::log("Open Gameplay database failed, error code:%d", result);
+        fail(std::string("cannot be opened: ") + sqlite3_errstr(result));
         return;
     }
-
-    gameA_ = openKeyed(archivePath, problem, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
-    FileHealth health = gameA_ != nullptr ? checkHealth(gameA_, problem) : FileHealth::Unreadable;
-    // An archive the game wrote holds at least one page: a shorter one was cut short (SQLite
-    // would read it as a new, empty database).
-    constexpr long long kSmallestPage = 512;
-    const long long size = files->getFileSize(archivePath);
-    if (health == FileHealth::Sound && existed && size >= 0 && size < kSmallestPage) {
-        problem = "the file is cut short";
-        health = FileHealth::Damaged;
-    }
-    if (health == FileHealth::Damaged) {
-        sqlite3_close(gameA_);
-        gameA_ = nullptr;
-        if (!restoreArchive(archivePath, problem)) {
-            failArchiveOpen(archivePath, problem);
-            return;
-        }
-        gameA_ = openKeyed(archivePath, problem, SQLITE_OPEN_READWRITE);
-        health = gameA_ != nullptr ? checkHealth(gameA_, problem) : FileHealth::Unreadable;
-    }
-    if (health != FileHealth::Sound) {
-        if (gameA_ != nullptr) problem = (health == FileHealth::Damaged ? "is damaged: " : "cannot be read: ") + problem;
-        sqlite3_close(gameA_);
-        gameA_ = nullptr;
-        failArchiveOpen(archivePath, problem);
-        return;
-    }
-    // A commit costs no flush, and power loss may drop the last commits but never corrupts the
-    // file. Switching the journal writes to the disk: refused, the archive cannot be saved to.
-    const std::optional<std::string> mode = firstText(gameA_, "PRAGMA journal_mode = WAL");
-    if (mode != std::optional<std::string>("wal")) {
-        failArchiveOpen(archivePath, "cannot be written: " + whyFailed(gameA_));
-        return;
-    }
-    execute(gameA_, "PRAGMA synchronous = NORMAL");
-    initGameSaveTable();
-    // One page rewritten as it is: a full disk or a lock shows now, before any play.
-    const std::string probe = std::string("UPDATE ") + kGameSaveTable + " SET id = 1 WHERE id = 1";
-    if (execute(gameA_, "BEGIN IMMEDIATE") != SQLITE_OK || execute(gameA_, probe.c_str()) != SQLITE_OK ||
-        execute(gameA_, "COMMIT") != SQLITE_OK) {
-        failArchiveOpen(archivePath, "cannot be written: " + whyFailed(gameA_));
-        execute(gameA_, "ROLLBACK");
+    sqlite3_key(gamePlay_, keySpec->data(), static_cast<int>(keySpec->size()));
+    execute(gamePlay_, "PRAGMA synchronous = OFF");
+    // The schema read: a copy that is not the game data under this key shows now, before play.
+    if (execute(gamePlay_, "SELECT count(*) FROM sqlite_master") != SQLITE_OK) {
+        fail("cannot be read: " + std::string(sqlite3_errmsg(gamePlay_)) + " (error " +
+             std::to_string(sqlite3_extended_errcode(gamePlay_)) + ")");
     }
 }
 
-void GameDatabase::failArchiveOpen(const std::string& archivePath, const std::string& problem) {
-    archiveProblem_ = archivePath + ": " + problem;
-    s2d::log("Open GameA database failed: %s; nothing is saved this run", archiveProblem_.c_str());
-}
+bool GameDatabase::backupArchive() { return archive_ != nullptr && archive_->backUpNow(); }
 
-std::optional<GameDatabase::ArchiveRow> GameDatabase::readArchiveRow(sqlite3* db, std::string& problem) {
-    Statement statement;
-    const std::string sql = std::string("SELECT * FROM ") + kGameSaveTable + " WHERE id = 1";
-    int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement.handle, nullptr);
-    ArchiveRow row;
-    while (result == SQLITE_OK || result == SQLITE_ROW) {
-        if ((result = sqlite3_step(statement.handle)) != SQLITE_ROW) break;
-        for (int column = 0; column < sqlite3_column_count(statement.handle); ++column) {
-            std::optional<std::string> value;
-            if (sqlite3_column_type(statement.handle, column) != SQLITE_NULL) {
-                const unsigned char* text = sqlite3_column_text(statement.handle, column);
-                value.emplace(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement.handle, column));
-            }
-            row.emplace_back(sqlite3_column_name(statement.handle, column), std::move(value));
-        }
-    }
-    if (result != SQLITE_DONE) {
-        problem = whyFailed(db);
-        return std::nullopt;
-    }
-    return row;
-}
+bool GameDatabase::startArchiveBackup() { return archive_ != nullptr && archive_->startBackup(); }
 
-long long GameDatabase::playSecondsOf(const ArchiveRow& row) {
-    const char* key = ArchiveKeyTable::get(ArchiveKey::GameTimes).pattern;
-    for (const auto& [name, value] : row) {
-        if (name == key && value) return std::max(0LL, ArchiveValue::toInt64(*value));
-    }
-    return 0;
-}
+bool GameDatabase::isArchiveBackupUnderway() const { return archive_ != nullptr && archive_->isBackupUnderway(); }
 
-bool GameDatabase::restoreArchive(const std::string& archivePath, std::string& problem) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string damage = problem;
-    // The copies the archive may start again from, in the order that wins a tie of play.
-    struct Source {
-        std::string path;
-        const char* label;
-        bool damaged;
-        ArchiveRow row;
-        long long playSeconds = 0;
-    };
-    std::optional<Source> best;
-    auto consider = [&](const std::string& path, const char* label, bool damaged) {
-        if (!files->isFileExist(path)) return;
-        std::string why;
-        // The damaged file is only ever read; a sound copy is opened for writing only so that
-        // SQLite removes the journal files it makes beside it.
-        sqlite3* db = openKeyed(path, why, damaged ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
-        std::optional<ArchiveRow> row;
-        if (db != nullptr && (damaged || checkHealth(db, why) == FileHealth::Sound)) row = readArchiveRow(db, why);
-        sqlite3_close(db);
-        if (!row) {
-            s2d::log("The archive copy %s cannot be read (%s)", path.c_str(), why.c_str());
-            return;
-        }
-        const long long play = playSecondsOf(*row);
-        if (!best || play > best->playSeconds) best = Source{path, label, damaged, std::move(*row), play};
-    };
-    // The damaged file itself is read where it is, before it is moved.
-    consider(archivePath, "the damaged archive itself", true);
-    consider(archivePath + kBackupSuffix, "its backup", false);
-    // The template holds no play, and on a phone it lies inside the package where SQLite
-    // cannot open it: it is what is left when no copy can be read.
-    const std::string templatePath = files->fullPathForFilename(kArchiveFileName);
-    if (!best && !templatePath.empty()) best = Source{templatePath, "the template", false, {}, 0};
-
-    // The new archive is made whole beside the old one before anything is moved, so a failure
-    // here leaves every file as it was.
-    const std::string temporary = archivePath + kTemporarySuffix;
-    std::string why;
-    const bool made = best && !best->damaged ? copyFileWhole(best->path, temporary, why, false)
-                                             : rebuildArchive(temporary, best ? best->row : ArchiveRow(), why);
-    if (!made) {
-        files->removeFile(temporary);
-        problem = "is damaged (" + damage + ") and no copy to start again from could be made: " + why;
-        return false;
-    }
-    const std::string aside = moveDamagedArchiveAside(archivePath, damage);
-    if (aside.empty()) {
-        files->removeFile(temporary);
-        problem = "is damaged (" + damage + ") and cannot be moved aside";
-        return false;
-    }
-    if (!replaceWithCompleteFile(temporary, archivePath, why)) {
-        files->removeFile(temporary);
-        // Put back, the damaged file is found again at the next start.
-        files->renameFile(aside, archivePath);
-        problem = "is damaged (" + damage + ") and its copy cannot be put in place: " + why;
-        return false;
-    }
-    if (!best) {
-        s2d::log("The archive starts again as a new archive (no template is packaged)");
-    } else {
-        s2d::log("The archive starts again from %s %s (%lld play seconds)", best->label,
-                 (best->damaged ? aside : best->path).c_str(), best->playSeconds);
-    }
-    return true;
-}
-
-bool GameDatabase::rebuildArchive(const std::string& path, const ArchiveRow& row, std::string& problem) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    files->removeFile(path);
-    // The template gives whatever else it holds; the row's values go over its own.
-    const std::string templatePath = files->fullPathForFilename(kArchiveFileName);
-    if (!templatePath.empty() && !copyFileWhole(templatePath, path, problem, false)) return false;
-    sqlite3* db = openKeyed(path, problem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (db == nullptr) return false;
-    const std::string table = kGameSaveTable;
-    bool written = execute(db, "BEGIN IMMEDIATE") == SQLITE_OK &&
-                   execute(db, ("CREATE TABLE IF NOT EXISTS " + table + " (id integer primary key autoincrement)").c_str()) == SQLITE_OK &&
-                   execute(db, ("INSERT OR IGNORE INTO " + table + "(id) VALUES(1)").c_str()) == SQLITE_OK;
-    for (const auto& [name, value] : row) {
-        if (!written) break;
-        if (name == "id" || !isBareSqlName(name)) continue;
-        // Fails only when the template has the column already.
-        execute(db, ("ALTER TABLE " + table + " ADD COLUMN " + name + " text").c_str());
-        Statement statement;
-        const std::string sql = "UPDATE " + table + " SET " + name + " = ? WHERE id = 1";
-        written = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement.handle, nullptr) == SQLITE_OK &&
-                  (value ? sqlite3_bind_text(statement.handle, 1, value->data(), static_cast<int>(value->size()),
-                                             SQLITE_TRANSIENT)
-                         : sqlite3_bind_null(statement.handle, 1)) == SQLITE_OK &&
-                  sqlite3_step(statement.handle) == SQLITE_DONE;
-    }
-    written = written && execute(db, "COMMIT") == SQLITE_OK && checkHealth(db, problem) == FileHealth::Sound;
-    if (!written && problem.empty()) problem = whyFailed(db);
-    sqlite3_close(db);
-    return written;
-}
-
-std::string GameDatabase::moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const std::string aside = freeDamagedName(archivePath);
-    const bool moved = files->renameFile(archivePath, aside);
-    // Its journal goes with it: left beside a restored archive it would be replayed into it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (moved && files->isFileExist(archivePath + suffix)) files->renameFile(archivePath + suffix, aside + suffix);
-    }
-    s2d::log("The archive %s is damaged (%s); %s", archivePath.c_str(), problem.c_str(),
-             moved ? ("kept as " + aside).c_str() : "it could not be moved aside");
-    return moved ? aside : std::string();
-}
-
-bool GameDatabase::backupArchive() {
-    if (gameA_ == nullptr || scopeDepth_ > 0) return false;
-    if (backup_ == nullptr && !startArchiveBackup()) return false;
-    const bool done = backup_->step(ArchiveBackup::kAllPages) == ArchiveBackup::Progress::kDone;
-    endArchiveBackup();
-    return done;
-}
-
-bool GameDatabase::startArchiveBackup() {
-    if (gameA_ == nullptr) return false;
-    if (backup_ != nullptr) return true;
-    const std::string archive = s2d::FileUtils::getInstance()->getWritablePath() + kArchiveFileName;
-    // The copy takes the archive's salt, so it is keyed without a derivation of its own.
-    const std::string backup = archive + kBackupSuffix;
-    const auto putInPlace = [](const std::string& temporary, const std::string& destination, std::string& problem) {
-        return replaceWithCompleteFile(temporary, destination, problem);
-    };
-    backup_ = ArchiveBackup::start(gameA_, DerivedKeyCache::keySpecForCopyOf(archive, key_), backup + kTemporarySuffix,
-                                   backup, putInPlace);
-    if (backup_ == nullptr) return false;
-    backupScheduler_ = s2d::Director::getInstance()->getScheduler();
-    backupScheduler_->schedule([this](float) { continueArchiveBackup(); }, backup_, 0.0f, false, kBackupSliceKey);
-    return true;
-}
-
-void GameDatabase::continueArchiveBackup() {
-    // A slice inside a scope would meet its write transaction.
-    if (backup_ == nullptr || scopeDepth_ > 0) return;
-    if (backup_->step(kBackupPagesPerFrame) != ArchiveBackup::Progress::kUnderway) endArchiveBackup();
-}
-
-void GameDatabase::endArchiveBackup() {
-    if (backup_ == nullptr) return;
-    backupScheduler_->unschedule(kBackupSliceKey, backup_);
-    backupScheduler_ = nullptr;
-    // A copy not done is abandoned here; inside its own slice the scheduler still holds it.
-    std::exchange(backup_, nullptr)->release();
-}
-
-std::string GameDatabase::checkDataFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::exists(folder, ec)) fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) return "it is not a folder and cannot be made one";
-    const fs::path archive = fs::path(folder) / kArchiveFileName;
-    if (fs::exists(archive, ec) && !fs::is_regular_file(archive, ec)) {
-        return std::string("\"") + kArchiveFileName + "\" in it is not a file";
-    }
-    const fs::path probe = fs::path(folder) / ".quindar-write-probe";
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
-    const bool written = file != nullptr && std::fputc('1', file) != EOF;
-    if (file != nullptr && std::fclose(file) != 0) return "files cannot be written in it";
-    fs::remove(probe, ec);
-    if (!written) return "files cannot be written in it";
-    return {};
-}
-
-bool GameDatabase::replaceWithCompleteFile(const std::string& temporary, const std::string& destination,
-                                           std::string& problem, bool durable) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    if (durable && !files->syncToDisk(temporary)) {
-        problem = "the copy " + temporary + " did not reach the disk";
-        return false;
-    }
-    if (!files->renameFile(temporary, destination)) {
-        problem = "the copy " + temporary + " cannot be renamed " + destination;
-        return false;
-    }
-    // The rename itself reaches the disk with the folder's entries; done either way.
-    if (durable) files->syncToDisk(folderOf(destination));
-    return true;
-}
-
-bool GameDatabase::copyFileWhole(const std::string& source, const std::string& destination, std::string& problem,
-                                 bool putInPlace, bool durable) {
-    s2d::FileUtils* files = s2d::FileUtils::getInstance();
-    const s2d::Data data = files->getDataFromFile(source);
-    if (data.empty()) {
-        problem = (source.empty() ? std::string("the packaged file") : source) + " cannot be read";
-        return false;
-    }
-    const std::string temporary = putInPlace ? destination + kTemporarySuffix : destination;
-    errno = 0;
-    const bool written = files->writeDataToFile(data, temporary);
-    const int error = errno;
-    if (!written || files->getFileSize(temporary) != static_cast<long long>(data.size())) {
-        problem = temporary + " cannot be written" + (error != 0 ? std::string(": ") + std::strerror(error) : "");
-        files->removeFile(temporary);
-        return false;
-    }
-    if (putInPlace && !replaceWithCompleteFile(temporary, destination, problem, durable)) {
-        files->removeFile(temporary);
-        return false;
-    }
-    return true;
-}
-
-bool GameDatabase::copyDatabase(const char* source, const char* destination) {
-    std::string problem;
-    if (copyFileWhole(source, destination, problem, true, false)) return true;
+bool GameDatabase::copyDatabase(const char* source, const char* destination, std::string& problem) {
+    // Made again whenever the package changes, and compared at every start: it needs no flush.
+    if (ArchiveFile::copyFileWhole(source, destination, problem, true, false)) return true;
     s2d::log("Copy database failed: %s (%s)", destination, problem.c_str());
     return false;
 }
@@ -722,7 +386,7 @@ void GameDatabase::rollbackArchiveScope() {
 }
 
 void GameDatabase::setArchiveBusyTimeoutMs(int milliseconds) {
-    s_busyTimeoutMs = milliseconds;
+    ArchiveFile::setBusyTimeoutMs(milliseconds);
     if (instance_ && instance_->gameA_ != nullptr) sqlite3_busy_timeout(instance_->gameA_, milliseconds);
 }
 

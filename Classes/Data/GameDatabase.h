@@ -9,21 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "Data/ArchiveFile.h"
 #include "Data/GameDataRecords.h"
-#include "s2d/Ref.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
-class ArchiveBackup;
 class ColumnReader;
-namespace s2d {
-class Scheduler;
-}
 
-// Owns the two encrypted SQLite connections: the game data "gameplay" (read only, recopied from
-// the package at every start) and the player's archive "gameA" (copied from the package template
-// only when none exists). The archive is one row (id 1) of table "T_GameSave" with one text
-// column per key.
+// Owns the two encrypted SQLite connections: the game data "gameplay" (read only, copied from the
+// package whenever the copy differs) and the player's archive "gameA" (whose file's life is
+// ArchiveFile's). The archive is one row (id 1) of table "T_GameSave" with one text column per key.
 class GameDatabase {
 public:
     // One animation set of battle units ("T_SoldierAnimations"). Each range is
@@ -51,35 +46,23 @@ public:
 
     // Stores the key: the pieces joined fifth, second, fourth, third, first.
     void setW(std::string first, std::string second, std::string third, std::string fourth, std::string fifth);
-    // Opens both files. Only an archive SQLite reads as not a database or as corrupt (or whose
-    // "PRAGMA quick_check" lists faults, or cut to nothing) counts as damaged: the archive starts
-    // again from whichever readable copy holds the most play (the damaged file itself, then
-    // "gameA.bak", then the template), made whole beside it first; the damaged file is then kept
-    // as "gameA.damaged-<date>". Any other failure (disk full, I/O error, a lock, a refused open)
-    // leaves every file as it is and archiveProblem() set: reads give defaults, writes fail.
+    // Opens the archive (see ArchiveFile: damage, restore, what stops the open), then the game
+    // data: copied from the package only when the copy is not byte for byte the same (through a
+    // temporary name), opened read only and its schema read.
     void loadDatabase();
     // Empty when the archive is open and writable; else the file and why.
     const std::string& archiveProblem() const { return archiveProblem_; }
-    // Copies the archive through SQLite's online backup to "gameA.bak" at once (a temporary name
-    // first, then renamed), taking over a copy under way; not while an archive scope is open.
-    // False, logged, when it failed.
+    // Empty when the game data is open and reads; else the file and why. Loaders then give nothing.
+    const std::string& gamePlayProblem() const { return gamePlayProblem_; }
+    // Copies the archive to "gameA.bak" at once (ArchiveFile::backUpNow); not while an archive
+    // scope is open. False, logged, when it failed.
     bool backupArchive();
-    // Starts the same copy without holding up a frame: it advances kBackupPagesPerFrame pages a
-    // frame on the director's scheduler, between archive scopes, and replaces "gameA.bak" once
-    // whole (see ArchiveBackup). A copy already under way goes on. False, logged, when it cannot
-    // start.
+    // Starts the same copy a few pages a frame (ArchiveFile::startBackup).
     bool startArchiveBackup();
-    bool isArchiveBackupUnderway() const { return backup_ != nullptr; }
-    static constexpr int kBackupPagesPerFrame = 8;
-    static constexpr const char* kBackupSuffix = ".bak";
-    // Every copy is written under the destination's name with this suffix, then renamed.
-    static constexpr const char* kTemporarySuffix = ".tmp";
-    // Why the folder cannot hold the archive (made when missing), or empty when it can.
-    static std::string checkDataFolder(const std::string& folder);
+    bool isArchiveBackupUnderway() const;
     // Copies a packaged file byte for byte through a temporary file that replaces the destination
-    // only once complete, so a failed copy never leaves a truncated database. For the game data,
-    // copied afresh at every start: unlike the archive's copies it waits for no disk flush.
-    bool copyDatabase(const char* source, const char* destination);
+    // only once complete, so a failed copy never leaves a truncated database; false, with why.
+    bool copyDatabase(const char* source, const char* destination, std::string& problem);
 
     // Archive table.
     void initGameSaveTable();
@@ -106,7 +89,7 @@ public:
     int archiveRollbackCount() const { return rollbackCount_; }
 
     // How long a statement waits for another connection's lock before it fails.
-    static constexpr int kArchiveBusyTimeoutMs = 2000;
+    static constexpr int kArchiveBusyTimeoutMs = ArchiveFile::kBusyTimeoutMs;
     // Test switches: the busy time-out of connections opened afterwards (and the open one);
     // writes inside a scope executed one by one at once instead of coalesced (same result,
     // more statements); a hook that makes any archive statement it returns true for fail with
@@ -202,37 +185,8 @@ private:
     template <class Record>
     std::vector<Record> loadDefTable(const char* operation, int line, const char* table);
 
-    // What opening a file showed: sound; damaged (see loadDatabase); or unreadable for now,
-    // which says nothing about the file.
-    enum class FileHealth { Sound, Damaged, Unreadable };
-    // Row 1 of the archive table, column by column (NULL as nothing).
-    using ArchiveRow = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-    void openArchive(const std::string& archivePath);
-    void failArchiveOpen(const std::string& archivePath, const std::string& problem);
-    // A keyed connection with the busy time-out; null, with the reason, when the open failed.
-    sqlite3* openKeyed(const std::string& path, std::string& problem, int flags = kOpenReadWriteCreate) const;
-    static sqlite3* openWithKeySpec(const std::string& path, const std::string& keySpec, std::string& problem,
-                                    int flags = kOpenReadWriteCreate);
-    static constexpr int kOpenReadWriteCreate = 0x06;  // SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-    static FileHealth checkHealth(sqlite3* db, std::string& problem);
-    static std::optional<ArchiveRow> readArchiveRow(sqlite3* db, std::string& problem);
-    static long long playSecondsOf(const ArchiveRow& row);
-    // Replaces the damaged archive; false, with why, when every file was left as it was.
-    bool restoreArchive(const std::string& archivePath, std::string& problem);
-    // A sound archive at `path` from the template (when packaged) holding the row's values.
-    bool rebuildArchive(const std::string& path, const ArchiveRow& row, std::string& problem);
-    // The name it is kept under; empty when it could not be moved.
-    std::string moveDamagedArchiveAside(const std::string& archivePath, const std::string& problem);
-    // The one way a copy takes a file's place: its bytes on the disk, the rename, the folder's
-    // entries on the disk. A crash or a full disk leaves the old file or the new, never a part.
-    // Without `durable` the flushes are skipped: a copy made again at every start needs none.
-    static bool replaceWithCompleteFile(const std::string& temporary, const std::string& destination,
-                                        std::string& problem, bool durable = true);
-    // Copies the bytes; with `putInPlace` through a temporary name and replaceWithCompleteFile,
-    // else straight to `destination` (itself a temporary name).
-    static bool copyFileWhole(const std::string& source, const std::string& destination, std::string& problem,
-                              bool putInPlace = true, bool durable = true);
+    void openArchive(const std::string& folder);
+    void loadGamePlay(const std::string& gamePlayPath);
 
     void loadArchiveColumns();
     // One archive statement with the fault hook applied; SQLite's result code.
@@ -248,16 +202,15 @@ private:
     sqlite3_stmt* archiveStatement(const std::string& sql, int& result);
     void finalizeArchiveStatements();
     bool flushPendingWrites();
-    // One slice of the copy under way; the copy is let go once done or failed.
-    void continueArchiveBackup();
-    void endArchiveBackup();
     // Ends the open SQL transaction, if any, and forgets what the scope held.
     void rollbackArchiveScope();
 
     sqlite3* gamePlay_ = nullptr;
     sqlite3* gameA_ = nullptr;
     std::string key_;
+    std::unique_ptr<ArchiveFile> archive_;
     std::string archiveProblem_;
+    std::string gamePlayProblem_;
     // Columns "T_GameSave" is known to hold, so a write skips the add-column statement once
     // the column exists; a missed entry only costs that statement's expected failure.
     std::unordered_set<std::string> archiveColumns_;
@@ -277,9 +230,6 @@ private:
     bool scopeBegun_ = false;
     int rollbackCount_ = 0;
     std::vector<MinisterData> ministerDatas_;
-    // The backup under way (its creator's reference) and the scheduler running its slices.
-    ArchiveBackup* backup_ = nullptr;
-    s2d::RefPtr<s2d::Scheduler> backupScheduler_;
 
     static std::unique_ptr<GameDatabase> instance_;
 };

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Data/DatabaseFixture.h"
 #include "Data/DerivedKeyCache.h"
+#include "Data/FaultVfs.h"
 #include "Data/GameDatabase.h"
 #include "s2d/Log.h"
 
@@ -49,17 +51,46 @@ protected:
     const std::string passphrase_ = DatabaseFixture::testKey();
 };
 
+// A salt the disk fails to give is no reason for a fresh one: keyed with it a sound file would
+// read as one that is not a database.
+TEST_F(DerivedKeyCacheTest, ASaltThatCannotBeReadGivesNoKeyWhileAMissingFileGetsAFreshSalt) {
+    const fs::path file = fixture_.writableDir() / "salted";
+    ASSERT_TRUE(DatabaseFixture::writeEncryptedDatabase(file, "CREATE TABLE t(a)", passphrase_));
+    const fs::path missing = fixture_.writableDir() / "missing";
+    const std::string salt = DatabaseFixture::firstBytes(file, DerivedKeyCache::kSaltLength);
+    const auto saltOf = [](const std::string& spec) { return spec.substr(2 + 2 * DerivedKeyCache::kKeyLength, 32); };
+    {
+        FaultVfs vfs;
+        vfs.setFault(FaultVfs::Fault::IoError);
+        EXPECT_FALSE(DerivedKeyCache::keySpecForFile(file.string(), passphrase_).has_value());
+        EXPECT_FALSE(DerivedKeyCache::keySpecForCopyOf(file.string(), passphrase_).has_value());
+        const std::optional<std::string> fresh = DerivedKeyCache::keySpecForFile(missing.string(), passphrase_);
+        ASSERT_TRUE(fresh.has_value());
+        EXPECT_EQ(fresh->size(), 3 + 2 * (DerivedKeyCache::kKeyLength + DerivedKeyCache::kSaltLength));
+    }
+    // The disk serving again, the file's own salt is read.
+    const std::optional<std::string> copy = DerivedKeyCache::keySpecForCopyOf(file.string(), passphrase_);
+    ASSERT_TRUE(copy.has_value());
+    std::string hex;
+    for (const char c : salt) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+        hex += digits;
+    }
+    EXPECT_EQ(saltOf(*copy), hex);
+}
+
 // The raw key and the passphrase must be interchangeable, or the game could not read its own
 // archive (nor the packaged files the data tool writes with the passphrase).
 TEST_F(DerivedKeyCacheTest, RawKeysOpenWhatThePassphraseWroteAndTheOtherWayRound) {
     const fs::path byPassphrase = fixture_.writableDir() / "byPassphrase";
     ASSERT_TRUE(DatabaseFixture::writeEncryptedDatabase(byPassphrase, "CREATE TABLE t(a); INSERT INTO t VALUES ('one')",
                                                         passphrase_));
-    const std::string spec = DerivedKeyCache::keySpecForFile(byPassphrase.string(), passphrase_);
+    const std::string spec = DerivedKeyCache::keySpecForFile(byPassphrase.string(), passphrase_).value();
     EXPECT_EQ(readOne(byPassphrase, spec, "select a from t"), "one");
 
     const fs::path byRawKey = fixture_.writableDir() / "byRawKey";
-    ASSERT_EQ(execKeyed(byRawKey, DerivedKeyCache::keySpecForFile(byRawKey.string(), passphrase_),
+    ASSERT_EQ(execKeyed(byRawKey, DerivedKeyCache::keySpecForFile(byRawKey.string(), passphrase_).value(),
                         "CREATE TABLE t(a); INSERT INTO t VALUES ('two')"),
               SQLITE_OK);
     EXPECT_EQ(readOne(byRawKey, passphrase_, "select a from t"), "two");
@@ -67,7 +98,7 @@ TEST_F(DerivedKeyCacheTest, RawKeysOpenWhatThePassphraseWroteAndTheOtherWayRound
 
     // A copy keyed for its source shares the source's salt and opens with the passphrase too.
     const fs::path copy = fixture_.writableDir() / "copy";
-    ASSERT_EQ(execKeyed(copy, DerivedKeyCache::keySpecForCopyOf(byPassphrase.string(), passphrase_),
+    ASSERT_EQ(execKeyed(copy, DerivedKeyCache::keySpecForCopyOf(byPassphrase.string(), passphrase_).value(),
                         "CREATE TABLE t(a); INSERT INTO t VALUES ('three')"),
               SQLITE_OK);
     EXPECT_EQ(DatabaseFixture::firstBytes(copy, DerivedKeyCache::kSaltLength), DatabaseFixture::firstBytes(byPassphrase, DerivedKeyCache::kSaltLength));
@@ -95,7 +126,7 @@ TEST_F(DerivedKeyCacheTest, NoKeyTextReachesTheLog) {
     fixture_.start();
     GameDatabase::getInstance()->setGameAValueForKey("kCoins", "5");
     GameDatabase::getInstance()->backupArchive();
-    const std::string spec = DerivedKeyCache::keySpecForFile(fixture_.writablePath() + "gameA", passphrase_);
+    const std::string spec = DerivedKeyCache::keySpecForFile(fixture_.writablePath() + "gameA", passphrase_).value();
     EXPECT_FALSE(log.sink().containsSubstring(spec.substr(2, 16)));
     EXPECT_FALSE(log.sink().containsSubstring(passphrase_));
 }

@@ -7,6 +7,8 @@
 namespace {
 
 std::atomic<FaultVfs::Fault> s_fault{FaultVfs::Fault::None};
+std::atomic<long long> s_reads{0};
+std::atomic<long long> s_failingRead{0};
 sqlite3_vfs* s_base = nullptr;
 sqlite3_vfs s_vfs;
 
@@ -23,7 +25,7 @@ sqlite3_file* baseOf(sqlite3_file* file) { return fileOf(file)->base(); }
 
 int xClose(sqlite3_file* f) { return baseOf(f)->pMethods->xClose(baseOf(f)); }
 int xRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-    if (ioError()) return SQLITE_IOERR_READ;
+    if (ioError() || ++s_reads == s_failingRead) return SQLITE_IOERR_READ;
     return baseOf(f)->pMethods->xRead(baseOf(f), buffer, amount, offset);
 }
 int xWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -90,6 +92,7 @@ FaultVfs::FaultVfs() {
     s_vfs.szOsFile = static_cast<int>(sizeof(File)) + s_base->szOsFile;
     s_vfs.xOpen = xOpen;
     s_fault = Fault::None;
+    s_failingRead = 0;
     sqlite3_vfs_register(&s_vfs, 1);
 }
 
@@ -100,3 +103,10 @@ FaultVfs::~FaultVfs() {
 }
 
 void FaultVfs::setFault(Fault fault) { s_fault = fault; }
+
+void FaultVfs::failReadOnce(long long n) {
+    s_reads = 0;
+    s_failingRead = n;
+}
+
+long long FaultVfs::readsSince() const { return s_reads; }

@@ -17,4 +17,8 @@ public:
     FaultVfs& operator=(const FaultVfs&) = delete;
 
     void setFault(Fault fault);
+    // Fails the `n`th read from now (counted from 1, every file) once with an I/O error; 0 fails
+    // none. Each read counts, so a run without a fault tells how many reads a step makes.
+    void failReadOnce(long long n);
+    long long readsSince() const;
 };

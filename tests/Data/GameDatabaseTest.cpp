@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "Data/DatabaseFixture.h"
@@ -47,7 +50,7 @@ TEST(GameDatabaseStartTest, FirstStartWithoutTemplateCreatesEncryptedArchiveWith
     const fs::path archive = fixture.writableDir() / "gameA";
     ASSERT_TRUE(fs::exists(archive));
     EXPECT_NE(DatabaseFixture::firstBytes(archive, 16), std::string("SQLite format 3\0", 16));
-    EXPECT_TRUE(capture.sink().contains("Insert a default record success."));
+    EXPECT_TRUE(capture.sink().contains("No archive yet: a new one is made (no template is packaged)"));
     EXPECT_TRUE(capture.sink().contains("Android gameplay path: " + fixture.writablePath() + "gameplay"));
     EXPECT_FALSE(capture.sink().containsSubstring(DatabaseKey::key()));
 
@@ -86,13 +89,79 @@ TEST(GameDatabaseStartTest, TemplateWithRowOneIsCopiedOnceAndReadAsItIs) {
     EXPECT_EQ(countRows(fixture.writableDir() / "gameA", DatabaseFixture::testKey(), "T_GameSave"), 1);
 }
 
-TEST(GameDatabaseStartTest, MissingGamePlayGivesEmptyCopyAndLoggedFailures) {
+TEST(GameDatabaseStartTest, MissingGamePlayIsReportedWithItsFileAndLoadersGiveNothing) {
     DatabaseFixture fixture;
     fixture.start();
+    const std::string& problem = GameDatabase::getInstance()->gamePlayProblem();
+    EXPECT_EQ(problem.rfind(fixture.writablePath() + "gameplay: ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("the packaged file \"gameplay\" is missing"), std::string::npos) << problem;
     s2d::ScopedLogCapture capture;
     EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialCoins", "T_Assets", 1), "");
     EXPECT_TRUE(capture.sink().containsSubstring("Error in getValueForKeyFromGamePlay"));
-    EXPECT_EQ(fs::file_size(fixture.writableDir() / "gameplay"), 0u);
+    EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameplay"));
+    // The archive is not the game data's concern.
+    EXPECT_EQ(GameDatabase::getInstance()->archiveProblem(), "");
+}
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// The copy is made when it is missing or differs from the package in any byte, and only then;
+// never in part (the temporary name is gone either way).
+TEST(GameDataCopyTest, IsMadeOnlyWhenItDiffersFromThePackagedFile) {
+    DatabaseFixture fixture;
+    const auto package = [&](const char* coins) {
+        fixture.packageGamePlay(std::string("CREATE TABLE T_Assets (id INTEGER, InitialCoins TEXT); INSERT INTO T_Assets VALUES (1, '") +
+                                coins + "');");
+    };
+    const fs::path copy = fixture.writableDir() / "gameplay";
+    const fs::path packaged = fixture.packageDir() / "gameplay";
+    const auto coins = [] { return GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialCoins", "T_Assets", 1); };
+    package("100");
+
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        bool copied;
+        const char* coins;
+    };
+    const Step steps[] = {
+        {"first start", [] {}, true, "100"},
+        {"same package", [] {}, false, "100"},
+        {"a byte of the copy changed",
+         [&] {
+             std::string bytes = DatabaseFixture::firstBytes(copy, 1 << 20);
+             bytes[bytes.size() / 2] ^= 0x01;
+             std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         true, "100"},
+        {"a new package", [&] { package("250"); }, true, "250"},
+        {"the copy removed", [&] { fs::remove(copy); }, true, "250"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        const ino_t before = inodeOf(copy);
+        fixture.start();
+        EXPECT_EQ(GameDatabase::getInstance()->gamePlayProblem(), "");
+        EXPECT_EQ(inodeOf(copy) != before, step.copied);
+        EXPECT_EQ(coins(), step.coins);
+        GameDatabase::resetInstance();
+        EXPECT_EQ(DatabaseFixture::firstBytes(copy, 1 << 20), DatabaseFixture::firstBytes(packaged, 1 << 20));
+        EXPECT_FALSE(fs::exists(fixture.writableDir() / "gameplay.tmp"));
+    }
+}
+
+// A game-data file that is not the game data under the key is named, as a missing one is.
+TEST(GameDataCopyTest, APackagedFileThatIsNotADatabaseIsReportedWithItsFile) {
+    DatabaseFixture fixture;
+    std::ofstream(fixture.packageDir() / "gameplay", std::ios::binary) << std::string(4096, 'q');
+    fixture.start();
+    const std::string& problem = GameDatabase::getInstance()->gamePlayProblem();
+    EXPECT_EQ(problem.rfind(fixture.writablePath() + "gameplay: cannot be read: ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("is not a database (error 26)"), std::string::npos) << problem;
 }
 
 // Damage done to a closed archive file.
@@ -353,20 +422,20 @@ TEST(UnopenableArchiveTest, DataFolderThatIsAFileOrArchiveThatIsAFolderIsReporte
         EXPECT_FALSE(db->closeArchiveScope(true));
         EXPECT_FALSE(db->backupArchive());
         EXPECT_TRUE(log.sink().containsSubstring("Open GameA database failed: "));
-        EXPECT_NE(GameDatabase::checkDataFolder(fixture.writablePath()), "");
+        EXPECT_NE(ArchiveFile::checkDataFolder(fixture.writablePath()), "");
     }
 }
 
 TEST(DataFolderCheckTest, AMissingFolderIsMadeAndAWritableOneAccepted) {
     DatabaseFixture fixture;
     const fs::path nested = fixture.writableDir() / "a" / "b";
-    EXPECT_EQ(GameDatabase::checkDataFolder(nested.string()), "");
+    EXPECT_EQ(ArchiveFile::checkDataFolder(nested.string()), "");
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(fs::is_empty(nested));
     std::ofstream(fixture.writableDir() / "plain") << "x";
-    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain").string()),
+    EXPECT_EQ(ArchiveFile::checkDataFolder((fixture.writableDir() / "plain").string()),
               "it is not a folder and cannot be made one");
-    EXPECT_EQ(GameDatabase::checkDataFolder((fixture.writableDir() / "plain" / "under").string()),
+    EXPECT_EQ(ArchiveFile::checkDataFolder((fixture.writableDir() / "plain" / "under").string()),
               "it is not a folder and cannot be made one");
 }
 

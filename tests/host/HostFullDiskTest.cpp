@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -121,6 +122,43 @@ TEST(HostFullDiskTest, AFirstRunOnAFullDiskLeavesNoPartialArchive) {
     const HostRun::Result again = host.run({"--seconds", "5"});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_GE(playSecondsOf(again.output), 4) << again.output;
+}
+
+// Without its game data the game never plays: the copy that a full disk refuses stops the run
+// with code 1 and the file and cause, the archive keeps its save, and no part of a copy stays.
+TEST(HostFullDiskTest, AGameDataCopyOnAFullDiskStopsTheRunWithCodeOneNamingTheFileAndSavesNothing) {
+    HostRun host;
+    SmallFileSystem disk(host.dataDir(), 8 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const HostRun::Result first = host.run({"--seconds", "20"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const long long played = playSecondsOf(first.output);
+    const std::optional<std::string> coins = host.archiveValue("kCurrentCoins");
+    const std::optional<std::string> minister = host.archiveValue("kMinister_0_Level");
+    ASSERT_TRUE(coins.has_value());
+
+    const fs::path gamePlay = host.dataDir() / "gameplay";
+    fs::remove(gamePlay);
+    disk.fillLeaving(128 * 1024);
+    const HostRun::Result full = host.run({"--seconds", "10"});
+    EXPECT_EQ(full.exitCode, 1) << full.output;
+    EXPECT_NE(full.output.find("quindar: the game data cannot be used: " + gamePlay.string() +
+                               ": cannot be copied from the package: " + gamePlay.string() +
+                               ".tmp cannot be written: No space left on device"),
+              std::string::npos)
+        << full.output;
+    EXPECT_EQ(full.output.find("seconds run"), std::string::npos) << full.output;
+    EXPECT_EQ(full.output.find("Assert"), std::string::npos) << full.output;
+    EXPECT_EQ(host.archiveValue("kCurrentCoins"), coins);
+    EXPECT_EQ(host.archiveValue("kMinister_0_Level"), minister);
+    EXPECT_EQ(host.archiveValue("GameTimes"), std::to_string(played));
+    EXPECT_FALSE(fs::exists(gamePlay));
+    EXPECT_FALSE(fs::exists(host.dataDir() / "gameplay.tmp"));
+
+    disk.release();
+    const HostRun::Result again = host.run({"--seconds", "10"});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_GE(playSecondsOf(again.output), played + 8) << again.output;
 }
 
 }  // namespace
