@@ -10,8 +10,10 @@
 #include "Data/DerivedKeyCache.h"
 #include "Data/GameDatabase.h"
 #include "FuzzSupport.h"
+#include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/FileUtils.h"
+#include "s2d/Ref.h"
 
 namespace {
 
@@ -113,9 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(plain, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     encryptInto(plain, packageFolder() + GameDatabase::kGamePlayFileName);
+    // A new start: the archive manager keeps the database it was made with.
+    GameArchiveManager::destroyInstance();
     GameDatabase::resetInstance();
     readEveryTable(GameDatabase::getInstance());
     GamePlayData::resetInstance();
     GamePlayData::getInstance()->loadDataFromGamePlay();
+    s2d::AutoreleasePool::getInstance()->clear();
     return 0;
 }
