@@ -11,8 +11,6 @@ using K = ArchiveKey;
 using D = ArchiveDefault;
 
 constexpr ArchiveIdRange kNoId{};
-// Ids the game data numbers without a fixed bound (cities, battle kinds, achievement levels).
-constexpr ArchiveIdRange kAnyId{0, INT_MAX};
 constexpr ArchiveIdRange kStates{1, 13};
 constexpr ArchiveIdRange kMinisters{0, 27};
 constexpr ArchiveIdRange kPaidMinisters{24, 27};
@@ -33,10 +31,8 @@ constexpr ArchiveIdRange kPurchaseItems{0, 11};
 constexpr ArchiveIdRange kTeams{1, 12};
 constexpr ArchiveIdRange kReportSlots{0, 19};
 constexpr ArchiveIdRange kDefTypes{0, 3};
-// Cities whose defence levels the archive caches (the catalogue's ids lie well inside).
-constexpr ArchiveIdRange kDefCities{1, 255};
 
-// The sizes of the packaged game data that bound the stored values (ArchiveKeyRangeTest holds
+// The sizes of the packaged game data that bound the stored values (PackagedGameDataTest holds
 // the data to them).
 constexpr long long kStateCount = 13;
 constexpr long long kCityCount = 92;
@@ -60,6 +56,15 @@ constexpr long long kKowtowManualTiers = 3;
 constexpr long long kForceCount = 12;
 // The stage number once the last city's levels are all passed; stage numbers mark purchases.
 constexpr long long kLastStage = (kCityCount + 1) * kLevelsPerCity + kLevelsPerCity - 5;
+
+// Ids the game data numbers: every column of the row is one of these, so the row stays far
+// below SQLite's 2000 columns (ArchiveColumnsTest counts them).
+constexpr ArchiveIdRange kCities{1, static_cast<int>(kCityCount)};
+// The battle kinds of the elite levels (a duel, a timed battle, a defence).
+constexpr ArchiveIdRange kEliteBattleKinds{1, 3};
+constexpr ArchiveIdRange kAchievementLevelIds{1, static_cast<int>(kAchievementLevels)};
+// The clock keeps every minister's countdowns of a ruler skill in one list, stored in row 0.
+constexpr ArchiveIdRange kSkillTimeRows{0, 0};
 
 // Value ranges. Counts the game only raises step by step stay far below the int limits, so
 // that sums over them cannot overflow; times are seconds, a thousand years at most.
@@ -111,8 +116,8 @@ constexpr ArchiveKeyDef kKeys[] = {
 
     def(K::CurrentUnlockedStateID,        "kCurrentUnlockedStateID",        E::Int,   "1", kCached).within({1, kStateCount}),
     def(K::CurrentUnlockedCityID,         "kCurrentUnlocked_%d_CityID",     E::Int,   "1", kCached, kStates).within({1, kCityCount + 1}),
-    def(K::CurrentUnlockedLevelIndex,     "kCurrentUnlocked_%d_LevelIndex", E::Int,   "0", kRead, kAnyId).within({0, kLevelsPerCity}),
-    def(K::CurrentUnlockedEliteLevelIndex, "kCurrentUnlocked_%d_EliteLevelIndex", E::Int, "0", kRead, kAnyId).within({0, kEliteLevelsPerCity}),
+    def(K::CurrentUnlockedLevelIndex,     "kCurrentUnlocked_%d_LevelIndex", E::Int,   "0", kRead, kCities).within({0, kLevelsPerCity}),
+    def(K::CurrentUnlockedEliteLevelIndex, "kCurrentUnlocked_%d_EliteLevelIndex", E::Int, "0", kRead, kCities).within({0, kEliteLevelsPerCity}),
 
     def(K::SoldierLevelInfantry,          "kSoldierLevelInfantry",          E::Int,   "1", kCached).within({1, kSoldierLevels}),
     def(K::SoldierLevelArcher,            "kSoldierLevelArcher",            E::Int,   "1", kCached).within({1, kSoldierLevels}),
@@ -130,7 +135,7 @@ constexpr ArchiveKeyDef kKeys[] = {
 
     def(K::AchievementLevel,              "kAchievement_%d_type",           E::Int,   "1", kRead,   kAchievementKinds).within({1, kAchievementLevels}),
     def(K::AchievementData,               "kAchieveComplete_%d_type",       E::Big,   "0", kRead,   kAchievementKinds).within(kBalance),
-    def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAnyId).within(kMark),
+    def(K::GotAchievementReward,          "kGotAchievement_%d_type_%d_level", E::Flag, "0", kRead,  kAchievementKinds, kAchievementLevelIds).within(kMark),
     def(K::HaveAchieveOrActiveToGet,      "kIsHaveRewardToGet_%d",          E::Int,   "0", kCached, kRewardMarks).within(kMark),
     def(K::ActiveEventData,               "kActiveComplete_%d_type",        E::Big,   "0", kCached, kDailyTasks).within(kBalance),
     def(K::GotActiveEventReward,          "kGotActiveEvent_%d_type",        E::Int,   "0", kCached, kDailyTasks).within(kMark),
@@ -152,10 +157,10 @@ constexpr ArchiveKeyDef kKeys[] = {
     def(K::GeneralHasDebris,              "GeneralHasDebris_%d_type",       E::Int,   "0", kCached, kGenerals).within(kCount),
     def(K::GotDebrisCityID,               "GotDebrisCityID_%d_type",        E::IntList, "0", kRead, kGenerals).within(kCityList),
     def(K::HistorySquad,                  "HistorySquad_%d_Data",           E::Int,   "-1", kRead,  kLanes).within(kLaneGeneral),
-    def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kAnyId, kAnyId).within(kMark),
+    def(K::EliteFirstClear,               "City_%d_BattleType_%d",          E::Int,   "0", kRead,   kCities, kEliteBattleKinds).within(kMark),
 
-    def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills).within(kMinisterTimes),
-    def(K::MinistersSkillRemainTimes,     "MinisterID_%d_Skill_%d_ContinueRemainTimes", E::Int64List, "", kRead, kMinisters, kRulerSkills).within(kMinisterTimes),
+    def(K::MinistersCooldownRemainTimes,  "MinisterID_%d_SKILL_%d_RemainTimes", E::Int64List, "", kRead, kSkillTimeRows, kRulerSkills).within(kMinisterTimes),
+    def(K::MinistersSkillRemainTimes,     "MinisterID_%d_Skill_%d_ContinueRemainTimes", E::Int64List, "", kRead, kSkillTimeRows, kRulerSkills).within(kMinisterTimes),
     def(K::SodrunSkillCDTimes,            "sodrunSkill_%d_Type",            E::Int64, "1800", kCached, kRulerSkills).within(kSeconds),
     def(K::AddQuindarCoinsPercent,        "addQuindarCoinsPercent",         E::Real,  "0.000000", kCached).within(kFraction),
     def(K::QuindarCritPercent,            "quindarCritPercent",             E::Real,  "0.000000", kCached).within(kFraction),
@@ -199,7 +204,7 @@ constexpr ArchiveKeyDef kKeys[] = {
     def(K::CurrentTeamFightingCooldownTimes, "CurrentTeamFightingCooldownTimes", E::Int64List, "", kRead).within(kForceTimes),
     def(K::GrandData,                     "GrandData_%d_type",              E::Text,  kEmptyReport, kRead, kReportSlots),
 
-    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kCached, kDefCities, kDefTypes).within({1, kDefenceLevels}),
+    def(K::DefLevel,                      "KDef%d_%d",                      E::Int,   "1", kCached, kCities, kDefTypes).within({1, kDefenceLevels}),
 };
 // clang-format on
 
@@ -212,14 +217,16 @@ constexpr bool keysInEnumOrder() {
 }
 static_assert(keysInEnumOrder(), "the key definitions follow the ArchiveKey order");
 
-// A cache is sized from its ranges, so a cached key never has an open range.
-constexpr bool cachedKeysBounded() {
-    for (const ArchiveKeyDef& key : kKeys) {
-        if (key.cached && (key.ids.last == INT_MAX || key.subIds.last == INT_MAX)) return false;
-    }
-    return true;
+// Every key of every id is a column of the one archive row, and the id column besides.
+constexpr int countColumns() {
+    int columns = 1;
+    for (const ArchiveKeyDef& key : kKeys) columns += key.slotCount();
+    return columns;
 }
-static_assert(cachedKeysBounded(), "cached keys have bounded id ranges");
+// SQLite refuses a table of more than 2000 columns: a save needing one more would fail at every
+// try, so the ranges keep well below it.
+constexpr int kMostColumns = 1500;
+static_assert(countColumns() <= kMostColumns, "the archive row keeps well below SQLite's column limit");
 
 // Every key but a text has the range its reads are held to.
 constexpr bool numbersBounded() {
@@ -263,6 +270,8 @@ bool matchPattern(const char* pattern, const std::string& name, int ids[2]) {
 }  // namespace
 
 const ArchiveKeyDef& ArchiveKeyTable::get(ArchiveKey key) { return kKeys[static_cast<int>(key)]; }
+
+int ArchiveKeyTable::columnCount() { return countColumns(); }
 
 std::optional<std::string> ArchiveKeyTable::keyName(ArchiveKey key, int id, int subId) {
     const ArchiveKeyDef& def = get(key);

@@ -171,6 +171,8 @@ struct ArchiveKeyRef {
 class ArchiveKeyTable {
 public:
     static const ArchiveKeyDef& get(ArchiveKey key);
+    // The columns the row can have: every key at every id of its ranges, and the row's id.
+    static int columnCount();
 
     // The column name for the ids; nothing (and a log line) when an id is outside its range,
     // so a negative or unknown id never reaches the table.

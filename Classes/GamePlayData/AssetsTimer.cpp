@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Common/DateHelper.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsCoin.h"
@@ -150,8 +151,10 @@ void AssetsTimer::doMinisterWuHuangWanSuiCooldown(int index) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     tenFoldCooldowns_[static_cast<size_t>(index)] = archive->getSodrunSkillCDTimes(WuHuangWanSui);
     tenFoldActive_[static_cast<size_t>(index)] = kTenFoldActiveSeconds;
+    ArchiveTransaction scope;  // the cooldown is never kept without the active time
     archive->setMinistersCooldownRemainTimes(0, WuHuangWanSui, tenFoldCooldowns_);
     archive->setMinistersSkillRemainTimes(0, WuHuangWanSui, tenFoldActive_);
+    scope.commit();
 }
 
 void AssetsTimer::doMinisterYuZhiWeiLaiCooldown(int index) {
@@ -168,8 +171,10 @@ void AssetsTimer::doMinisterZhongQinZhuWoCooldown(int index) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     minuteCooldowns_[static_cast<size_t>(index)] = archive->getSodrunSkillCDTimes(ZhongQinZhuWo);
     minuteActive_[static_cast<size_t>(index)] = kMinutePerTapActiveSeconds;
+    ArchiveTransaction scope;
     archive->setMinistersCooldownRemainTimes(0, ZhongQinZhuWo, minuteCooldowns_);
     archive->setMinistersSkillRemainTimes(0, ZhongQinZhuWo, minuteActive_);
+    scope.commit();
 }
 
 void AssetsTimer::updateMinisterWuHuangWanSuiCooldownTimes(long long dt) {
@@ -240,9 +245,11 @@ void AssetsTimer::updatePreferentialTimes(long long dt) {
 
 void AssetsTimer::doPreferentialCooldown() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
-    archive->setIsPreferential(false);
     offerRemaining_ = kOfferSeconds;
+    ArchiveTransaction scope;  // a new offer: its flag and its countdown together
+    archive->setIsPreferential(false);
     archive->setPreferentialCDTimes(offerRemaining_);
+    scope.commit();
 }
 
 void AssetsTimer::resetPreferentialCooldown() {

@@ -1,7 +1,9 @@
 #include "GamePlayData/CourtManager.h"
 
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
+#include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 
 namespace {
@@ -27,10 +29,15 @@ CourtManager::CourtManager() {
     step_ = archive->getCurrentCourtStep();
 }
 
+// The level and the ruler's kowtow level are stored in one commit (or in the caller's scope).
 void CourtManager::addTotalCourtLevel(int d) {
     level_ += d;
-    GameArchiveManager::getInstance()->setCurrentCourtLevel(level_);
-    AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+    {
+        ArchiveTransaction scope;
+        GameArchiveManager::getInstance()->setCurrentCourtLevel(level_);
+        AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+        if (!scope.commit()) s2d::log("CourtManager: court level %d was not stored", level_);
+    }
     messageAllCourtLevelNumberObservers();
 }
 
@@ -44,10 +51,14 @@ void CourtManager::setCurrentCourtStep(int s) {
 void CourtManager::resetCourt(int level, int step) {
     level_ = level;
     step_ = step;
-    GameArchiveManager* archive = GameArchiveManager::getInstance();
-    archive->setCurrentCourtLevel(level_);
-    archive->setCurrentCourtStep(step_);
-    AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+    {
+        ArchiveTransaction scope;
+        GameArchiveManager* archive = GameArchiveManager::getInstance();
+        archive->setCurrentCourtLevel(level_);
+        archive->setCurrentCourtStep(step_);
+        AssetsCoin::getInstance()->setCurrentKowtowCoinLevel(level_);
+        if (!scope.commit()) s2d::log("CourtManager: court level %d, step %d were not stored", level_, step_);
+    }
     messageAllCourtLevelNumberObservers();
     messageAllCourtStepNumberObservers();
 }

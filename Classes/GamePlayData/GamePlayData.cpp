@@ -8,6 +8,7 @@
 #include "Common/JsonText.h"
 #include "Data/GameDatabase.h"
 #include "GamePlayData/AssetsCoin.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GeneralData/GeneralDataHelper.h"
 #include "MainScreen/HaremManager.h"
@@ -440,6 +441,9 @@ TeamType GamePlayData::getInitTeamTypeForCity(int city) const {
 
 std::vector<int> GamePlayData::getInitHistoryPlayerTeamInfo(TeamType team) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
+    // A city's fragments, its mark and the held list together: fragments counted without the
+    // mark would be counted again.
+    ArchiveTransaction scope;
     std::vector<int> cities;
     if (team == eTeamType_Player) {
         const int state = archive->getCurrentUnlockedStateID();
@@ -461,6 +465,7 @@ std::vector<int> GamePlayData::getInitHistoryPlayerTeamInfo(TeamType team) {
         }
     }
     if (!cities.empty()) archive->setTeamOccupiedCities(team, cities);
+    scope.commit();
     return cities;
 }
 

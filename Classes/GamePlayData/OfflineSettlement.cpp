@@ -11,6 +11,7 @@
 #include "Common/GameSettings.h"
 #include "Common/HttpReplyLog.h"
 #include "Common/JsonText.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -105,7 +106,15 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
     applyServerTime(server);
 }
 
+// One commit: offline coins banked without the new background moment would be banked again at
+// the next start.
 void OfflineSettlement::applyServerTime(long long server) {
+    ArchiveTransaction scope;
+    settle(server);
+    if (!scope.commit()) s2d::log("OfflineSettlement: the settlement was not stored; the next start settles again");
+}
+
+void OfflineSettlement::settle(long long server) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     AssetsTimer* timer = AssetsTimer::getInstance();
     const long long now = nowSeconds();

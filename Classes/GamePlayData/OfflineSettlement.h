@@ -29,4 +29,7 @@ public:
     // Whether the background step may store the moment: once the first reply has taught the
     // difference, so play time after a failed request is never credited again as time away.
     static bool backgroundMomentIsKept();
+
+private:
+    static void settle(long long server);
 };

@@ -8,6 +8,7 @@
 #include "Common/ShieldLayer.h"
 #include "Common/TextFormatter.h"
 #include "Extension/MarqueeLabel/MarqueeLabel.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/AssetsDiamond.h"
@@ -326,12 +327,14 @@ void GeneralUpgradeItem::onEnter() {
 void GeneralUpgradeItem::upgradeUpgInfo() {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     auto bought = [archive](int id) { return archive->isGeneralBuy(generalOf(id)) != 0; };
+    ArchiveTransaction marks;
     if (archive->hasBoughtPackage(bag(kGiftBagFiveTigers)) == 0 && bought(20) && bought(17) && bought(15)) {
         archive->setBoughtPackage(bag(kGiftBagFiveTigers), 1);
     }
     if (archive->hasBoughtPackage(bag(kGiftBagSouthernPair)) == 0 && bought(9) && bought(8)) {
         archive->setBoughtPackage(bag(kGiftBagSouthernPair), 1);
     }
+    marks.commit();
 
     const int level = archive->getGeneralLevel(general_);
     levelValue_->setString(TextFormatter::format("%d", level));

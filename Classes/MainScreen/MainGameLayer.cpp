@@ -1038,9 +1038,21 @@ void MainGameLayer::onAssetsPrestigeNumberUpdated(BigInteger) {
         setCourtProgress(progress, need, 100);
         return;
     }
+    raiseCourtLevel();
+    if (courtLevelDigits_ != nullptr) courtLevelDigits_->setNumber(std::to_string(court->getCurrentCourtLevel()));
+}
+
+// The new baseline, the level with its kowtow coins and the prestige that earned them are one
+// commit: stored apart, a kill after the baseline kept the progress spent and lost the level.
+void MainGameLayer::raiseCourtLevel() {
+    CourtManager* court = CourtManager::getInstance();
+    const int level = court->getCurrentCourtLevel();
+    LedgerTransaction step;
     GameArchiveManager::getInstance()->setLastCourtExperienceData(AssetsPrestige::getInstance()->getCurrentPrestigeNumber());
     court->addTotalCourtLevel(1);
-    if (courtLevelDigits_ != nullptr) courtLevelDigits_->setNumber(std::to_string(court->getCurrentCourtLevel()));
+    if (step.commit()) return;
+    s2d::log("MainGameLayer: the court level was not stored; it stays at %d", level);
+    court->resetCourt(level, court->getCurrentCourtStep());
 }
 
 void MainGameLayer::onCourtLevelChanged(int level) {

@@ -221,6 +221,7 @@ private:
     void setCourtProgress(const BigInteger& progress, const BigInteger& need, float percent);
     void showCourtRatio(BigInteger progress, const BigInteger& need);
     BigInteger courtProgressNow();
+    void raiseCourtLevel();
     void initialCourtRule();
 
     bool firstEntry_ = true;

@@ -10,6 +10,7 @@
 #include "Common/ShieldLayer.h"
 #include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/LedgerTransaction.h"
 #include "GamePlayData/AssetsCoin.h"
 #include "GamePlayData/AssetsDiamond.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -547,10 +548,14 @@ void MinisterUpgItem::toggleSkillButton(s2d::Ref* sender) {
         countdownLabels_[0]->setVisible(true);
         enableSodrunSkillButton(false);
     } else if (type == 1) {
+        // The cooldown and the coins it gives in one commit: a cooldown stored alone spends the
+        // skill without its coins.
+        LedgerTransaction step;
         timer->doMinisterYuZhiWeiLaiCooldown(kRulerIndex);
         AssetsCoin* coins = AssetsCoin::getInstance();
         const BigInteger gain = coins->getCoinYieldSpeed() * BigInteger(kInstantMinutes);
         coins->setCurrentCoinNumber(coins->getCurrentCoinNumber() + gain);
+        if (!step.commit()) return;
         scenes->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox,
                                           TextFormatter::format("恭喜获得%s铜钱", ConvertStringByUnit(gain)), "提示", false);
         countdownLabels_[1]->setVisible(true);

@@ -171,13 +171,16 @@ void UpgradeCourtLayer::toggleUpButton(s2d::Ref*) {
         return;
     }
 
-    // The archive takes the new step, level and progress baseline together with the price.
+    // The archive takes the new step, level (with the ruler's kowtow level) and progress
+    // baseline together with the price and the prestige the baseline was taken from.
     const int level = court->getCurrentCourtLevel() + 1;
     const BigInteger prestige = AssetsPrestige::getInstance()->getCurrentPrestigeNumber();
     const auto goods = [archive, step, level, prestige] {
         archive->setCurrentCourtStep(step + 1);
         archive->setCurrentCourtLevel(level);
+        archive->setMinisterLevel(0, level);
         archive->setLastCourtExperienceData(prestige);
+        archive->setCurrentPrestige(prestige);
     };
     if (affordable) {
         if (!PaidStep::pay(PaidStep::Currency::Coins, price, goods)) return;

@@ -1,14 +1,18 @@
 #include "Map/TerritoryMap.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "GamePlayData/GamePlayData.h"
 #include "s2d/FileUtils.h"
 #include "s2d/Image.h"
 #include "s2d/Log.h"
+#include "s2d/Ref.h"
 #include "s2d/Sprite.h"
 #include "s2d/Texture2D.h"
 
 namespace {
-constexpr int kBytesPerPixel = 4;
+constexpr size_t kBytesPerPixel = 4;
 }  // namespace
 
 TerritoryMap* TerritoryMap::create() { return s2d::create<TerritoryMap>(); }
@@ -18,25 +22,23 @@ bool TerritoryMap::init() {
     return initLayout();
 }
 
-TerritoryMap::~TerritoryMap() {
-    if (source_ != nullptr) source_->release();
-}
-
+// The decoded picture is indexed, then handed to the texture whole: the layer never holds it
+// twice.
 bool TerritoryMap::initLayout() {
     const std::string path = s2d::FileUtils::getInstance()->fullPathForFilename(kPictureFile);
-    auto* image = new s2d::Image();
-    if (path.empty() || !image->initWithImageFile(path) || !image->hasPixels()) {
+    s2d::RefPtr<s2d::Image> picture(new s2d::Image());
+    picture->release();  // the RefPtr holds the only reference
+    if (path.empty() || !picture->initWithImageFile(path) || !picture->hasPixels()) {
         s2d::log("TerritoryMap: the territory picture %s is missing or cannot be decoded", kPictureFile);
-        image->release();
         return false;
     }
-    source_ = image;
-    indexPixels();
+    indexPixels(*picture);
 
+    const int width = picture->getWidth();
+    const int height = picture->getHeight();
     auto* texture = new s2d::Texture2D();
-    texture->initWithData(source_->getData(), source_->getDataLen(), s2d::Texture2D::PixelFormat::RGBA8888,
-                          source_->getWidth(), source_->getHeight(),
-                          s2d::Size(static_cast<float>(source_->getWidth()), static_cast<float>(source_->getHeight())));
+    texture->initWithPixels(picture->takePixels(), width, height,
+                            s2d::Size(static_cast<float>(width), static_cast<float>(height)));
     colourSprite_ = s2d::Sprite::createWithTexture(texture);
     texture->release();
     colourSprite_->setAnchorPoint(s2d::Vec2::ZERO);
@@ -47,26 +49,45 @@ bool TerritoryMap::initLayout() {
     return true;
 }
 
-// Rows are walked from the last stored (the bottom of the picture) up; neighbouring pixels
-// mostly share a colour, so the last answer is kept.
-void TerritoryMap::indexPixels() {
-    const int width = source_->getWidth();
-    const int height = source_->getHeight();
-    const unsigned char* bytes = source_->getData();
+// Neighbouring pixels mostly share a colour, so the last answer is kept.
+void TerritoryMap::indexPixels(const s2d::Image& picture) {
+    const unsigned char* bytes = picture.getData();
+    const size_t pixels = picture.getDataLen() / kBytesPerPixel;
+    cityOfPixel_.assign(pixels, 0);
     long long lastKey = -1;
-    int lastCity = -1;
-    for (int i = 0; i < height; ++i) {
-        for (int j = 0; j < width; ++j) {
-            const unsigned int offset = static_cast<unsigned int>(((height - i - 1) * width + j) * kBytesPerPixel);
-            if (bytes[offset + 3] == 0) continue;
-            const long long key = (static_cast<long long>(bytes[offset]) << 16) | (bytes[offset + 1] << 8) | bytes[offset + 2];
-            if (key != lastKey) {
-                lastKey = key;
-                lastCity = queryCityID(s2d::Color3B(bytes[offset], bytes[offset + 1], bytes[offset + 2]));
+    uint8_t lastMark = 0;
+    for (size_t p = 0; p < pixels; ++p) {
+        const unsigned char* rgba = bytes + p * kBytesPerPixel;
+        if (rgba[3] == 0) continue;
+        const long long key = (static_cast<long long>(rgba[0]) << 16) | (rgba[1] << 8) | rgba[2];
+        if (key != lastKey) {
+            lastKey = key;
+            lastMark = 0;
+            const int city = queryCityID(s2d::Color3B(rgba[0], rgba[1], rgba[2]));
+            const auto known = markOfCity_.find(city);
+            if (known != markOfCity_.end()) {
+                lastMark = known->second;
+            } else if (city >= 0 && cities_.size() < kMostCities) {
+                cities_.push_back(city);
+                lastMark = static_cast<uint8_t>(cities_.size());
+                markOfCity_[city] = lastMark;
+            } else if (city >= 0) {
+                s2d::log("TerritoryMap: more than %zu cities; city %d gets no land", kMostCities, city);
+                markOfCity_[city] = 0;
             }
-            if (lastCity >= 0) pixels_[lastCity].push_back(offset);
         }
+        cityOfPixel_[p] = lastMark;
     }
+}
+
+std::vector<unsigned int> TerritoryMap::pixelsOf(int city) const {
+    std::vector<unsigned int> offsets;
+    const auto known = markOfCity_.find(city);
+    if (known == markOfCity_.end() || known->second == 0) return offsets;
+    for (size_t p = 0; p < cityOfPixel_.size(); ++p) {
+        if (cityOfPixel_[p] == known->second) offsets.push_back(static_cast<unsigned int>(p * kBytesPerPixel));
+    }
+    return offsets;
 }
 
 int TerritoryMap::queryCityID(s2d::Color3B colour) const { return GamePlayData::getInstance()->getCityIDByRGB(colour); }
@@ -74,31 +95,32 @@ int TerritoryMap::queryCityID(s2d::Color3B colour) const { return GamePlayData::
 s2d::Color4B TerritoryMap::getColorForRole(int team) const { return GamePlayData::getInstance()->getColorForTeam(team); }
 
 void TerritoryMap::updateCitys(const std::map<int, int>& holders) {
-    if (source_ == nullptr) return;
+    if (colourSprite_ == nullptr) return;
     const size_t cityCount = GamePlayData::getInstance()->getAllCityInfos().size();
     if (holders.size() != cityCount) {
         s2d::log("TerritoryMap: 城池数不正确 (%zu holders for %zu cities)", holders.size(), cityCount);
     }
-    // Every recolouring starts again from the untouched picture.
-    std::vector<unsigned char> copy = source_->pixels();
+    // The colour of each city's land; a city the table leaves out keeps what it shows.
+    std::vector<std::optional<s2d::Color4B>> colours(cities_.size());
     for (const auto& [city, team] : holders) {
-        const auto land = pixels_.find(city);
-        if (land == pixels_.end()) {
+        const auto known = markOfCity_.find(city);
+        if (known == markOfCity_.end() || known->second == 0) {
             if (landlessLogged_.insert(city).second) s2d::log("TerritoryMap: city %d has no land in the picture", city);
             continue;
         }
-        const s2d::Color4B colour = getColorForRole(team);
-        for (const unsigned int offset : land->second) {
-            copy[offset] = colour.r;
-            copy[offset + 1] = colour.g;
-            copy[offset + 2] = colour.b;
-            copy[offset + 3] = colour.a;
-        }
+        colours[known->second - 1] = getColorForRole(team);
     }
-    auto* texture = new s2d::Texture2D();
-    texture->initWithData(copy.data(), copy.size(), s2d::Texture2D::PixelFormat::RGBA8888, source_->getWidth(),
-                          source_->getHeight(),
-                          s2d::Size(static_cast<float>(source_->getWidth()), static_cast<float>(source_->getHeight())));
-    colourSprite_->setTexture(texture);
-    texture->release();
+    colourSprite_->getTexture()->editPixels([this, &colours](unsigned char* rgba, size_t length) {
+        const size_t pixels = std::min(cityOfPixel_.size(), length / kBytesPerPixel);
+        for (size_t p = 0; p < pixels; ++p) {
+            const uint8_t mark = cityOfPixel_[p];
+            if (mark == 0 || !colours[mark - 1]) continue;
+            const s2d::Color4B& colour = *colours[mark - 1];
+            unsigned char* pixel = rgba + p * kBytesPerPixel;
+            pixel[0] = colour.r;
+            pixel[1] = colour.g;
+            pixel[2] = colour.b;
+            pixel[3] = colour.a;
+        }
+    });
 }

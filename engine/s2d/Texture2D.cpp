@@ -160,6 +160,29 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format)
     return true;
 }
 
+bool Texture2D::initWithPixels(std::vector<unsigned char> rgba, int pixelsWide, int pixelsHigh,
+                               const Size& contentSize) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    if (rgba.size() != static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh) * 4) return false;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    contentSize_ = contentSize;
+    format_ = PixelFormat::RGBA8888;
+    pixels_ = std::move(rgba);
+    encoded_.clear();
+    pixelsVersion_ = nextPixelsVersion();
+    return true;
+}
+
+bool Texture2D::editPixels(const std::function<void(unsigned char* rgba, size_t length)>& edit) {
+    if (isDecodePending()) decodePending();
+    if (pixels_.empty() || !edit) return false;
+    edit(pixels_.data(), pixels_.size());
+    encoded_.clear();
+    pixelsVersion_ = nextPixelsVersion();
+    return true;
+}
+
 bool Texture2D::updatePixels(const unsigned char* rgba, size_t length) {
     const size_t needed = static_cast<size_t>(pixelsWide_) * static_cast<size_t>(pixelsHigh_) * 4;
     if (!rgba || needed == 0 || length != needed) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Raw RGBA8888 bytes of pixelsWide x pixelsHigh; other formats keep no pixels.
     bool initWithData(const void* data, size_t length, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
+    // Takes RGBA8888 pixels of pixelsWide x pixelsHigh over without copying them, so a large
+    // picture is held once; false, keeping nothing, when the length is not that size.
+    bool initWithPixels(std::vector<unsigned char> rgba, int pixelsWide, int pixelsHigh, const Size& contentSize);
     // A texture of that size without pixels (render targets, stand-ins for absent art).
     bool initWithSize(int pixelsWide, int pixelsHigh, PixelFormat format);
 
@@ -56,6 +60,9 @@ public:
     // Replaces the pixels (RGBA8888 of the texture's size; other lengths are refused), as a
     // renderer does when it draws into a render target.
     bool updatePixels(const unsigned char* rgba, size_t length);
+    // Changes the pixels where they lie, without a second copy of a large picture: `edit` gets
+    // the RGBA8888 bytes of the texture's size. False, calling nothing, when it holds none.
+    bool editPixels(const std::function<void(unsigned char* rgba, size_t length)>& edit);
     // Changes whenever the pixels do (renderers key their copies by it).
     uint64_t getPixelsVersion() const { return pixelsVersion_; }
     // Where it came from (file path or cache key); empty for made textures.

@@ -1,7 +1,5 @@
 #include "phone/InProcessJavaBridge.h"
 
-#include <algorithm>
-
 #include "s2d/Log.h"
 
 namespace phone {
@@ -24,7 +22,7 @@ JavaObject InProcessJavaBridge::callStaticObjectMethod(const std::string& classN
                                                        const std::string& signature) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!exists(className, method, signature)) return nullptr;
-    calls_.push_back({className, method, signature, {}});
+    calls_.add({className, method, signature, {}});
     return unavailable_.count(className) ? nullptr : objectOf(className);
 }
 
@@ -35,7 +33,7 @@ bool InProcessJavaBridge::callVoidMethod(const JavaObject& object, const std::st
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!object || !exists(className, method, signature)) return false;
-        calls_.push_back({className, method, signature, args});
+        calls_.add({className, method, signature, args});
         const auto found = voidHandlers_.find(method);
         if (found != voidHandlers_.end()) handler = found->second;
     }
@@ -49,7 +47,7 @@ std::optional<bool> InProcessJavaBridge::callBooleanMethod(const JavaObject& obj
                                                            const std::vector<JavaValue>& args) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!object || !exists(className, method, signature)) return std::nullopt;
-    calls_.push_back({className, method, signature, args});
+    calls_.add({className, method, signature, args});
     const auto answer = answers_.find(method);
     return answer != answers_.end() && answer->second;
 }
@@ -84,13 +82,12 @@ void InProcessJavaBridge::setBooleanAnswer(const std::string& method, bool answe
 
 std::vector<JavaCall> InProcessJavaBridge::calls() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return calls_;
+    return calls_.all();
 }
 
 size_t InProcessJavaBridge::count(const std::string& method) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return static_cast<size_t>(
-        std::count_if(calls_.begin(), calls_.end(), [&](const JavaCall& c) { return c.method == method; }));
+    return calls_.count([&](const JavaCall& c) { return c.method == method; });
 }
 
 void InProcessJavaBridge::clearCalls() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "phone/JavaBridge.h"
+#include "phone/RecentCalls.h"
 
 namespace phone {
 
@@ -20,7 +21,8 @@ struct JavaCall {
 
 // The Java side of the desktop host and of the tests without a JVM: every class and method
 // exists unless removed, each static getter answers an object unless switched off, boolean
-// methods answer what was set (false by default), and every call is journaled.
+// methods answer what was set (false by default), and every call is journaled (the last
+// RecentCalls::kKept of them are kept).
 class InProcessJavaBridge : public JavaBridge {
 public:
     JavaObject callStaticObjectMethod(const std::string& className, const std::string& method,
@@ -53,7 +55,7 @@ private:
     std::set<std::string> unavailable_;
     std::map<std::string, bool> answers_;
     std::map<std::string, VoidMethodHandler> voidHandlers_;
-    std::vector<JavaCall> calls_;
+    RecentCalls<JavaCall> calls_;
 };
 
 }  // namespace phone

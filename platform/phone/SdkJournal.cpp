@@ -9,21 +9,17 @@ SdkJournal* SdkJournal::getInstance() {
 
 void SdkJournal::record(const std::string& sdk, const std::string& call, std::vector<std::string> args) {
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_.push_back({sdk, call, std::move(args)});
+    entries_.add({sdk, call, std::move(args)});
 }
 
 std::vector<SdkJournal::Entry> SdkJournal::entries() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return entries_;
+    return entries_.all();
 }
 
 std::vector<SdkJournal::Entry> SdkJournal::entriesOf(const std::string& sdk, const std::string& call) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<Entry> out;
-    for (const Entry& e : entries_) {
-        if (e.sdk == sdk && e.call == call) out.push_back(e);
-    }
-    return out;
+    return entries_.matching([&](const Entry& e) { return e.sdk == sdk && e.call == call; });
 }
 
 void SdkJournal::clear() {

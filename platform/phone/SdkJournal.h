@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "phone/RecentCalls.h"
+
 namespace phone {
 
-// Every call the game makes to an outside kit's stand-in, in order (the analytics service, its
-// online configuration, the share kit), for tests and the desktop host's trace.
+// The calls the game makes to an outside kit's stand-in, in order (the analytics service, its
+// online configuration, the share kit), for tests and the desktop host's trace: the last
+// RecentCalls::kKept of them.
 class SdkJournal {
 public:
     struct Entry {
@@ -21,11 +24,12 @@ public:
     std::vector<Entry> entries() const;
     std::vector<Entry> entriesOf(const std::string& sdk, const std::string& call) const;
     void clear();
+    static constexpr size_t kKept = RecentCalls<Entry>::kKept;
 
 private:
     SdkJournal() = default;
     mutable std::mutex mutex_;
-    std::vector<Entry> entries_;
+    RecentCalls<Entry> entries_;
 };
 
 }  // namespace phone

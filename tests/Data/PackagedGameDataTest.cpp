@@ -224,3 +224,39 @@ TEST_F(PackagedGameDataTest, ArchiveValueRangesEndWhereTheTablesTheyIndexEnd) {
     EXPECT_EQ(high(ArchiveKey::DefLevel), size(d->getDefCampDataVec()));
     EXPECT_EQ(ArchiveKeyTable::get(ArchiveKey::MinistersCooldownRemainTimes).values.maxItems, size(d->getMinisterDatas()));
 }
+
+// The archive's id ranges are the ids the game data numbers (cities, elite battle kinds,
+// achievement kinds and levels, generals, ministers, ladies, defence kinds), so the columns
+// the ranges allow are the most the game data can produce (ArchiveColumnsTest stores them all).
+TEST_F(PackagedGameDataTest, ArchiveIdRangesAreTheIdsTheGameDataNumbers) {
+    GameDatabase* d = db();
+    const auto ids = [](ArchiveKey key) { return ArchiveKeyTable::get(key).ids; };
+    const auto subIds = [](ArchiveKey key) { return ArchiveKeyTable::get(key).subIds; };
+    const auto rangeOf = [](const std::set<int>& numbers) { return std::make_pair(*numbers.begin(), *numbers.rbegin()); };
+    const auto pairOf = [](const ArchiveIdRange& range) { return std::make_pair(range.first, range.last); };
+
+    std::set<int> cities;
+    for (const CityInfo& city : d->getAllCityInfos()) cities.insert(city.cityId);
+    ASSERT_EQ(static_cast<int>(cities.size()), *cities.rbegin() - *cities.begin() + 1) << "city ids leave gaps";
+    for (ArchiveKey key : {ArchiveKey::CurrentUnlockedLevelIndex, ArchiveKey::CurrentUnlockedEliteLevelIndex,
+                           ArchiveKey::EliteFirstClear, ArchiveKey::DefLevel}) {
+        EXPECT_EQ(pairOf(ids(key)), rangeOf(cities)) << ArchiveKeyTable::get(key).pattern;
+    }
+    std::set<int> eliteKinds;
+    for (const LevelInfo& level : d->getEliteLevelInfos()) eliteKinds.insert(level.battleMode);
+    ASSERT_FALSE(eliteKinds.empty());
+    EXPECT_EQ(pairOf(subIds(ArchiveKey::EliteFirstClear)), rangeOf(eliteKinds));
+    EXPECT_EQ(subIds(ArchiveKey::DefLevel).size(), 4);  // camp, wall, arrow tower, moat
+
+    std::set<int> achievementKinds;
+    std::set<int> achievementLevels;
+    for (const AchievementScrollList& kind : d->getAchievementScroll()) {
+        achievementKinds.insert(kind.kindId);
+        for (int level = 1; level <= kind.value2; ++level) achievementLevels.insert(level);
+    }
+    EXPECT_EQ(pairOf(ids(ArchiveKey::GotAchievementReward)), rangeOf(achievementKinds));
+    EXPECT_EQ(pairOf(subIds(ArchiveKey::GotAchievementReward)), rangeOf(achievementLevels));
+    EXPECT_EQ(ids(ArchiveKey::GeneralLevel).size(), static_cast<int>(d->getMyGeneralOverviewDatas().size()));
+    EXPECT_EQ(ids(ArchiveKey::MinisterLevel).size(), static_cast<int>(d->getMinisterDatas().size()));
+    EXPECT_EQ(ids(ArchiveKey::HaremIntimacy).size(), static_cast<int>(d->getHaremDataVec().size()));
+}

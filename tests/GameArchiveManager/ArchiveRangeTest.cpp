@@ -2,10 +2,15 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
+#include "Data/GameDatabase.h"
 #include "GameArchiveManager/ArchiveFixture.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/ArchiveKeyTable.h"
 #include "GameArchiveManager/ArchiveValue.h"
 #include "GameArchiveManager/GameArchiveManager.h"
@@ -125,6 +130,89 @@ TEST_F(ArchiveRangeReadTest, ABalanceOfAMillionDigitsIsReadAsTheThousandDigitBou
                                "(1000001 characters), outside its range; read as "
                                "9999999999999999999999999999999999999999... (1000 characters)"),
               1u);
+}
+
+using ArchiveColumnsTest = ArchiveTest;
+
+// A value at a far end of the key's value range: the low end, or the high end when `high`.
+std::string farEndValue(const ArchiveKeyDef& def, const std::string& name, bool high) {
+    const ArchiveValueRange& r = def.values;
+    const long long end = high ? r.high : r.low;
+    switch (def.encoding) {
+        case ArchiveEncoding::Int:
+        case ArchiveEncoding::Flag:
+        case ArchiveEncoding::Int64:
+            return std::to_string(end);
+        case ArchiveEncoding::Real:
+            return std::to_string(static_cast<double>(end));
+        case ArchiveEncoding::IntList:
+        case ArchiveEncoding::Int64List: {
+            std::string list;
+            for (int i = 0; i < r.maxItems; ++i) list += (i > 0 ? "-" : "") + std::to_string(end);
+            return list;
+        }
+        case ArchiveEncoding::Big:
+            return high ? std::string(ArchiveValue::kBigDigits, '9') : "0";
+        case ArchiveEncoding::Text:
+            return name;
+    }
+    return {};
+}
+
+// Every column the key table allows, each key at every id of its ranges, with a value at a far
+// end of its value range (alternating low and high).
+std::vector<std::pair<std::string, std::string>> everyColumnAtItsFarEnds() {
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (int k = 0; k < static_cast<int>(ArchiveKey::Count); ++k) {
+        const ArchiveKeyDef& def = ArchiveKeyTable::get(static_cast<ArchiveKey>(k));
+        const ArchiveIdRange ids = def.ids.isUsed() ? def.ids : ArchiveIdRange{0, 0};
+        const ArchiveIdRange subIds = def.subIds.isUsed() ? def.subIds : ArchiveIdRange{0, 0};
+        for (int id = ids.first; id <= ids.last; ++id) {
+            for (int subId = subIds.first; subId <= subIds.last; ++subId) {
+                const std::optional<std::string> name = ArchiveKeyTable::keyName(def.key, id, subId);
+                if (!name) continue;
+                columns.emplace_back(*name, farEndValue(def, *name, columns.size() % 2 == 1));
+            }
+        }
+    }
+    return columns;
+}
+
+int columnsOfTheRow(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int columns = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(T_GameSave)", -1, &statement, nullptr) != SQLITE_OK) return -1;
+    while (sqlite3_step(statement) == SQLITE_ROW) ++columns;
+    sqlite3_finalize(statement);
+    return columns;
+}
+
+// One save holding every key of every family at its ranges' far ends: it commits, the row then
+// has every column and stays well below SQLite's limit, and a new start reads every value back.
+TEST_F(ArchiveColumnsTest, ASaveWithEveryKeyAtItsRangesFarEndsCommitsAndEveryValueReadsBack) {
+    const std::vector<std::pair<std::string, std::string>> columns = everyColumnAtItsFarEnds();
+    ASSERT_EQ(static_cast<int>(columns.size()) + 1, ArchiveKeyTable::columnCount());
+    {
+        ArchiveTransaction save;
+        for (const auto& [name, value] : columns) {
+            ASSERT_TRUE(GameDatabase::getInstance()->setGameAValueForKey(name, value)) << name;
+        }
+        ASSERT_TRUE(save.commit());
+    }
+    restart();
+    for (const auto& [name, value] : columns) {
+        EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA(name.c_str(), "<none>"), value) << name;
+        const std::optional<ArchiveKeyRef> ref = ArchiveKeyTable::findName(name);
+        ASSERT_TRUE(ref.has_value()) << name;
+        const ArchiveKeyDef& def = ArchiveKeyTable::get(ref->key);
+        EXPECT_EQ(ArchiveValue::heldToRange(def.encoding, def.values, value), std::nullopt) << name << " is read as stored";
+    }
+    sqlite3* db = files_.openSecondArchiveConnection();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(columnsOfTheRow(db), ArchiveKeyTable::columnCount());
+    EXPECT_LE(ArchiveKeyTable::columnCount() * 4, sqlite3_limit(db, SQLITE_LIMIT_COLUMN, -1) * 3)
+        << "the row takes more than three quarters of the columns SQLite allows";
+    sqlite3_close(db);
 }
 
 }  // namespace

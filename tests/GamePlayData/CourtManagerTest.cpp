@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsCoin.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "GamePlayData/CourtManager.h"
 #include "GamePlayData/EconomyFixture.h"
 #include "s2d/NotificationCenter.h"
@@ -52,6 +54,32 @@ TEST_F(CourtManagerTest, SettingTheStepPostsTheNoticeBeforeTheFirstListenerEvenW
     EXPECT_EQ(poster, court);
     s2d::NotificationCenter::getInstance()->removeAllObservers(court);
     court->removeCourtStepObserver(&recorder);
+}
+
+// Each step that writes several keys stores them in one commit: a kill between two commits
+// would keep a level without the ruler's kowtow level, a cooldown without its active time.
+TEST_F(CourtManagerTest, StepsOfSeveralKeysAreEachOneCommit) {
+    CourtManager* court = CourtManager::getInstance();
+    AssetsTimer* clock = AssetsTimer::getInstance();
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"court level", [court] { court->addTotalCourtLevel(1); }, {"CurrentCourtLevel", "kMinister_0_Level"}},
+        {"court reset", [court] { court->resetCourt(4, 2); }, {"CurrentCourtLevel", "CurrentCourtStep", "kMinister_0_Level"}},
+        {"ten-fold skill", [clock] { clock->doMinisterWuHuangWanSuiCooldown(0); },
+         {"MinisterID_0_SKILL_0_RemainTimes", "MinisterID_0_Skill_0_ContinueRemainTimes"}},
+        {"minute skill", [clock] { clock->doMinisterZhongQinZhuWoCooldown(0); },
+         {"MinisterID_0_SKILL_2_RemainTimes", "MinisterID_0_Skill_2_ContinueRemainTimes"}},
+        {"new offer", [clock] { clock->doPreferentialCooldown(); }, {"isBuyPreferential", "PreferentialCDTimes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::vector<std::string> statements = archiveStatementsOf(c.run);
+        EXPECT_TRUE(isOneCommit(statements)) << ::testing::PrintToString(statements);
+        for (const std::string& key : c.keys) EXPECT_NE(stored(key), "<none>") << key;
+    }
 }
 
 TEST_F(CourtManagerTest, StepIsFullOnlyAtFive) {

@@ -161,3 +161,22 @@ void EconomyTest::restart() {
 std::string EconomyTest::stored(const std::string& key) const {
     return GameDatabase::getInstance()->getValueForKeyFromGameA(key.c_str(), "<none>");
 }
+
+std::vector<std::string> EconomyTest::archiveStatementsOf(const std::function<void()>& step) {
+    std::vector<std::string> statements;
+    GameDatabase::setArchiveFaultHook([&statements](const std::string& sql) {
+        statements.push_back(sql);
+        return false;
+    });
+    step();
+    GameDatabase::setArchiveFaultHook(nullptr);
+    return statements;
+}
+
+bool EconomyTest::isOneCommit(const std::vector<std::string>& statements) {
+    if (statements.size() < 3 || statements.front() != "BEGIN IMMEDIATE" || statements.back() != "COMMIT") return false;
+    for (size_t i = 1; i + 1 < statements.size(); ++i) {
+        if (statements[i] == "COMMIT" || statements[i].rfind("BEGIN", 0) == 0) return false;
+    }
+    return true;
+}

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,10 @@ protected:
     void restart();
     // Raw archive text of a key, "<none>" when never written.
     std::string stored(const std::string& key) const;
+    // The archive statements the step ran, in order.
+    static std::vector<std::string> archiveStatementsOf(const std::function<void()>& step);
+    // Whether they are one transaction: BEGIN, the writes, one COMMIT.
+    static bool isOneCommit(const std::vector<std::string>& statements);
 
     static std::string gamePlaySql();
 

@@ -324,3 +324,27 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ImageDecodedSizeTest,
                                            DecodedSizeCase{2048, 8192, true}));
 
 }  // namespace
+
+// A texture takes a picture's pixels over without a copy and edits them where they lie, each
+// edit a new version for the renderers; a wrong length or a texture without pixels is refused.
+TEST(Texture2DTest, TakesPixelsOverAndEditsThemWhereTheyLie) {
+    auto* texture = new s2d::Texture2D();
+    EXPECT_FALSE(texture->initWithPixels(std::vector<unsigned char>(7, 0), 2, 1, s2d::Size(2, 1)));
+    std::vector<unsigned char> rgba(8, 9);
+    const unsigned char* bytes = rgba.data();
+    ASSERT_TRUE(texture->initWithPixels(std::move(rgba), 2, 1, s2d::Size(2, 1)));
+    EXPECT_EQ(texture->pixels().data(), bytes);
+    const uint64_t version = texture->getPixelsVersion();
+    EXPECT_TRUE(texture->editPixels([](unsigned char* pixels, size_t length) { pixels[length - 1] = 1; }));
+    EXPECT_EQ(texture->pixels().data(), bytes);
+    EXPECT_EQ(texture->pixels().back(), 1);
+    EXPECT_NE(texture->getPixelsVersion(), version);
+    texture->release();
+
+    auto* empty = new s2d::Texture2D();
+    empty->initWithSize(2, 1, s2d::Texture2D::PixelFormat::RGBA8888);
+    bool called = false;
+    EXPECT_FALSE(empty->editPixels([&called](unsigned char*, size_t) { called = true; }));
+    EXPECT_FALSE(called);
+    empty->release();
+}

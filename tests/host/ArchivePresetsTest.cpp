@@ -19,7 +19,7 @@ TEST(ArchiveKeyNamesTest, FindsTheKeyAndIdsOfAColumnName) {
         {"kCurrentCoins", ArchiveKey::CurrentCoins, 0, 0},
         {"kTutorialCount", ArchiveKey::TutorialCount, 0, 0},
         {"Team_12_OccupiedCities", ArchiveKey::TeamOccupiedCities, 12, 0},
-        {"MinisterID_27_SKILL_4_RemainTimes", ArchiveKey::MinistersCooldownRemainTimes, 27, 4},
+        {"MinisterID_0_SKILL_4_RemainTimes", ArchiveKey::MinistersCooldownRemainTimes, 0, 4},
         {"GrandData_0_type", ArchiveKey::GrandData, 0, 0},
     };
     for (const auto& c : cases) {
@@ -36,7 +36,8 @@ TEST(ArchiveKeyNamesTest, FindsTheKeyAndIdsOfAColumnName) {
 TEST(ArchiveKeyNamesTest, RefusesNamesOutsideTheTable) {
     for (const char* name : {"", "kCurrentCoin", "kCurrentCoinsX", "Team_13_OccupiedCities", "Team_0_OccupiedCities",
                              "Team_01_OccupiedCities", "Team_-1_OccupiedCities", "Team__OccupiedCities",
-                             "MinisterID_28_SKILL_0_RemainTimes", "kcurrentcoins"}) {
+                             "MinisterID_1_SKILL_0_RemainTimes", "KDef93_0", "City_1_BattleType_0",
+                             "kGotAchievement_1_type_6_level", "kCurrentUnlocked_0_LevelIndex", "kcurrentcoins"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ArchiveKeyTable::findName(name).has_value());
     }

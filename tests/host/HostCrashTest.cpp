@@ -144,86 +144,143 @@ bool writesKey(const TracedWrite& write, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// The host wins level 2 of city 1 and is killed right before each archive statement of the
-// battle's end in turn (its BEGIN, every write, its COMMIT), then right after its COMMIT: each
-// time the archive holds either none of the step or all of it, all only once it was committed.
-TEST(HostCrashTest, KilledAtEachArchiveWriteOfAWonBattlesEndTheArchiveHoldsNoneOfTheStepOrAllOfIt) {
-    const std::string script =
-        "wait 3\n"
-        "save\n"        // the ledgers' columns are made before the fight, not inside its end
-        "tap 444 248\n"  // city 1 on the map
-        "wait 1\n"
-        "tap 256 122\n"  // the preparation dialog's fight
-        "wait 1\n"
-        "tap 256 138\n"  // the line-up's fight button
-        "wait 30\n";
-    const std::vector<std::string> args = {"--seed", "7", "--log-level", "off", "--archive-set", "kTutorialCount=26",
-                                           "--archive-set", "kCurrentUnlocked_1_LevelIndex=1", "--archive-set",
-                                           "HistorySquad_0_Data=0", "--archive-set", "HistorySquad_1_Data=1",
-                                           "--archive-set", "HistorySquad_2_Data=2"};
+// What the archive held after kills right before each archive statement of one step (its
+// BEGIN, every write, its COMMIT) and right after its COMMIT.
+struct StepKills {
+    std::vector<std::string> keys;  // every key the step writes
+    using Stored = std::vector<std::optional<std::string>>;
+    std::map<unsigned, Stored> stored;  // by the statement killed at, the keys' stored texts
+    unsigned first = 0;                 // the step's BEGIN
+    unsigned last = 0;                  // right after its COMMIT
+
+    const Stored& none() const { return stored.at(first); }
+    const Stored& all() const { return stored.at(last); }
+    size_t indexOf(const std::string& key) const {
+        return static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    }
+};
+
+// Runs the host once with --trace-archive-writes to find the scope that writes `anchorKey`
+// (which must also write every key of `within`), then once killed at each of its statements.
+StepKills killAtEachWriteOfTheStep(const std::vector<std::string>& args, const std::string& script,
+                                   const std::string& anchorKey, const std::vector<std::string>& within) {
     const auto withOptions = [&args](std::vector<std::string> more) {
         more.insert(more.begin(), args.begin(), args.end());
         return more;
     };
-
+    StepKills kills;
     HostRun reference;
     const HostRun::Result traced = reference.run(withOptions({"--trace-archive-writes"}), script);
-    ASSERT_EQ(traced.exitCode, 0) << traced.output;
-    ASSERT_EQ(reference.archiveValue("kCurrentUnlocked_1_LevelIndex"), "2") << "the level was not won";
+    EXPECT_EQ(traced.exitCode, 0) << traced.output;
     const std::vector<TracedWrite> writes = tracedWrites(traced.output);
-    const auto win = std::find_if(writes.begin(), writes.end(),
-                                  [](const TracedWrite& w) { return writesKey(w, "kCurrentUnlocked_1_LevelIndex"); });
-    ASSERT_NE(win, writes.end()) << traced.output;
-    const auto begin = std::find_if(std::make_reverse_iterator(win), writes.rend(),
+    const auto anchor = std::find_if(writes.begin(), writes.end(),
+                                     [&anchorKey](const TracedWrite& w) { return writesKey(w, anchorKey); });
+    if (anchor == writes.end()) {
+        ADD_FAILURE() << anchorKey << " is never written\n" << traced.output;
+        return kills;
+    }
+    const auto begin = std::find_if(std::make_reverse_iterator(anchor), writes.rend(),
                                     [](const TracedWrite& w) { return w.sql == "BEGIN IMMEDIATE"; });
-    const auto commit = std::find_if(win, writes.end(), [](const TracedWrite& w) { return w.sql == "COMMIT"; });
-    ASSERT_NE(begin, writes.rend()) << "the win is not written in a scope";
-    ASSERT_TRUE(std::none_of(begin.base(), win, [](const TracedWrite& w) { return w.sql == "COMMIT"; }))
-        << "the win is not written in a scope";
-    ASSERT_NE(commit, writes.end());
-    std::vector<std::string> keys;
+    const auto commit = std::find_if(anchor, writes.end(), [](const TracedWrite& w) { return w.sql == "COMMIT"; });
+    if (begin == writes.rend() || commit == writes.end() ||
+        std::any_of(begin.base(), anchor, [](const TracedWrite& w) { return w.sql == "COMMIT"; })) {
+        ADD_FAILURE() << anchorKey << " is not written in a scope\n" << traced.output;
+        return kills;
+    }
     for (auto w = begin.base() - 1; w != commit; ++w) {
         for (const std::string& key : keysWritten(w->sql)) {
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+            if (std::find(kills.keys.begin(), kills.keys.end(), key) == kills.keys.end()) kills.keys.push_back(key);
         }
     }
-    for (const char* prize : {"kCurrentUnlocked_1_LevelIndex", "kCurrentPrestige", "General_0_ArtifactValue"}) {
-        ASSERT_NE(std::find(keys.begin(), keys.end(), prize), keys.end()) << prize << " is not in the battle's end";
+    for (const std::string& key : within) {
+        if (std::find(kills.keys.begin(), kills.keys.end(), key) == kills.keys.end()) {
+            ADD_FAILURE() << key << " is not in the step of " << anchorKey;
+            return kills;
+        }
     }
-    const unsigned first = begin->number;
-    const unsigned last = commit->number + 1;  // right after the COMMIT
-    SCOPED_TRACE("statements " + std::to_string(first) + " to " + std::to_string(commit->number));
+    kills.first = begin->number;
+    kills.last = commit->number + 1;
 
     // Every kill is a run of its own, a few at a time.
-    using Stored = std::vector<std::optional<std::string>>;
-    std::map<unsigned, Stored> stored;
     constexpr unsigned kAtOnce = 4;
-    for (unsigned from = first; from <= last; from += kAtOnce) {
-        std::vector<std::future<std::pair<unsigned, Stored>>> runs;
-        for (unsigned n = from; n < from + kAtOnce && n <= last; ++n) {
+    for (unsigned from = kills.first; from <= kills.last; from += kAtOnce) {
+        std::vector<std::future<std::pair<unsigned, StepKills::Stored>>> runs;
+        for (unsigned n = from; n < from + kAtOnce && n <= kills.last; ++n) {
             runs.push_back(std::async(std::launch::async, [&, n] {
                 HostRun killed;
                 const HostRun::Result run = killed.run(withOptions({"--kill-at-archive-write", std::to_string(n)}), script);
                 EXPECT_EQ(run.exitCode, 128 + SIGKILL) << "statement " << n << "\n" << run.output;
-                Stored values;
-                for (const std::string& key : keys) values.push_back(killed.archiveValue(key));
+                StepKills::Stored values;
+                for (const std::string& key : kills.keys) values.push_back(killed.archiveValue(key));
                 return std::make_pair(n, values);
             }));
         }
-        for (auto& run : runs) stored.insert(run.get());
+        for (auto& run : runs) kills.stored.insert(run.get());
     }
-    const Stored& none = stored.at(first);
-    const Stored& all = stored.at(last);
-    for (const char* prize : {"kCurrentUnlocked_1_LevelIndex", "kCurrentPrestige", "General_0_ArtifactValue"}) {
-        const size_t i = static_cast<size_t>(std::find(keys.begin(), keys.end(), prize) - keys.begin());
-        EXPECT_NE(none[i], all[i]) << prize << " is the same before and after the step";
+    return kills;
+}
+
+// Each kill left none of the step or all of it, all only once it was committed; the keys of
+// `changed` differ between the two.
+void expectNoneOrAll(const StepKills& kills, const std::vector<std::string>& changed) {
+    ASSERT_FALSE(kills.stored.empty());
+    SCOPED_TRACE("statements " + std::to_string(kills.first) + " to " + std::to_string(kills.last - 1));
+    for (const std::string& key : changed) {
+        EXPECT_NE(kills.none()[kills.indexOf(key)], kills.all()[kills.indexOf(key)]) << key << " is the same before and after the step";
     }
-    for (const auto& [n, values] : stored) {
-        const Stored& expected = n == last ? all : none;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            EXPECT_EQ(values[i], expected[i]) << "killed before statement " << n << ": " << keys[i];
+    for (const auto& [n, values] : kills.stored) {
+        const StepKills::Stored& expected = n == kills.last ? kills.all() : kills.none();
+        for (size_t i = 0; i < kills.keys.size(); ++i) {
+            EXPECT_EQ(values[i], expected[i]) << "killed before statement " << n << ": " << kills.keys[i];
         }
     }
+}
+
+// Wins level 2 of city 1 with generals 0, 1 and 2 in the lanes.
+const std::string kWinLevelTwoScript =
+    "wait 3\n"
+    "save\n"        // the ledgers' columns are made before the fight, not inside its end
+    "tap 444 248\n"  // city 1 on the map
+    "wait 1\n"
+    "tap 256 122\n"  // the preparation dialog's fight
+    "wait 1\n"
+    "tap 256 138\n"  // the line-up's fight button
+    "wait 30\n";
+const std::vector<std::string> kWinLevelTwoArgs = {
+    "--seed", "7", "--log-level", "off", "--archive-set", "kTutorialCount=26", "--archive-set",
+    "kCurrentUnlocked_1_LevelIndex=1", "--archive-set", "HistorySquad_0_Data=0", "--archive-set",
+    "HistorySquad_1_Data=1", "--archive-set", "HistorySquad_2_Data=2"};
+
+// The host wins level 2 of city 1 and is killed right before each archive statement of the
+// battle's end in turn, then right after its COMMIT: each time the archive holds either none of
+// the step or all of it.
+TEST(HostCrashTest, KilledAtEachArchiveWriteOfAWonBattlesEndTheArchiveHoldsNoneOfTheStepOrAllOfIt) {
+    const std::vector<std::string> prizes = {"kCurrentUnlocked_1_LevelIndex", "kCurrentPrestige", "General_0_ArtifactValue"};
+    const StepKills kills = killAtEachWriteOfTheStep(kWinLevelTwoArgs, kWinLevelTwoScript, "kCurrentUnlocked_1_LevelIndex", prizes);
+    expectNoneOrAll(kills, prizes);
+    if (kills.stored.empty()) return;
+    EXPECT_EQ(kills.all()[kills.indexOf("kCurrentUnlocked_1_LevelIndex")], "2");
+}
+
+// The won battle's prestige carries the court from level 3 past the 30 of level 4, which the
+// next tick raises it to: killed at each archive statement of that level-up, the archive holds
+// the old baseline and level or the new ones with the prestige that earned them, never the
+// baseline without the level.
+TEST(HostCrashTest, KilledAtEachArchiveWriteOfACourtLevelUpTheArchiveHoldsTheOldCourtOrTheWholeNewOne) {
+    std::vector<std::string> args = kWinLevelTwoArgs;
+    for (const char* preset : {"CurrentCourtLevel=3", "LastCourtExperience=15", "kCurrentPrestige=29"}) {
+        args.insert(args.end(), {"--archive-set", preset});
+    }
+    const std::vector<std::string> court = {"LastCourtExperience", "CurrentCourtLevel", "kMinister_0_Level"};
+    std::vector<std::string> within = court;
+    within.push_back("kCurrentPrestige");
+    const StepKills kills = killAtEachWriteOfTheStep(args, kWinLevelTwoScript, "LastCourtExperience", within);
+    expectNoneOrAll(kills, court);
+    if (kills.stored.empty()) return;
+    EXPECT_EQ(kills.none()[kills.indexOf("CurrentCourtLevel")], "3");
+    EXPECT_EQ(kills.all()[kills.indexOf("CurrentCourtLevel")], "4");
+    EXPECT_EQ(kills.all()[kills.indexOf("kMinister_0_Level")], "4");
+    EXPECT_EQ(kills.all()[kills.indexOf("LastCourtExperience")], kills.all()[kills.indexOf("kCurrentPrestige")]);
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ TEST_F(InProcessJavaBridgeTest, ActivityCallsAreJournaledWithTheirArguments) {
     EXPECT_EQ(std::get<std::string>(calls[3].args[0]), "7-Tester-a.png-1-CN-T");
 }
 
+// A long run's calls keep only the last few hundred, the newest among them.
+TEST_F(InProcessJavaBridgeTest, FiftyThousandCallsKeepOnlyTheLastFewHundred) {
+    constexpr int kCalls = 50000;
+    for (int i = 0; i < kCalls; ++i) bridge->callBooleanMethod(bridge->callStaticObjectMethod("A", "getContext", "()"), "A",
+                                                              "isCurrentPlatFormMI", "()Z", {});
+    const auto calls = bridge->calls();
+    ASSERT_EQ(calls.size(), phone::RecentCalls<phone::JavaCall>::kKept);
+    EXPECT_EQ(calls.back().method, "isCurrentPlatFormMI");
+    EXPECT_EQ(bridge->count("isCurrentPlatFormMI"), calls.size() / 2);
+}
+
 TEST_F(InProcessJavaBridgeTest, VoidMethodHandlerRunsAfterTheCallIsJournaledAndMayCallBack) {
     std::vector<std::string> seen;
     bridge->setVoidMethodHandler("getUserInfo", [&](const std::vector<phone::JavaValue>& args) {

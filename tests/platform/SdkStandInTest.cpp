@@ -36,6 +36,26 @@ TEST_F(SdkStandInTest, AnalyticsCallsAreJournaledWithTheirValues) {
     EXPECT_EQ(phone::SdkJournal::getInstance()->entries().back().call, "uploadNow");
 }
 
+// Fifty thousand purchases keep only the last few hundred calls, the newest among them: what
+// the journal holds stays the size of those few hundred, far under 2 MB.
+TEST_F(SdkStandInTest, FiftyThousandPurchasesKeepOnlyTheLastFewHundredCalls) {
+    constexpr int kPurchases = 50000;
+    for (int price = 1; price <= kPurchases; ++price) {
+        DCItem::buy("ItemName_Coins", "ItemType_Coins", 1, price, "ItemCurrencyType_Diamond", "");
+    }
+    const std::vector<phone::SdkJournal::Entry> entries = phone::SdkJournal::getInstance()->entries();
+    ASSERT_EQ(entries.size(), phone::SdkJournal::kKept);
+    EXPECT_LT(phone::SdkJournal::kKept, 1000u);
+    EXPECT_EQ(entries.back().args.at(3), std::to_string(kPurchases));
+    EXPECT_EQ(entries.front().args.at(3), std::to_string(kPurchases - static_cast<int>(phone::SdkJournal::kKept) + 1));
+    size_t bytes = 0;
+    for (const phone::SdkJournal::Entry& entry : entries) {
+        bytes += sizeof entry + entry.sdk.capacity() + entry.call.capacity();
+        for (const std::string& arg : entry.args) bytes += sizeof arg + arg.capacity();
+    }
+    EXPECT_LT(bytes, size_t{2} << 20);
+}
+
 TEST_F(SdkStandInTest, OnlineParametersAnswerDefaultsUntilSetAndParseTheirText) {
     EXPECT_EQ(DCConfigParams::getParameterString("EnableInterstitial", "0"), "0");
     EXPECT_EQ(DCConfigParams::getParameterInt("ShowInterstitialHz", 0), 0);

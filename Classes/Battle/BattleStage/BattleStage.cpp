@@ -13,6 +13,7 @@
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
 #include "Common/TextFormatter.h"
+#include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
 #include "GamePlayData/GamePlayData.h"
@@ -323,6 +324,8 @@ void BattleStage::resetMap() {
     std::vector<StorylineConversationData> lines = data->getStorylineConversations(kMapResetStoryLevel, eStorylineTiming_AfterWin);
     if (!lines.empty()) SceneManager::getInstance()->pushSceneWithStoryConversation(std::move(lines));
 
+    // The whole reset in one commit: a half-reset map would hold cities of both maps.
+    ArchiveTransaction reset;
     archive->setCurrentUnlockedStateID(kFirstState);
     archive->setCurrentUnlcokedCityID(kFirstState, kSecondCity);
     archive->setCurrentUnlockedLevelIndex(kSecondCity, 0);
@@ -339,6 +342,7 @@ void BattleStage::resetMap() {
     for (const TeamInfo& team : data->getAllTeamInfo()) archive->setTeamOccupiedCities(team.teamId, team.initialCityIds);
     archive->setTeamOccupiedCities(eTeamType_Player, {kFirstCity});
     for (int general = 0; general <= kLastFragmentGeneral; ++general) archive->setGotDebrisCityID(GENERAL_TYPES(general), {0});
+    if (!reset.commit()) s2d::log("BattleStage: the map reset was not stored");
     s2d::NotificationCenter::getInstance()->postNotification(kRestMapNotification);
 }
 
