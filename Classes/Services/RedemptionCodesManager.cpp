@@ -92,7 +92,7 @@ void RedemptionCodesManager::checkCode(const char* code) {
     }
     if (!GameSettings::getInstance()->hasBackendHost()) {
         s2d::log("RedemptionCodesManager: no back end is set; the check is not sent");
-        fail(kNotSent);
+        fail(kNoBackEnd);
         return;
     }
     const std::string url = GameSettings::getInstance()->getBackendHost() + kCheckQuery + s2d::percentEncode(id) +

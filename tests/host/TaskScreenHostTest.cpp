@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Common/DateHelper.h"
 #include "HostRun.h"
+#include "ShownTexts.h"
 
 namespace {
 
@@ -64,6 +66,48 @@ TEST(TaskScreenHostTest, AHundredKowtowsOnTheStageMakeTheFirstDailyTaskClaimable
     EXPECT_EQ(host.archiveValue("kGotActiveEvent_1_type"), "1");
     EXPECT_EQ(host.archiveValue("CurrentHasActiveValue"), "10");
     EXPECT_EQ(host.archiveValue("kActiveComplete_1_type"), "100");
+}
+
+// One picture serves every achievement state that cannot be claimed, so its caption says just
+// that; only a reached, unclaimed level reads as a claim. The rows are in the kinds' order.
+TEST(TaskScreenHostTest, EachAchievementButtonReadsAsItsStateAllows) {
+    struct Row {
+        const char* kind;
+        const char* state;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"购买商品", "not reached (0 of 1)", "不可领取"},
+        {"磕头", "reached, not claimed", "领取"},
+        {"获得铜钱", "claimed, next level not reached", "不可领取"},
+        {"占领城池", "every level claimed", "不可领取"},
+    };
+    HostRun host;
+    const HostRun::Result result =
+        host.run({"--log-level", "off", "--archive-set", "kTutorialCount=26", "--archive-set", "kAchieveComplete_2_type=100",
+                  "--archive-set", "kGotAchievement_3_type_1_level=1", "--archive-set", "kAchievement_4_type=5",
+                  "--archive-set", "kGotAchievement_4_type_5_level=1", "--archive-set", "kAchieveComplete_4_type=92"},
+                 "wait 4\n" + tap(kTaskButton) + tap(kAchievementTab) + "labels\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    // The row's first text, and its button: the captions of the claim button's two pictures.
+    std::vector<std::string> kinds;
+    std::vector<std::string> buttons;
+    for (const ShownText& shown : shownTexts(result.output)) {
+        // The rows' texts start at the list's left edge, right of the top bar's counters.
+        const bool rowStart = shown.box.x > 50 && shown.box.x < 70;
+        if (shown.kind == "label" && rowStart && shown.text.rfind("进度", 0) != 0) kinds.push_back(shown.text);
+        if (shown.kind == "caption" && (shown.text == "领取" || shown.text == "不可领取" || shown.text == "已领取")) {
+            buttons.push_back(shown.text);
+        }
+    }
+    ASSERT_EQ(kinds.size(), buttons.size()) << result.output;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.kind) + ": " + row.state);
+        size_t at = 0;
+        while (at < kinds.size() && kinds[at] != row.kind) ++at;
+        ASSERT_LT(at, kinds.size()) << result.output;
+        EXPECT_EQ(buttons[at], row.caption);
+    }
 }
 
 }  // namespace

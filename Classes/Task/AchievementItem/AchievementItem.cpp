@@ -157,15 +157,15 @@ void AchievementItem::updateUpgButtonEnable(const BigInteger& progress) {
     const bool claimed = manager->isLevelClaimed(kind);
     if (levelRow_.level >= manager->getLevelCount(kind) && claimed) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
         progressLabel_->setVisible(false);
         removeClaimableEffect();
     } else if (claimed) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
     } else if (progress < stringToBigInteger(levelRow_.target) || !manager->isClaimable(kind)) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
         removeClaimableEffect();
     } else {
         button_->setEnabled(true);
