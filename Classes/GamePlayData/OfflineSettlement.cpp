@@ -53,14 +53,14 @@ bool sameLocalDay(long long a, long long b) {
 }  // namespace
 
 std::string OfflineSettlement::requestUrl() {
-    std::string host = GameSettings::getInstance()->getBackendHost();
+    std::string host = GameSettings::getInstance()->getServerTimeHost();
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host + kRequestPathAndQuery;
 }
 
 void OfflineSettlement::sendRequest() {
     // The launch said once that there is none.
-    if (!GameSettings::getInstance()->hasBackendHost()) return;
+    if (GameSettings::getInstance()->getServerTimeHost().empty()) return;
     const std::string url = requestUrl();
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {
         s2d::log("AssetsTimer: the back-end address is not https; no server-time request");
