@@ -82,7 +82,7 @@ void GameDatabase::loadDatabase() {
     s2d::log("Android gameplay path: %s", gamePlayPath.c_str());
     const int result = sqlite3_open(gamePlayPath.c_str(), &gamePlay_);
     if (result != SQLITE_OK) {
-        s2d::log("Open Gameplay database failed, error code:%d", result);
+        s2d::logError("Open Gameplay database failed, error code:%d", result);
         sqlite3_close(gamePlay_);
         gamePlay_ = nullptr;
         return;
@@ -226,7 +226,7 @@ void GameDatabase::openArchive(const std::string& archivePath) {
 
 void GameDatabase::failArchiveOpen(const std::string& archivePath, const std::string& problem) {
     archiveProblem_ = archivePath + ": " + problem;
-    s2d::log("Open GameA database failed: %s; nothing is saved this run", archiveProblem_.c_str());
+    s2d::logError("Open GameA database failed: %s; nothing is saved this run", archiveProblem_.c_str());
 }
 
 std::optional<GameDatabase::ArchiveRow> GameDatabase::readArchiveRow(sqlite3* db, std::string& problem) {
@@ -282,7 +282,7 @@ bool GameDatabase::restoreArchive(const std::string& archivePath, std::string& p
         if (db != nullptr && (damaged || checkHealth(db, why) == FileHealth::Sound)) row = readArchiveRow(db, why);
         sqlite3_close(db);
         if (!row) {
-            s2d::log("The archive copy %s cannot be read (%s)", path.c_str(), why.c_str());
+            s2d::logWarning("The archive copy %s cannot be read (%s)", path.c_str(), why.c_str());
             return;
         }
         const long long play = playSecondsOf(*row);
@@ -321,9 +321,9 @@ bool GameDatabase::restoreArchive(const std::string& archivePath, std::string& p
         return false;
     }
     if (!best) {
-        s2d::log("The archive starts again as a new archive (no template is packaged)");
+        s2d::logWarning("The archive starts again as a new archive (no template is packaged)");
     } else {
-        s2d::log("The archive starts again from %s %s (%lld play seconds)", best->label,
+        s2d::logWarning("The archive starts again from %s %s (%lld play seconds)", best->label,
                  (best->damaged ? aside : best->path).c_str(), best->playSeconds);
     }
     return true;
@@ -368,7 +368,7 @@ std::string GameDatabase::moveDamagedArchiveAside(const std::string& archivePath
     for (const char* suffix : {"-wal", "-shm"}) {
         if (moved && files->isFileExist(archivePath + suffix)) files->renameFile(archivePath + suffix, aside + suffix);
     }
-    s2d::log("The archive %s is damaged (%s); %s", archivePath.c_str(), problem.c_str(),
+    s2d::logError("The archive %s is damaged (%s); %s", archivePath.c_str(), problem.c_str(),
              moved ? ("kept as " + aside).c_str() : "it could not be moved aside");
     return moved ? aside : std::string();
 }
@@ -473,7 +473,7 @@ bool GameDatabase::copyFileWhole(const std::string& source, const std::string& d
 bool GameDatabase::copyDatabase(const char* source, const char* destination) {
     std::string problem;
     if (copyFileWhole(source, destination, problem, true, false)) return true;
-    s2d::log("Copy database failed: %s (%s)", destination, problem.c_str());
+    s2d::logError("Copy database failed: %s (%s)", destination, problem.c_str());
     return false;
 }
 
@@ -483,8 +483,8 @@ void GameDatabase::initGameSaveTable() {
                   kGameSaveTable);
     int result = execute(gameA_, sql);
     if (result != SQLITE_OK) {
-        s2d::log("Create(Open) table failed, error code:%d", result);
-        s2d::log("result = %d", result);
+        s2d::logError("Create(Open) table failed, error code:%d", result);
+        s2d::logError("result = %d", result);
     }
 
     std::snprintf(sql, sizeof sql, "select count(*) from %s", kGameSaveTable);
@@ -501,7 +501,7 @@ void GameDatabase::initGameSaveTable() {
         std::snprintf(sql, sizeof sql, "insert into %s(id) values(1)", kGameSaveTable);
         result = execute(gameA_, sql);
         if (result != SQLITE_OK) {
-            s2d::log("Insert a default record failed, error code:%d", result);
+            s2d::logError("Insert a default record failed, error code:%d", result);
         } else {
             s2d::log("Insert a default record success.");
         }
@@ -543,7 +543,7 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
 bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
     ++archiveKeyAccesses_;
     if (!isBareSqlName(key)) {
-        s2d::log("Refused archive key: not a bare SQL name");
+        s2d::logWarning("Refused archive key: not a bare SQL name");
         return false;
     }
     if (gameA_ == nullptr) return false;
@@ -572,8 +572,8 @@ bool GameDatabase::addArchiveColumn(const std::string& key) {
     const bool exists = result == SQLITE_ERROR &&
                         std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0;
     if (result != SQLITE_OK && !exists) {
-        s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-        s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
+        s2d::logError("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+        s2d::logError("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
         return false;
     }
     archiveColumns_.insert(key);
@@ -655,8 +655,8 @@ bool GameDatabase::writeNow(const ArchiveWrites& writes) {
             if (result == SQLITE_DONE) result = runArchiveStatement(sql, values);
         }
         if (result != SQLITE_DONE) {
-            s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-            s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
+            s2d::logError("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+            s2d::logError("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
             return false;
         }
     }
@@ -672,7 +672,7 @@ void GameDatabase::openArchiveScope() { ++scopeDepth_; }
 
 bool GameDatabase::closeArchiveScope(bool keep) {
     if (scopeDepth_ == 0) {
-        s2d::log("Archive scope closed while none is open");
+        s2d::logWarning("Archive scope closed while none is open");
         return false;
     }
     if (!keep) scopeFailed_ = true;
@@ -682,7 +682,7 @@ bool GameDatabase::closeArchiveScope(bool keep) {
     if (committed && scopeBegun_) {
         const int result = executeOnArchive("COMMIT");
         if (result != SQLITE_OK) {
-            s2d::log("Archive commit failed, error code:%d", result);
+            s2d::logError("Archive commit failed, error code:%d", result);
             committed = false;
         }
     }
@@ -699,7 +699,7 @@ bool GameDatabase::flushPendingWrites() {
     if (!scopeBegun_) {
         const int result = executeOnArchive("BEGIN IMMEDIATE");
         if (result != SQLITE_OK) {
-            s2d::log("Archive transaction not begun, error code:%d", result);
+            s2d::logError("Archive transaction not begun, error code:%d", result);
             return false;
         }
         scopeBegun_ = true;
@@ -718,7 +718,7 @@ void GameDatabase::rollbackArchiveScope() {
     ++rollbackCount_;
     // Columns added inside the scope are gone again.
     loadArchiveColumns();
-    s2d::log("Archive scope rolled back: none of its writes is stored");
+    s2d::logError("Archive scope rolled back: none of its writes is stored");
 }
 
 void GameDatabase::setArchiveBusyTimeoutMs(int milliseconds) {
@@ -763,8 +763,8 @@ bool GameDatabase::isBareSqlName(const std::string& name) {
 }
 
 void GameDatabase::logStatementError(const char* operation, int line, const std::string& sql, int result) {
-    s2d::log("Error in %s, %d. SQL: %s", operation, line, sql.c_str());
-    s2d::log("res=%d", result);
+    s2d::logError("Error in %s, %d. SQL: %s", operation, line, sql.c_str());
+    s2d::logError("res=%d", result);
 }
 
 // ---- Game-data loaders ----
@@ -1370,7 +1370,7 @@ std::vector<std::vector<HaremDialogData>> GameDatabase::getHaremDialogDataVec() 
     forEachRow("getHaremDialogDataVec", __LINE__, "SELECT * FROM T_HaremDialogInfo", [&](const ColumnReader& row) {
         const int lady = row.integer(0);
         if (lady < 0 || lady >= kHaremCount) {
-            s2d::log("Harem dialogue row skipped: lady %d is not 0 to %d", lady, kHaremCount - 1);
+            s2d::logWarning("Harem dialogue row skipped: lady %d is not 0 to %d", lady, kHaremCount - 1);
             return;
         }
         HaremDialogData entry;

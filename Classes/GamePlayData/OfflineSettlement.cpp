@@ -63,7 +63,7 @@ void OfflineSettlement::sendRequest() {
     if (GameSettings::getInstance()->getServerTimeHost().empty()) return;
     const std::string url = requestUrl();
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {
-        s2d::log("AssetsTimer: the back-end address is not https; no server-time request");
+        s2d::logWarning("AssetsTimer: the back-end address is not https; no server-time request");
         return;
     }
     auto request = std::make_shared<s2d::HttpRequest>();
@@ -88,7 +88,7 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
 
     rapidjson::Document document;
     if (!JsonText::parse(document, body)) {
-        s2d::log("解析网络时间失败: %s", "HasParseError");
+        s2d::logWarning("解析网络时间失败: %s", "HasParseError");
         return;
     }
     // The reply is outside input: only an object with an unsigned 32-bit "server_time" counts.
@@ -96,7 +96,7 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
                                          ? &document["server_time"]
                                          : nullptr;
     if (!member || !member->IsUint()) {
-        s2d::log("AssetsTimer: the reply has no usable server_time");
+        s2d::logWarning("AssetsTimer: the reply has no usable server_time");
         return;
     }
     const unsigned server = member->GetUint();

@@ -26,7 +26,7 @@ bool TerritoryMap::initLayout() {
     const std::string path = s2d::FileUtils::getInstance()->fullPathForFilename(kPictureFile);
     auto* image = new s2d::Image();
     if (path.empty() || !image->initWithImageFile(path) || !image->hasPixels()) {
-        s2d::log("TerritoryMap: the territory picture %s is missing or cannot be decoded", kPictureFile);
+        s2d::logWarning("TerritoryMap: the territory picture %s is missing or cannot be decoded", kPictureFile);
         image->release();
         return false;
     }
@@ -77,14 +77,14 @@ void TerritoryMap::updateCitys(const std::map<int, int>& holders) {
     if (source_ == nullptr) return;
     const size_t cityCount = GamePlayData::getInstance()->getAllCityInfos().size();
     if (holders.size() != cityCount) {
-        s2d::log("TerritoryMap: 城池数不正确 (%zu holders for %zu cities)", holders.size(), cityCount);
+        s2d::logWarning("TerritoryMap: 城池数不正确 (%zu holders for %zu cities)", holders.size(), cityCount);
     }
     // Every recolouring starts again from the untouched picture.
     std::vector<unsigned char> copy = source_->pixels();
     for (const auto& [city, team] : holders) {
         const auto land = pixels_.find(city);
         if (land == pixels_.end()) {
-            if (landlessLogged_.insert(city).second) s2d::log("TerritoryMap: city %d has no land in the picture", city);
+            if (landlessLogged_.insert(city).second) s2d::logWarning("TerritoryMap: city %d has no land in the picture", city);
             continue;
         }
         const s2d::Color4B colour = getColorForRole(team);

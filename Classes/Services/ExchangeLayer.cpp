@@ -254,7 +254,7 @@ void ExchangeLayer::showSuccessLayout() {
     }
     GameArchiveManager::getInstance()->save();
     if (!scope.commit()) {
-        s2d::log("ExchangeLayer: the rewards could not be stored");
+        s2d::logError("ExchangeLayer: the rewards could not be stored");
         AssetsDiamond::getInstance()->setCurrentDiamondNumber(diamondsBefore);
         AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(pillsBefore);
         rewards_.clear();

@@ -35,7 +35,7 @@ constexpr int kProgressDigits = 0;
 // A self-removing particle inside its batch node; null, with a log line, when the file is absent.
 s2d::ParticleBatchNode* loadParticle(const std::string& file, const s2d::Vec2& at) {
     if (!s2d::FileUtils::getInstance()->isFileExist(file)) {
-        s2d::log("AchievementItem: particle %s not found, skipped", file.c_str());
+        s2d::logWarning("AchievementItem: particle %s not found, skipped", file.c_str());
         return nullptr;
     }
     s2d::ParticleSystemQuad* particle = s2d::ParticleSystemQuad::create(file);
