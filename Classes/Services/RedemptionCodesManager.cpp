@@ -91,7 +91,7 @@ void RedemptionCodesManager::checkCode(const char* code) {
         return;
     }
     if (!GameSettings::getInstance()->hasBackendHost()) {
-        s2d::logWarning("RedemptionCodesManager: no back end is set; the check is not sent");
+        s2d::log("RedemptionCodesManager: no back end is set; the check is not sent");
         fail(kNoBackEnd);
         return;
     }
