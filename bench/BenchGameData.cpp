@@ -130,7 +130,7 @@ BenchGameData::BenchGameData() {
         ready_ = writeEncrypted(root / "package" / "gameplay", generatedSql());
     }
     std::ofstream(root / "package" / "Storyline.json") << "{}";
-    s2d::setLogEnabled(false);
+    s2d::setLogLevel(s2d::LogLevel::Off);
     s2d::FileUtils::getInstance()->setWritablePath((root / "writable").string() + "/");
     s2d::FileUtils::getInstance()->setSearchPaths({(root / "package").string() + "/"});
     GameDatabase::getInstance();

@@ -35,7 +35,7 @@ constexpr long long kFourHours = 4 * 3600;
 class MapRun {
 public:
     MapRun() {
-        s2d::setLogEnabled(false);
+        s2d::setLogLevel(s2d::LogLevel::Off);
         dir_ = fs::temp_directory_path() / "quindar-map-bench";
         fs::remove_all(dir_);
         fs::create_directories(dir_);

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 PackagedDataFolder::PackagedDataFolder(const std::string& name, Logging logging)
     : dir_(fs::temp_directory_path() / name) {
-    if (logging == Logging::kOff) s2d::setLogEnabled(false);
+    if (logging == Logging::kOff) s2d::setLogLevel(s2d::LogLevel::Off);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     s2d::FileUtils* files = s2d::FileUtils::getInstance();

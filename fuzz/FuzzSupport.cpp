@@ -12,7 +12,7 @@
 namespace fuzz {
 
 void quietEngine() {
-    s2d::setLogEnabled(false);
+    s2d::setLogLevel(s2d::LogLevel::Off);
     s2d::setAssertionStops(false);
 }
 

@@ -55,9 +55,12 @@ const char* hostUsage() {
            "                       its box and text) |\n"
            "                       close (closes the window: save, then end)\n"
            "  --dump             print the scene tree at the end\n"
-           "  --log-level L      'info' (default) or 'off'\n"
+           "  --log-level L      'warning' (default: warnings and errors), 'info' (also the\n"
+           "                     game's own lines) or 'off'\n"
            "  --archive-set K=V  store V as archive key K before launch (repeatable)\n"
            "  --seed N           seed of the game's random draws (0 .. 4294967295)\n"
+           "  --wall-clock T     start the wall clock at epoch second T (UTC) and run it with\n"
+           "                     the game's frames, not this machine's clock (0 .. 4294967295)\n"
            "  --trace-archive-writes  list each statement that changes the archive after launch\n"
            "                     (numbered from 1) on standard error\n"
            "  --kill-at-archive-write N  end with SIGKILL right before that statement, as a crash\n"
@@ -85,7 +88,7 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
         } else if (arg == "--trace-archive-writes") {
             o.traceArchiveWrites = true;
         } else if (arg == "--data-dir" || arg == "--package-dir" || arg == "--script" || arg == "--seconds" ||
-                   arg == "--log-level" || arg == "--archive-set" || arg == "--seed" ||
+                   arg == "--log-level" || arg == "--archive-set" || arg == "--seed" || arg == "--wall-clock" ||
                    arg == "--screenshot" || arg == "--at" || arg == "--kill-at-archive-write") {
             if (!hasValue || args[i + 1].empty()) {
                 result.error = arg + " needs a value";
@@ -147,10 +150,17 @@ HostOptionsResult parseHostOptions(const std::vector<std::string>& args, const s
                     return result;
                 }
                 o.seed = seed;
-            } else if (v == "off" || v == "info") {
-                o.logEnabled = v == "info";
+            } else if (arg == "--wall-clock") {
+                uint32_t start = 0;
+                if (!parseWholeNumber(v, start)) {
+                    result.error = "--wall-clock needs an epoch second from 0 to 4294967295, not '" + v + "'";
+                    return result;
+                }
+                o.wallClockStart = start;
+            } else if (v == "warning" || v == "info" || v == "off") {
+                o.logLevel = v == "info" ? s2d::LogLevel::Info : v == "off" ? s2d::LogLevel::Off : s2d::LogLevel::Warning;
             } else {
-                result.error = "--log-level is 'info' or 'off', not '" + v + "'";
+                result.error = "--log-level is 'warning', 'info' or 'off', not '" + v + "'";
                 return result;
             }
         } else {

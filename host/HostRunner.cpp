@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ArchivePresets.h"
+#include "BackEndClock.h"
 #include "DeviceIdFile.h"
 #include "Common/GameApplication.h"
 #include "Common/ResourceLoader.h"
@@ -43,6 +44,12 @@ const s2d::Size kWindow(512, 768);
 constexpr int kNetWaitPollMs = 5;
 constexpr int64_t kFastPresentMs = 16;
 
+// Pacing and real-second limits follow this machine's time, whatever the game's wall clock says.
+int64_t realMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // The Java side of the desktop: the activity answers the device-id question a frame later
 // through the same export a phone uses.
 void installJavaSide() {
@@ -60,7 +67,11 @@ void installJavaSide() {
 
 HostRunner::HostRunner(HostOptions options) : options_(std::move(options)) {}
 
-HostRunner::~HostRunner() = default;
+HostRunner::~HostRunner() {
+    // The application's end stores the background moment: still on the run's own clock.
+    application_.reset();
+    if (wallClock_) s2d::setWallClock(nullptr);
+}
 
 bool HostRunner::mustStop() const {
     return hostMicros_ >= limitMicros_ || s2d::Director::getInstance()->hasEnded() || windowClosed_;
@@ -71,7 +82,7 @@ void HostRunner::afterFrame() {
     if (!window_ || windowClosed_) return;
     if (renderer_->framesDrawn() != presentedFrames_) {
         presentedFrames_ = renderer_->framesDrawn();
-        lastPresentMs_ = s2d::wallClock().nowMilliseconds();
+        lastPresentMs_ = realMilliseconds();
         window_->present(renderer_->canvas());
     }
     if (!window_->pumpEvents()) closeWindow();
@@ -80,7 +91,7 @@ void HostRunner::afterFrame() {
 bool HostRunner::windowFrameDue() const {
     // In real time every frame is shown; run fast, at most 60 a second of the wall clock.
     if (!window_) return false;
-    return !options_.fast || s2d::wallClock().nowMilliseconds() - lastPresentMs_ >= kFastPresentMs;
+    return !options_.fast || realMilliseconds() - lastPresentMs_ >= kFastPresentMs;
 }
 
 bool HostRunner::screenshotDue(int64_t micros) const {
@@ -126,11 +137,12 @@ bool HostRunner::runFor(double seconds) {
         if (renderer_ && (screenshotDue(hostMicros_ + step) || windowFrameDue())) renderer_->drawNextFrame();
         director->mainLoopMicros(step);
         hostMicros_ += step;
+        if (wallClock_) wallClock_->setMilliseconds(int64_t{*options_.wallClockStart} * 1000 + hostMicros_ / 1000);
         afterFrame();
         if (!options_.fast) {
             // Real time: wait until the wall clock has caught up with the host clock.
             const int64_t due = startWallMs_ + hostMicros_ / 1000;
-            const int64_t now = s2d::wallClock().nowMilliseconds();
+            const int64_t now = realMilliseconds();
             if (due > now) std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
         }
     }
@@ -156,8 +168,8 @@ bool HostRunner::drag(const HostCommand& command) {
 }
 
 bool HostRunner::netWait(double realSeconds) {
-    const int64_t deadline = s2d::wallClock().nowMilliseconds() + static_cast<int64_t>(realSeconds * 1000);
-    while (s2d::HttpClient::getInstance()->pendingCount() > 0 && s2d::wallClock().nowMilliseconds() < deadline) {
+    const int64_t deadline = realMilliseconds() + static_cast<int64_t>(realSeconds * 1000);
+    while (s2d::HttpClient::getInstance()->pendingCount() > 0 && realMilliseconds() < deadline) {
         if (!runFor(kFrameMicros / 1e6)) return false;
         if (options_.fast) s2d::MainThreadQueue::getInstance()->waitForTask(std::chrono::milliseconds(kNetWaitPollMs));
     }
@@ -282,7 +294,11 @@ int HostRunner::run(std::istream& commands) {
 }
 
 int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bool scripted) {
-    s2d::setLogEnabled(options_.logEnabled);
+    s2d::setLogLevel(options_.logLevel);
+    if (options_.wallClockStart) {
+        wallClock_ = std::make_shared<s2d::ManualWallClock>(int64_t{*options_.wallClockStart} * 1000);
+        s2d::setWallClock(wallClock_);
+    }
     if (!options_.dataDir.empty()) s2d::FileUtils::getInstance()->setWritablePath(options_.dataDir);
     // The headless host has the placeholder art: a frame the data names but no atlas holds is
     // given a placeholder, as on a phone with missing art nothing would be drawn.
@@ -342,9 +358,10 @@ int HostRunner::play(const std::function<std::optional<HostCommand>()>& next, bo
     const double seconds = options_.seconds.value_or(defaultLimit ? kDefaultSeconds
                                                                   : std::numeric_limits<double>::infinity());
     limitMicros_ = std::isinf(seconds) ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(seconds * 1e6);
-    startWallMs_ = s2d::wallClock().nowMilliseconds();
+    startWallMs_ = realMilliseconds();
 
     installJavaSide();
+    BackEndClock::installUnlessBackEndSet();
     application_ = std::make_unique<GameApplication>();
     if (options_.seed) application_->setFixedSeed(*options_.seed);
     application_->initGLContextAttrs();

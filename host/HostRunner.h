@@ -11,6 +11,9 @@
 
 class GameApplication;
 
+namespace s2d {
+class ManualWallClock;
+}
 namespace s2d::testkit {
 class Harness;
 }
@@ -61,7 +64,8 @@ private:
     HostOptions options_;
     std::unique_ptr<s2d::testkit::Harness> harness_;
     std::unique_ptr<GameApplication> application_;
-    int64_t startWallMs_ = 0;
+    int64_t startWallMs_ = 0;  // this machine's time at launch, for real-time pacing
+    std::shared_ptr<s2d::ManualWallClock> wallClock_;  // with --wall-clock: runs with hostMicros_
     int64_t hostMicros_ = 0;
     int64_t limitMicros_ = 0;
     bool inBackground_ = false;

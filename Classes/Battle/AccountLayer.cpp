@@ -306,7 +306,7 @@ void AccountLayer::initAdvice(const s2d::Size& frame) {
 void AccountLayer::showPrizes() {
     const LevelVictory::Prizes& prizes = LevelVictory::lastPrizes();
     if (prizes.levelId != m_levelId || prizes.normal != m_isNormal) {
-        s2d::log("AccountLayer: no prize recorded for level %d", m_levelId);
+        s2d::logWarning("AccountLayer: no prize recorded for level %d", m_levelId);
         return;
     }
     m_boardRows[kExperienceRow]->setString(ConvertStringByUnit(prizes.experience));

@@ -54,7 +54,7 @@ bool LevelVictory::record(int levelId, bool normal) {
     const LevelInfo* level = normal ? data->findLevelInfo(levelId) : data->findEliteLevelInfo(levelId);
     const CityInfo* cityInfo = level != nullptr ? data->findCityInfo(level->cityId) : nullptr;
     if (cityInfo == nullptr) {
-        s2d::log("LevelVictory: level %d is in no city, nothing recorded", levelId);
+        s2d::logWarning("LevelVictory: level %d is in no city, nothing recorded", levelId);
         return false;
     }
     const int city = cityInfo->cityId;
@@ -78,7 +78,7 @@ bool LevelVictory::record(int levelId, bool normal) {
         last_ = prizes;
         return true;
     }
-    s2d::log("LevelVictory: the win of level %d could not be stored; nothing of it is kept", levelId);
+    s2d::logError("LevelVictory: the win of level %d could not be stored; nothing of it is kept", levelId);
     data->setSkillUpgGeneral({});
     return false;
 }

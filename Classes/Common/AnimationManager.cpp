@@ -149,13 +149,13 @@ void AnimationManager::addAnimationWithSpriteFramesByName(const char* prefix, in
         std::snprintf(name, sizeof name, "%s%d.png", prefix, n);
         s2d::SpriteFrame* frame = frames->getSpriteFrameByName(name);
         if (!frame) {
-            s2d::log("AnimationManager: no sprite frame %s for %s", name, key);
+            s2d::logWarning("AnimationManager: no sprite frame %s for %s", name, key);
             continue;
         }
         found.push_back(frame);
     }
     if (found.empty()) {
-        s2d::log("AnimationManager: no frames for %s, not registered", key);
+        s2d::logWarning("AnimationManager: no frames for %s, not registered", key);
         return;
     }
     s2d::Animation* animation = s2d::Animation::createWithSpriteFrames(found, delay, 1);
@@ -201,7 +201,7 @@ void AnimationManager::addKowtowAnimation() {
         const std::vector<std::string> pieces =
             split_by_subchar(catalogue->getHaremData(static_cast<HaremType>(lady)).animation, '-');
         if (pieces.size() < 4) {
-            s2d::log("AnimationManager: frame range of %s has too few pieces, not registered", key.c_str());
+            s2d::logWarning("AnimationManager: frame range of %s has too few pieces, not registered", key.c_str());
             continue;
         }
         addAnimationWithSpriteFramesByName(pieces[0].c_str(), std::atoi(pieces[1].c_str()),
@@ -217,7 +217,7 @@ void AnimationManager::addBattleSoldierAnimation() {
             const std::string key = numberedKey(kBattleKindKeys[kind], row.animationId);
             const std::vector<std::string> pieces = split_by_subchar(ranges[kind], '-');
             if (pieces.size() < 3) {
-                s2d::log("AnimationManager: frame range of %s has too few pieces, not registered", key.c_str());
+                s2d::logWarning("AnimationManager: frame range of %s has too few pieces, not registered", key.c_str());
                 continue;
             }
             addAnimationWithSpriteFramesByName(pieces[0].c_str(), std::atoi(pieces[1].c_str()),

@@ -86,12 +86,12 @@ int DateHelper::GetHourNow() { return s2d::wallClock().localNow().tm_hour; }
 int DateHelper::DaysBetween2Date(std::string a, std::string b) {
     int y1 = 0, m1 = 0, d1 = 0;
     if (!StringToDate(a, y1, m1, d1)) {
-        s2d::log("Date format is error! %s %d", "DaysBetween2Date", __LINE__);
+        s2d::logWarning("Date format is error! %s %d", "DaysBetween2Date", __LINE__);
         return -1;
     }
     int y2 = 0, m2 = 0, d2 = 0;
     if (!StringToDate(b, y2, m2, d2)) {
-        s2d::log("Date format is error! %s %d", "DaysBetween2Date", __LINE__);
+        s2d::logWarning("Date format is error! %s %d", "DaysBetween2Date", __LINE__);
         return -1;
     }
     if (y1 == y2 && m1 == m2) return d1 > d2 ? d1 - d2 : d2 - d1;

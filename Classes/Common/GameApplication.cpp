@@ -41,7 +41,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     // Deployment wiring first: the HTTP limits and authorities, and where the Java side's calls go.
     GameSettings::getInstance()->configureHttpClient(*s2d::HttpClient::getInstance());
     if (!GameSettings::getInstance()->hasBackendHost()) {
-        s2d::log("No back end is set (QUINDAR_BACKEND_HOST): the server time and gift codes stay offline");
+        if (GameSettings::getInstance()->hasLocalClockHost()) {
+            s2d::logWarning("No back end is set (QUINDAR_BACKEND_HOST): the server time is this machine's clock, "
+                            "and gift codes stay offline");
+        } else {
+            s2d::logWarning("No back end is set (QUINDAR_BACKEND_HOST): the server time and gift codes stay offline");
+        }
     }
     installJavaCallRouting();
     BackEndDataHelper::getInstance()->onAppLaunched();

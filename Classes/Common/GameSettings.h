@@ -20,6 +20,13 @@ public:
     bool hasBackendHost() const { return !backendHost_.empty(); }
     void setBackendHost(const std::string& host) { backendHost_ = host; }
 
+    // Where the server-time question goes: the back end, or, where none is set, the origin of
+    // a clock answering for it in this process (the desktop host's, from this machine's clock;
+    // empty elsewhere, and then the question is not asked).
+    const std::string& getServerTimeHost() const { return hasBackendHost() ? backendHost_ : localClockHost_; }
+    bool hasLocalClockHost() const { return !localClockHost_.empty(); }
+    void setLocalClockHost(const std::string& origin) { localClockHost_ = origin; }
+
     // Plain HTTP is accepted only for loopback addresses and only when this is on
     // ("QUINDAR_ALLOW_LOOPBACK_HTTP" = "1"); tests switch it on.
     bool allowsLoopbackHttp() const { return allowLoopbackHttp_; }
@@ -63,6 +70,7 @@ public:
 private:
     GameSettings();
     std::string backendHost_;
+    std::string localClockHost_;
     bool allowLoopbackHttp_ = false;
     std::chrono::milliseconds connectTimeout_{std::chrono::seconds(10)};
     std::chrono::milliseconds readTimeout_{std::chrono::seconds(20)};

@@ -11,7 +11,7 @@ bool logHttpReply(s2d::HttpClient* client, s2d::HttpResponse* response) {
     const std::string& tag = response->getHttpRequest()->getTag();
     if (!tag.empty()) s2d::log("%s completed", tag.c_str());
     if (response->isSucceed()) return true;
-    s2d::log("response failed");
-    s2d::log("error buffer: %s", client ? client->getErrorBuffer().c_str() : response->getErrorBuffer().c_str());
+    s2d::logWarning("response failed");
+    s2d::logWarning("error buffer: %s", client ? client->getErrorBuffer().c_str() : response->getErrorBuffer().c_str());
     return false;
 }

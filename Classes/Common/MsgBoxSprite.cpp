@@ -44,7 +44,7 @@ void MsgBoxSprite::initSprite(int dialogueIndex) {
     if (dialogueIndex >= 0 && dialogueIndex < catalogue->getMsgBoxDataCount()) {
         pending_ = catalogue->getMsgBoxDatas(dialogueIndex);
     } else {
-        log("MsgBoxSprite: no dialogue %d", dialogueIndex);
+        logWarning("MsgBoxSprite: no dialogue %d", dialogueIndex);
         pending_.clear();
     }
     addNewMsgBox();
@@ -79,7 +79,7 @@ std::vector<MsgBoxData> MsgBoxSprite::convertStoryLines(const std::vector<Storyl
 
 void MsgBoxSprite::initSprite(const std::vector<StorylineConversationData>& lines) {
     pending_ = convertStoryLines(lines);
-    if (pending_.empty()) log("MsgBoxSprite: no story line has a speaker with a portrait");
+    if (pending_.empty()) logWarning("MsgBoxSprite: no story line has a speaker with a portrait");
     addNewMsgBox();
 }
 
@@ -97,7 +97,7 @@ void MsgBoxSprite::showNextMsgBox() {
         pending_.erase(pending_.begin());
         MsgBox* box = MsgBox::create(line, this, rightSide_);
         if (!box) {
-            log("MsgBoxSprite: no speech box for a line of %s", line.speaker.c_str());
+            logWarning("MsgBoxSprite: no speech box for a line of %s", line.speaker.c_str());
             continue;
         }
         addChild(box);

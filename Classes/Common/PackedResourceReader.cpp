@@ -28,7 +28,7 @@ uint32_t PackedResourceReader::readNumber(const unsigned char* bytes, int length
 PackedResourceReader::PackedResourceReader(s2d::Data file, std::size_t maxTotalInflated)
     : file_(std::move(file)), pos_(PackedResourceFormat::kHeaderSize), maxTotalInflated_(maxTotalInflated) {
     if (file_.size() < PackedResourceFormat::kHeaderSize) {
-        s2d::log("qxgamedata: file of %zu bytes has no header", file_.size());
+        s2d::logWarning("qxgamedata: file of %zu bytes has no header", file_.size());
         stopped_ = true;
     }
 }
@@ -38,13 +38,13 @@ bool PackedResourceReader::nextSpan(const s2d::Data& file, std::size_t& pos, Rec
     if (pos >= file.size()) return false;
     const size_t left = file.size() - pos;
     if (left < kRecordHeadSize) {
-        if (!quiet) s2d::log("qxgamedata: truncated record head at offset %zu", pos);
+        if (!quiet) s2d::logWarning("qxgamedata: truncated record head at offset %zu", pos);
         return false;
     }
     const uint64_t nameLength = readNumber(&file[pos], 4);
     const uint64_t payloadLength = readNumber(&file[pos + 4], 4);
     if (nameLength + payloadLength > left - kRecordHeadSize) {
-        if (!quiet) s2d::log("qxgamedata: record at offset %zu runs past the end of the file", pos);
+        if (!quiet) s2d::logWarning("qxgamedata: record at offset %zu runs past the end of the file", pos);
         return false;
     }
     const unsigned char* nameBytes = &file[pos + kRecordHeadSize];
@@ -63,11 +63,11 @@ std::optional<PackedResource> PackedResourceReader::next() {
     while (!stopped_ && nextSpan(file_, pos_, span, false)) {
         PackedResource record;
         if (!splitName(span.name, record.baseName, record.extension)) {
-            s2d::log("qxgamedata: record at offset %zu has no base name and extension, skipped", span.start);
+            s2d::logWarning("qxgamedata: record at offset %zu has no base name and extension, skipped", span.start);
             continue;
         }
         if (span.payloadLength < 2) {
-            s2d::log("qxgamedata: record \"%s\" has a payload of %u bytes, skipped", span.name.c_str(),
+            s2d::logWarning("qxgamedata: record \"%s\" has a payload of %u bytes, skipped", span.name.c_str(),
                      static_cast<unsigned>(span.payloadLength));
             continue;
         }
@@ -77,13 +77,13 @@ std::optional<PackedResource> PackedResourceReader::next() {
         auto inflated = s2d::inflateData(payload.data(), payload.size(), budget);
         if (!inflated && budget < kMaxInflatedSize) {
             // Telling "too large" from "broken" would cost a second inflation; near the cap both stop.
-            s2d::log("qxgamedata: record \"%s\" does not inflate within the %zu bytes left of the file's %zu; "
+            s2d::logWarning("qxgamedata: record \"%s\" does not inflate within the %zu bytes left of the file's %zu; "
                      "reading stopped", span.name.c_str(), budget, maxTotalInflated_);
             stopped_ = true;
             break;
         }
         if (!inflated) {
-            s2d::log("qxgamedata: record \"%s\" does not inflate, skipped", span.name.c_str());
+            s2d::logWarning("qxgamedata: record \"%s\" does not inflate, skipped", span.name.c_str());
             continue;
         }
         inflatedTotal_ += inflated->size();

@@ -79,7 +79,7 @@ void ResourceLoader::loadingResource() {
     s2d::Texture2D::setDefaultAlphaPixelFormat(PixelFormat::AUTO);
 
     s2d::Data file = s2d::FileUtils::getInstance()->getDataFromFile(kPackedFileName);
-    if (file.empty()) s2d::log("qxgamedata: not found or empty");
+    if (file.empty()) s2d::logError("qxgamedata: not found or empty");
     names_ = PackedResourceReader::baseNames(file);
     reader_ = std::make_unique<PackedResourceReader>(std::move(file));
 }
@@ -141,7 +141,7 @@ void ResourceLoader::makeAtlas(const std::string& name) {
     // The pixels are decoded when a frame of the atlas is first drawn.
     s2d::Texture2D* texture = s2d::TextureCache::getInstance()->addImageData(std::move(image->second), name);
     if (texture == nullptr) {
-        s2d::log("qxgamedata: the image of atlas \"%s\" does not decode, atlas skipped", name.c_str());
+        s2d::logWarning("qxgamedata: the image of atlas \"%s\" does not decode, atlas skipped", name.c_str());
     } else {
         const std::string text(frames->second.begin(), frames->second.end());
         s2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFileContent(text, texture);

@@ -230,22 +230,22 @@ void SceneManager::pushSceneWithDispalyLayer(SMDisplayLayerType type, void* data
     requestedLayers_.push_back(type);
     if (pushing_) return;
     if (type < 0 || type >= kDisplayLayerTypeCount) {
-        s2d::log("SceneManager: no popup of type %d", static_cast<int>(type));
+        s2d::logWarning("SceneManager: no popup of type %d", static_cast<int>(type));
         return;
     }
     if (data == nullptr && needsData(type)) {
-        s2d::log("SceneManager: popup %d needs its record, none given", static_cast<int>(type));
+        s2d::logWarning("SceneManager: popup %d needs its record, none given", static_cast<int>(type));
         return;
     }
     if (!screenshot && s2d::Director::getInstance()->getRunningScene() == nullptr) {
-        s2d::log("SceneManager: no scene to open popup %d on", static_cast<int>(type));
+        s2d::logWarning("SceneManager: no scene to open popup %d on", static_cast<int>(type));
         return;
     }
     // The layer is built before anything is counted, so a popup that is not built leaves no
     // backdrop and no count behind.
     s2d::Layer* layer = buildDisplayLayer(type, data);
     if (layer == nullptr) {
-        s2d::log("SceneManager: popup %d was not built", static_cast<int>(type));
+        s2d::logWarning("SceneManager: popup %d was not built", static_cast<int>(type));
         return;
     }
     if (screenshot) {
@@ -259,7 +259,7 @@ void SceneManager::openNormal(s2d::Layer* layer) {
     s2d::Scene* running = s2d::Director::getInstance()->getRunningScene();
     ShieldingLayer* shield = running != nullptr ? ShieldingLayer::create() : nullptr;
     if (shield == nullptr) {
-        s2d::log("SceneManager: no scene to open a popup on");
+        s2d::logWarning("SceneManager: no scene to open a popup on");
         return;
     }
     if (openDialogCount_ == 0) {

@@ -167,7 +167,7 @@ bool TextFormatter::accepts(const std::string& pattern, const std::vector<Format
 std::string TextFormatter::formatList(const std::string& pattern, const std::vector<FormatArg>& args) {
     const auto pieces = parse(pattern);
     if (!pieces || !fits(*pieces, args)) {
-        s2d::log("Format text does not fit its %zu arguments: %s", args.size(), pattern.c_str());
+        s2d::logWarning("Format text does not fit its %zu arguments: %s", args.size(), pattern.c_str());
         return pattern;
     }
     std::string out;

@@ -15,7 +15,7 @@ ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& keySpec
     files->removeFile(temporary);
     sqlite3* copy = nullptr;
     if (sqlite3_open_v2(temporary.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        s2d::log("Archive backup failed: %s", sqlite3_errmsg(copy));
+        s2d::logWarning("Archive backup failed: %s", sqlite3_errmsg(copy));
         sqlite3_close(copy);
         files->removeFile(temporary);
         return nullptr;
@@ -27,7 +27,7 @@ ArchiveBackup* ArchiveBackup::start(sqlite3* archive, const std::string& keySpec
     sqlite3_exec(copy, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", archive, "main");
     if (backup == nullptr) {
-        s2d::log("Archive backup failed: %s", sqlite3_errmsg(copy));
+        s2d::logWarning("Archive backup failed: %s", sqlite3_errmsg(copy));
         sqlite3_close(copy);
         files->removeFile(temporary);
         return nullptr;
@@ -110,7 +110,7 @@ ArchiveBackup::Progress ArchiveBackup::collectSync(bool wait) {
 }
 
 void ArchiveBackup::fail(const std::string& problem) {
-    s2d::log("Archive backup failed: %s", problem.c_str());
+    s2d::logWarning("Archive backup failed: %s", problem.c_str());
     close();
     s2d::FileUtils::getInstance()->removeFile(temporaryPath_);
     progress_ = Progress::kFailed;

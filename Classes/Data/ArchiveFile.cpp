@@ -309,14 +309,14 @@ bool ArchiveFile::fail(const std::string& problem) {
     sqlite3_close(db_);
     db_ = nullptr;
     problem_ = path_ + ": " + problem;
-    s2d::log("Open GameA database failed: %s; nothing is saved this run", problem_.c_str());
+    s2d::logError("Open GameA database failed: %s; nothing is saved this run", problem_.c_str());
     return false;
 }
 
 bool ArchiveFile::restore(const Inspection& archive) {
     s2d::FileUtils* files = s2d::FileUtils::getInstance();
     const std::string temporary = path_ + kTemporarySuffix;
-    if (archive.verdict == Verdict::Damaged) s2d::log("The archive %s is damaged (%s)", path_.c_str(), archive.problem.c_str());
+    if (archive.verdict == Verdict::Damaged) s2d::logError("The archive %s is damaged (%s)", path_.c_str(), archive.problem.c_str());
     struct Source {
         std::string path;
         std::string label;
@@ -339,7 +339,7 @@ bool ArchiveFile::restore(const Inspection& archive) {
         // Only a complete new archive counts, never part of one.
         const bool usable = path == temporary ? seen.verdict == Verdict::Sound : seen.row.has_value();
         if (!usable) {
-            s2d::log("The archive copy %s cannot be read (%s)", path.c_str(), seen.problem.c_str());
+            s2d::logWarning("The archive copy %s cannot be read (%s)", path.c_str(), seen.problem.c_str());
             continue;
         }
         if (!best || seen.playSeconds > best->seen.playSeconds) best = Source{path, label, std::move(seen)};
@@ -383,16 +383,15 @@ bool ArchiveFile::restore(const Inspection& archive) {
         const std::string templatePath = packagedTemplate();
         const bool first = archive.verdict == Verdict::Missing;
         if (templatePath.empty()) {
-            s2d::log(first ? "No archive yet: a new one is made (no template is packaged)"
-                           : "The archive starts again as a new archive (no template is packaged)");
+            if (first) s2d::log("No archive yet: a new one is made (no template is packaged)");
+            else s2d::logWarning("The archive starts again as a new archive (no template is packaged)");
         } else {
-            s2d::log(first ? "No archive yet: a new one is made from the template %s"
-                           : "The archive starts again from the template %s (0 play seconds)",
-                     templatePath.c_str());
+            if (first) s2d::log("No archive yet: a new one is made from the template %s", templatePath.c_str());
+            else s2d::logWarning("The archive starts again from the template %s (0 play seconds)", templatePath.c_str());
         }
     } else {
-        if (archive.verdict == Verdict::Missing) s2d::log("The archive %s is missing", path_.c_str());
-        s2d::log("The archive starts again from %s %s (%lld play seconds)", best->label.c_str(),
+        if (archive.verdict == Verdict::Missing) s2d::logWarning("The archive %s is missing", path_.c_str());
+        s2d::logWarning("The archive starts again from %s %s (%lld play seconds)", best->label.c_str(),
                  (best->path == path_ ? aside : best->path).c_str(), best->seen.playSeconds);
     }
     return true;
@@ -445,7 +444,7 @@ bool ArchiveFile::copyAside(std::string& aside, std::string& problem) const {
         files->removeFile(name);
         return false;
     }
-    s2d::log("The archive %s is kept as %s", path_.c_str(), name.c_str());
+    s2d::logWarning("The archive %s is kept as %s", path_.c_str(), name.c_str());
     aside = name;
     return true;
 }
@@ -509,7 +508,7 @@ bool ArchiveFile::startBackup() {
     // The copy takes the archive's salt, so it is keyed without a derivation of its own.
     const std::optional<std::string> keySpec = DerivedKeyCache::keySpecForCopyOf(path_, passphrase_);
     if (!keySpec) {
-        s2d::log("Archive backup failed: the archive's salt cannot be read");
+        s2d::logWarning("Archive backup failed: the archive's salt cannot be read");
         return false;
     }
     const auto putInPlace = [](const std::string& temporary, const std::string& destination, std::string& problem) {

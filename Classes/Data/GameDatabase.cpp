@@ -85,7 +85,7 @@ void GameDatabase::loadGamePlay(const std::string& gamePlayPath) {
     gamePlayProblem_.clear();
     const auto fail = [&](const std::string& problem) {
         gamePlayProblem_ = gamePlayPath + ": " + problem;
-        s2d::log("Open Gameplay database failed: %s", gamePlayProblem_.c_str());
+        s2d::logError("Open Gameplay database failed: %s", gamePlayProblem_.c_str());
         sqlite3_close(gamePlay_);
         // An empty database in its place: every loader fails as on a file without its table.
         gamePlay_ = nullptr;
@@ -115,7 +115,7 @@ void GameDatabase::loadGamePlay(const std::string& gamePlayPath) {
     // Read only, so the copy stays byte for byte the packaged file.
     const int result = sqlite3_open_v2(gamePlayPath.c_str(), &gamePlay_, SQLITE_OPEN_READONLY, nullptr);
     if (result != SQLITE_OK) {
-        s2d::log("Open Gameplay database failed, error code:%d", result);
+        s2d::logError("Open Gameplay database failed, error code:%d", result);
         fail(std::string("cannot be opened: ") + sqlite3_errstr(result));
         return;
     }
@@ -137,7 +137,7 @@ bool GameDatabase::isArchiveBackupUnderway() const { return archive_ != nullptr 
 bool GameDatabase::copyDatabase(const char* source, const char* destination, std::string& problem) {
     // Made again whenever the package changes, and compared at every start: it needs no flush.
     if (ArchiveFile::copyFileWhole(source, destination, problem, true, false)) return true;
-    s2d::log("Copy database failed: %s (%s)", destination, problem.c_str());
+    s2d::logError("Copy database failed: %s (%s)", destination, problem.c_str());
     return false;
 }
 
@@ -147,8 +147,8 @@ void GameDatabase::initGameSaveTable() {
                   kGameSaveTable);
     int result = execute(gameA_, sql);
     if (result != SQLITE_OK) {
-        s2d::log("Create(Open) table failed, error code:%d", result);
-        s2d::log("result = %d", result);
+        s2d::logError("Create(Open) table failed, error code:%d", result);
+        s2d::logError("result = %d", result);
     }
 
     std::snprintf(sql, sizeof sql, "select count(*) from %s", kGameSaveTable);
@@ -165,7 +165,7 @@ void GameDatabase::initGameSaveTable() {
         std::snprintf(sql, sizeof sql, "insert into %s(id) values(1)", kGameSaveTable);
         result = execute(gameA_, sql);
         if (result != SQLITE_OK) {
-            s2d::log("Insert a default record failed, error code:%d", result);
+            s2d::logError("Insert a default record failed, error code:%d", result);
         } else {
             s2d::log("Insert a default record success.");
         }
@@ -207,7 +207,7 @@ std::string GameDatabase::getValueForKeyFromGameA(const char* key, std::string d
 bool GameDatabase::setGameAValueForKey(std::string key, std::string value) {
     ++archiveKeyAccesses_;
     if (!isBareSqlName(key)) {
-        s2d::log("Refused archive key: not a bare SQL name");
+        s2d::logWarning("Refused archive key: not a bare SQL name");
         return false;
     }
     if (gameA_ == nullptr) return false;
@@ -236,8 +236,8 @@ bool GameDatabase::addArchiveColumn(const std::string& key) {
     const bool exists = result == SQLITE_ERROR &&
                         std::string(sqlite3_errmsg(gameA_)).rfind("duplicate column name", 0) == 0;
     if (result != SQLITE_OK && !exists) {
-        s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-        s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
+        s2d::logError("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+        s2d::logError("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, alter.c_str());
         return false;
     }
     archiveColumns_.insert(key);
@@ -319,8 +319,8 @@ bool GameDatabase::writeNow(const ArchiveWrites& writes) {
             if (result == SQLITE_DONE) result = runArchiveStatement(sql, values);
         }
         if (result != SQLITE_DONE) {
-            s2d::log("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
-            s2d::log("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
+            s2d::logError("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+            s2d::logError("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
             return false;
         }
     }
@@ -336,7 +336,7 @@ void GameDatabase::openArchiveScope() { ++scopeDepth_; }
 
 bool GameDatabase::closeArchiveScope(bool keep) {
     if (scopeDepth_ == 0) {
-        s2d::log("Archive scope closed while none is open");
+        s2d::logWarning("Archive scope closed while none is open");
         return false;
     }
     if (!keep) scopeFailed_ = true;
@@ -346,7 +346,7 @@ bool GameDatabase::closeArchiveScope(bool keep) {
     if (committed && scopeBegun_) {
         const int result = executeOnArchive("COMMIT");
         if (result != SQLITE_OK) {
-            s2d::log("Archive commit failed, error code:%d", result);
+            s2d::logError("Archive commit failed, error code:%d", result);
             committed = false;
         }
     }
@@ -363,7 +363,7 @@ bool GameDatabase::flushPendingWrites() {
     if (!scopeBegun_) {
         const int result = executeOnArchive("BEGIN IMMEDIATE");
         if (result != SQLITE_OK) {
-            s2d::log("Archive transaction not begun, error code:%d", result);
+            s2d::logError("Archive transaction not begun, error code:%d", result);
             return false;
         }
         scopeBegun_ = true;
@@ -382,7 +382,7 @@ void GameDatabase::rollbackArchiveScope() {
     ++rollbackCount_;
     // Columns added inside the scope are gone again.
     loadArchiveColumns();
-    s2d::log("Archive scope rolled back: none of its writes is stored");
+    s2d::logError("Archive scope rolled back: none of its writes is stored");
 }
 
 void GameDatabase::setArchiveBusyTimeoutMs(int milliseconds) {
@@ -427,8 +427,8 @@ bool GameDatabase::isBareSqlName(const std::string& name) {
 }
 
 void GameDatabase::logStatementError(const char* operation, int line, const std::string& sql, int result) {
-    s2d::log("Error in %s, %d. SQL: %s", operation, line, sql.c_str());
-    s2d::log("res=%d", result);
+    s2d::logError("Error in %s, %d. SQL: %s", operation, line, sql.c_str());
+    s2d::logError("res=%d", result);
 }
 
 // ---- Game-data loaders ----
@@ -1034,7 +1034,7 @@ std::vector<std::vector<HaremDialogData>> GameDatabase::getHaremDialogDataVec() 
     forEachRow("getHaremDialogDataVec", __LINE__, "SELECT * FROM T_HaremDialogInfo", [&](const ColumnReader& row) {
         const int lady = row.integer(0);
         if (lady < 0 || lady >= kHaremCount) {
-            s2d::log("Harem dialogue row skipped: lady %d is not 0 to %d", lady, kHaremCount - 1);
+            s2d::logWarning("Harem dialogue row skipped: lady %d is not 0 to %d", lady, kHaremCount - 1);
             return;
         }
         HaremDialogData entry;

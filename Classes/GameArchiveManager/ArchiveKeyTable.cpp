@@ -278,7 +278,7 @@ std::optional<std::string> ArchiveKeyTable::keyName(ArchiveKey key, int id, int 
     const bool idOk = !def.ids.isUsed() || def.ids.contains(id);
     const bool subIdOk = !def.subIds.isUsed() || def.subIds.contains(subId);
     if (!idOk || !subIdOk) {
-        s2d::log("GameArchiveManager: %s has no entry for %d, %d", def.pattern, id, subId);
+        s2d::logWarning("GameArchiveManager: %s has no entry for %d, %d", def.pattern, id, subId);
         return std::nullopt;
     }
     char name[96];

@@ -169,7 +169,7 @@ std::string GameArchiveManager::readText(ArchiveKey key, int id, int subId) {
     std::optional<std::string> held = ArchiveValue::heldToRange(def.encoding, def.values, text);
     if (!held) return text;
     if (m_keysReadOutOfRange.insert(*name).second) {
-        s2d::log("GameArchiveManager: %s holds %s, outside its range; read as %s", name->c_str(),
+        s2d::logWarning("GameArchiveManager: %s holds %s, outside its range; read as %s", name->c_str(),
                  shownInLog(text).c_str(), shownInLog(*held).c_str());
     }
     return std::move(*held);
@@ -224,7 +224,7 @@ bool GameArchiveManager::save(bool backUp) {
         // Inside a failed enclosing scope another attempt cannot commit either.
         if (!outermost) break;
     }
-    s2d::log("GameArchiveManager: the full save was not committed; the next save tries again");
+    s2d::logError("GameArchiveManager: the full save was not committed; the next save tries again");
     return false;
 }
 
@@ -300,7 +300,7 @@ void GameArchiveManager::setIsCheating(bool cheating) { write(ArchiveKey::IsChea
 
 int GameArchiveManager::getSoldierLevel(SOLDIER_TYPES arm) {
     if (!isArm(arm)) {
-        s2d::log("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
+        s2d::logWarning("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
         return 0;
     }
     return readCached(m_soldierLevels[arm - eSoldierType_Infantry]);
@@ -308,7 +308,7 @@ int GameArchiveManager::getSoldierLevel(SOLDIER_TYPES arm) {
 
 void GameArchiveManager::setSoldierLevel(SOLDIER_TYPES arm, int level) {
     if (!isArm(arm)) {
-        s2d::log("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
+        s2d::logWarning("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
         return;
     }
     writeCached(m_soldierLevels[arm - eSoldierType_Infantry], level);
@@ -316,7 +316,7 @@ void GameArchiveManager::setSoldierLevel(SOLDIER_TYPES arm, int level) {
 
 int GameArchiveManager::getSoldierTrainLevel(SOLDIER_TYPES arm) {
     if (!isArm(arm)) {
-        s2d::log("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
+        s2d::logWarning("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
         return 0;
     }
     return readCached(m_soldierTrainLevels[arm - eSoldierType_Infantry]);
@@ -324,7 +324,7 @@ int GameArchiveManager::getSoldierTrainLevel(SOLDIER_TYPES arm) {
 
 void GameArchiveManager::setSoldierTrainLevel(SOLDIER_TYPES arm, int level) {
     if (!isArm(arm)) {
-        s2d::log("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
+        s2d::logWarning("GameArchiveManager: no soldier arm %d", static_cast<int>(arm));
         return;
     }
     writeCached(m_soldierTrainLevels[arm - eSoldierType_Infantry], level);
@@ -358,7 +358,7 @@ int GameArchiveManager::isGeneralBuy(GENERAL_TYPES general) { return readCached(
 
 void GameArchiveManager::setGeneralBuy(GENERAL_TYPES general, int value) {
     if (ArchiveKeyTable::slotOf(ArchiveKey::GeneralBuy, general) < 0) {
-        s2d::log("GameArchiveManager: no general %d to buy", static_cast<int>(general));
+        s2d::logWarning("GameArchiveManager: no general %d to buy", static_cast<int>(general));
         return;
     }
     ActiveEventManager::getInstance()->setCurrentGotNewGeneralNum(BigInteger(1));
@@ -618,7 +618,7 @@ int GameArchiveManager::getCurrentUnlockedCityID(int state) { return readCached(
 // One past the last city of a state opens the next state, which starts at that same city.
 void GameArchiveManager::setCurrentUnlcokedCityID(int state, int city) {
     if (ArchiveKeyTable::slotOf(ArchiveKey::CurrentUnlockedCityID, state) < 0) {
-        s2d::log("GameArchiveManager: no state %d to move the frontier of", state);
+        s2d::logWarning("GameArchiveManager: no state %d to move the frontier of", state);
         return;
     }
     const StateInfo info = GamePlayData::getInstance()->getStateInfo(state);
@@ -701,7 +701,7 @@ void GameArchiveManager::messageAllOccupyCityObservers(int state, int city, bool
 void GameArchiveManager::grantCityRewards(int city) {
     const CityInfo info = GamePlayData::getInstance()->getCityInfo(city);
     if (info.cityId != city) {
-        s2d::log("GameArchiveManager: no city %d to grant", city);
+        s2d::logWarning("GameArchiveManager: no city %d to grant", city);
         return;
     }
     AssetsAwakenDan::getInstance()->addTotalAwakenDanNumber(info.awakenPills);
@@ -712,7 +712,7 @@ void GameArchiveManager::grantCityRewards(int city) {
 void GameArchiveManager::grantCityFragments(const CityInfo& info) {
     const auto general = static_cast<GENERAL_TYPES>(info.debrisGeneral);
     if (ArchiveKeyTable::slotOf(ArchiveKey::GeneralHasDebris, general) < 0) {
-        s2d::log("GameArchiveManager: city %d gives fragments of no general (%d)", info.cityId, info.debrisGeneral);
+        s2d::logWarning("GameArchiveManager: city %d gives fragments of no general (%d)", info.cityId, info.debrisGeneral);
         return;
     }
     std::vector<int> grantingCities = getGotDebrisCityID(general);
@@ -753,7 +753,7 @@ BigInteger GameArchiveManager::getGeneralArtifactValue(GENERAL_TYPES general) {
 // One call raises at most one level; the surplus stays as experience for the next call.
 void GameArchiveManager::setGeneralArtifactValue(GENERAL_TYPES general, BigInteger value) {
     if (ArchiveKeyTable::slotOf(ArchiveKey::GeneralArtifactValue, general) < 0) {
-        s2d::log("GameArchiveManager: no general %d to give skill experience", static_cast<int>(general));
+        s2d::logWarning("GameArchiveManager: no general %d to give skill experience", static_cast<int>(general));
         return;
     }
     GeneralDataHelper* generals = GeneralDataHelper::getInstance();
@@ -828,7 +828,7 @@ std::vector<int> withoutZeros(std::vector<int> cities) {
 
 std::vector<int> GameArchiveManager::getTeamOccupiedCities(TeamType team) {
     if (!isTeam(team)) {
-        s2d::log("GameArchiveManager: no force %d", static_cast<int>(team));
+        s2d::logWarning("GameArchiveManager: no force %d", static_cast<int>(team));
         return {};
     }
     followHeldCityRollbacks();
@@ -897,7 +897,7 @@ void GameArchiveManager::occupyCity(TeamType team, int city) {
         setTeamOccupiedCities(holder, held);
     }
     if (!isTeam(team)) {
-        s2d::log("GameArchiveManager: no force %d to take city %d", static_cast<int>(team), city);
+        s2d::logWarning("GameArchiveManager: no force %d to take city %d", static_cast<int>(team), city);
         return;
     }
     std::vector<int> taken = getTeamOccupiedCities(team);
@@ -939,7 +939,7 @@ std::string GameArchiveManager::getGrandData(int slot) {
     const std::string text = read<std::string>(ArchiveKey::GrandData, slot);
     rapidjson::Document report;
     if (JsonText::parse(report, text) && report.IsObject()) return text;
-    s2d::log("GameArchiveManager: war report slot %d is unreadable; reading it as empty", slot);
+    s2d::logWarning("GameArchiveManager: war report slot %d is unreadable; reading it as empty", slot);
     return ArchiveKeyTable::get(ArchiveKey::GrandData).defaultText;
 }
 

@@ -25,7 +25,7 @@ AssetsUserId* AssetsUserId::getInstance() {
 
 void AssetsUserId::getCurrentUserId(const std::string& address) {
     if (!GameSettings::getInstance()->isAllowedUserInfoUrl(address)) {
-        s2d::log("AssetsUserId::getCurrentUserId refused an address of %zu bytes", address.size());
+        s2d::logWarning("AssetsUserId::getCurrentUserId refused an address of %zu bytes", address.size());
         return;
     }
     auto request = std::make_shared<s2d::HttpRequest>();
@@ -47,14 +47,14 @@ void AssetsUserId::onHttpRequestCompleted(s2d::HttpClient* client, s2d::HttpResp
 
     rapidjson::Document document;
     if (!JsonText::parse(document, body) || !document.IsObject()) {
-        s2d::log("AssetsUserId: the reply is not a JSON object");
+        s2d::logWarning("AssetsUserId: the reply is not a JSON object");
         return;
     }
     std::string joined;
     for (const char* field : kFields) {
         const auto member = document.FindMember(field);
         if (member == document.MemberEnd() || !member->value.IsString()) {
-            s2d::log("AssetsUserId: the reply lacks the text \"%s\"", field);
+            s2d::logWarning("AssetsUserId: the reply lacks the text \"%s\"", field);
             return;
         }
         if (field != kFields[0]) joined += "-";

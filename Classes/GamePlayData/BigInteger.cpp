@@ -131,7 +131,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 BigInteger refuse(const std::string& text) {
-    s2d::log("stringToBigInteger: not a number \"%.40s\"", text.c_str());
+    s2d::logWarning("stringToBigInteger: not a number \"%.40s\"", text.c_str());
     return BigInteger();
 }
 

@@ -43,7 +43,7 @@ Record& emptyRecord() {
 template <class Record>
 Record& firstOrEmpty(std::vector<Record>& rows) {
     if (rows.empty()) {
-        s2d::log("Game-data table is empty: answering a default record");
+        s2d::logWarning("Game-data table is empty: answering a default record");
         return emptyRecord<Record>();
     }
     return rows.front();
@@ -52,7 +52,7 @@ Record& firstOrEmpty(std::vector<Record>& rows) {
 template <class Record>
 Record firstOrEmpty(const std::vector<Record>& rows) {
     if (rows.empty()) {
-        s2d::log("Game-data table is empty: answering a default record");
+        s2d::logWarning("Game-data table is empty: answering a default record");
         return Record{};
     }
     return rows.front();
@@ -62,7 +62,7 @@ Record firstOrEmpty(const std::vector<Record>& rows) {
 template <class Record>
 Record levelRow(const std::vector<Record>& rows, int level) {
     if (rows.empty()) {
-        s2d::log("Game-data table is empty: answering a default record");
+        s2d::logWarning("Game-data table is empty: answering a default record");
         return Record{};
     }
     const size_t index = static_cast<size_t>(level) - 1;
@@ -78,7 +78,7 @@ T pieceAt(const std::vector<T>& values, size_t i) {
 // default instead of reading past its table.
 bool hasRow(size_t position, size_t rows, const char* table) {
     if (position < rows) return true;
-    s2d::log("No row %lld in the catalogue's %s", static_cast<long long>(position), table);
+    s2d::logWarning("No row %lld in the catalogue's %s", static_cast<long long>(position), table);
     return false;
 }
 
@@ -175,7 +175,7 @@ void GamePlayData::assignLevelCities() {
         for (const int id : ids) {
             const size_t position = static_cast<size_t>(id) - 1;
             if (position >= levels.size()) {
-                s2d::log("City %d names level %d beyond the level table", city, id);
+                s2d::logWarning("City %d names level %d beyond the level table", city, id);
                 continue;
             }
             levels[position].cityId = city;
@@ -218,7 +218,7 @@ void GamePlayData::loadStoryline() {
     const std::string text = s2d::FileUtils::getInstance()->getStringFromFile(kStorylineFile);
     if (!JsonText::parse(m_storyline, text) || !m_storyline.IsObject()) {
         // No story rather than a document the story lookups would have to second-guess.
-        s2d::log("Storyline.json is not a JSON object: no story lines");
+        s2d::logWarning("Storyline.json is not a JSON object: no story lines");
         m_storyline.SetObject();
     }
 }
@@ -272,7 +272,7 @@ CityInfo& GamePlayData::getCityInfo(int id) {
     for (CityInfo& city : m_cityInfos) {
         if (city.cityId == id) return city;
     }
-    s2d::log("getCityInfoError: %d", id);
+    s2d::logWarning("getCityInfoError: %d", id);
     S2D_ASSERT(false);
     return firstOrEmpty(m_cityInfos);
 }
@@ -343,7 +343,7 @@ CardAttributes* GamePlayData::getCardDataByType(CARD_TYPES type) {
     for (CardAttributes& card : m_cardDatas) {
         if (card.cardId == type) return &card;
     }
-    s2d::log("未能根据卡片类型找到卡片数据, %d", static_cast<int>(type));
+    s2d::logWarning("未能根据卡片类型找到卡片数据, %d", static_cast<int>(type));
     S2D_SOFT_ASSERT(false, "getCardDataByType");
     return nullptr;
 }
@@ -365,7 +365,7 @@ SoldierBattleAnimationBundle GamePlayData::createBattleAnimationBundle(int anima
     }
     int id = animationId;
     if (m_animationIds.count(id) == 0) {
-        s2d::log("动画id异常处理确实动画编码：%d", id);
+        s2d::logWarning("动画id异常处理确实动画编码：%d", id);
         id = kFallbackAnimationId;
     }
     SoldierBattleAnimationBundle bundle;
@@ -652,7 +652,7 @@ std::vector<StorylineConversationData> GamePlayData::getStorylineConversations(i
         const auto keyEvent = element.FindMember("KeyEvent");
         if (name == element.MemberEnd() || !name->value.IsString() || content == element.MemberEnd() ||
             !content->value.IsString() || keyEvent == element.MemberEnd() || !keyEvent->value.IsBool()) {
-            s2d::log("Storyline.json: a line of %s %s is skipped: wrong members", member, moment);
+            s2d::logWarning("Storyline.json: a line of %s %s is skipped: wrong members", member, moment);
             continue;
         }
         StorylineConversationData line;

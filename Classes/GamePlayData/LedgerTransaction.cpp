@@ -20,7 +20,7 @@ LedgerTransaction::LedgerTransaction()
 bool LedgerTransaction::commit() {
     GameArchiveManager::getInstance()->save();
     if (scope_.commit()) return true;
-    s2d::log("LedgerTransaction: the step could not be stored; its goods and price are undone");
+    s2d::logError("LedgerTransaction: the step could not be stored; its goods and price are undone");
     restoreLedgers();
     return false;
 }

@@ -54,17 +54,17 @@ bool sameLocalDay(long long a, long long b) {
 }  // namespace
 
 std::string OfflineSettlement::requestUrl() {
-    std::string host = GameSettings::getInstance()->getBackendHost();
+    std::string host = GameSettings::getInstance()->getServerTimeHost();
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host + kRequestPathAndQuery;
 }
 
 void OfflineSettlement::sendRequest() {
     // The launch said once that there is none.
-    if (!GameSettings::getInstance()->hasBackendHost()) return;
+    if (GameSettings::getInstance()->getServerTimeHost().empty()) return;
     const std::string url = requestUrl();
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {
-        s2d::log("AssetsTimer: the back-end address is not https; no server-time request");
+        s2d::logWarning("AssetsTimer: the back-end address is not https; no server-time request");
         return;
     }
     auto request = std::make_shared<s2d::HttpRequest>();
@@ -89,7 +89,7 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
 
     rapidjson::Document document;
     if (!JsonText::parse(document, body)) {
-        s2d::log("解析网络时间失败: %s", "HasParseError");
+        s2d::logWarning("解析网络时间失败: %s", "HasParseError");
         return;
     }
     // The reply is outside input: only an object with an unsigned 32-bit "server_time" counts.
@@ -97,7 +97,7 @@ void OfflineSettlement::onHttpRequestCompleted(s2d::HttpClient* client, s2d::Htt
                                          ? &document["server_time"]
                                          : nullptr;
     if (!member || !member->IsUint()) {
-        s2d::log("AssetsTimer: the reply has no usable server_time");
+        s2d::logWarning("AssetsTimer: the reply has no usable server_time");
         return;
     }
     const unsigned server = member->GetUint();

@@ -17,7 +17,8 @@ public:
     static const char* const kRequestTag;
     static const char* const kRequestPathAndQuery;
 
-    // The back-end host (a setting) with the fixed path and query.
+    // The server-time host (the back end, or the local clock where none is set) with the fixed
+    // path and query.
     static std::string requestUrl();
     // Sends the request; an address the settings refuse (plain http outside the loopback test
     // switch) is logged and not sent.

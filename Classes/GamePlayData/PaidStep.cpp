@@ -15,7 +15,7 @@ bool PaidStep::pay(Currency currency, const BigInteger& price, const std::functi
     if (!canAfford(currency, price)) return false;
     const BigInteger remaining = balance(currency) - price;
     if (!store(currency, remaining, goods)) {
-        s2d::log("A paid step was not stored; nothing was bought");
+        s2d::logError("A paid step was not stored; nothing was bought");
         return false;
     }
     setBalance(currency, remaining);
@@ -26,7 +26,7 @@ bool PaidStep::credit(Currency currency, const BigInteger& amount, const std::fu
     if (amount < 0) return false;
     const BigInteger raised = balance(currency) + amount;
     if (!store(currency, raised, change)) {
-        s2d::log("A credited step was not stored; nothing was changed");
+        s2d::logError("A credited step was not stored; nothing was changed");
         return false;
     }
     setBalance(currency, raised);

@@ -28,7 +28,7 @@ constexpr TeamType kForceOfHundred[] = {
 template <class Row>
 Row clampedRow(const std::vector<Row>& rows, int index, const char* table) {
     if (rows.empty()) {
-        s2d::log("GeneralDataHelper: %s has no rows", table);
+        s2d::logWarning("GeneralDataHelper: %s has no rows", table);
         return Row{};
     }
     const size_t i = static_cast<size_t>(static_cast<unsigned int>(index));
@@ -119,7 +119,7 @@ const std::vector<EnemyGeneralPropertyData>& GeneralDataHelper::enemyTable(const
 EnemyGeneralPropertyData GeneralDataHelper::getEnemyGeneralPropertyData(int lane, int level) {
     const LevelInfo info = SquadBattleManager::getInstance()->getCurrentLevelInfo();
     if (lane < 0 || static_cast<size_t>(lane) >= info.enemyGeneralTables.size()) {
-        s2d::log("GeneralDataHelper: the level names no enemy table for lane %d", lane);
+        s2d::logWarning("GeneralDataHelper: the level names no enemy table for lane %d", lane);
         return EnemyGeneralPropertyData{};
     }
     return clampedRow(enemyTable(info.enemyGeneralTables[static_cast<size_t>(lane)]), level - 1, "an enemy lane table");
@@ -134,7 +134,7 @@ EnemyGeneralPropertyData GeneralDataHelper::getEnemyReinforcementsGeneralPropert
         if (info.reinforcementIds[i] == id) name = &info.reinforcementTables[i];
     }
     if (name == nullptr) {
-        s2d::log("GeneralDataHelper: the level has no reinforcement %d", id);
+        s2d::logWarning("GeneralDataHelper: the level has no reinforcement %d", id);
         return EnemyGeneralPropertyData{};
     }
     return clampedRow(enemyTable(*name), level - 1, "a reinforcement table");

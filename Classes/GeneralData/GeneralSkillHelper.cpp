@@ -246,7 +246,7 @@ std::optional<ArtifactLevelEntry> GeneralSkillHelper::getArtifactLevelEntry(GENE
     const std::string* pattern = ladder ? entryAt(ladder->texts, index) : nullptr;
     const std::string* value = ladder ? entryAt(ladder->values, index) : nullptr;
     if (!ladder || !name || !kind || !flag || !pattern || !value) {
-        s2d::log("No skill level %d of general %d", i, static_cast<int>(general));
+        s2d::logWarning("No skill level %d of general %d", i, static_cast<int>(general));
         return std::nullopt;
     }
     ArtifactLevelEntry entry;

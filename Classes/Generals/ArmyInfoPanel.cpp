@@ -65,7 +65,7 @@ const ArmRow& armRow(int arm) {
     for (const ArmRow& row : kArms) {
         if (row.arm == arm) return row;
     }
-    s2d::log("Soldier arm %d is unknown; shown as infantry", arm);
+    s2d::logWarning("Soldier arm %d is unknown; shown as infantry", arm);
     return kArms[0];
 }
 

@@ -50,7 +50,7 @@ int cityIdOf(const std::string& text) {
     char* end = nullptr;
     const long id = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || id < 0 || id > INT_MAX) {
-        s2d::log("Unlock city \"%s\" is not a city id", text.c_str());
+        s2d::logWarning("Unlock city \"%s\" is not a city id", text.c_str());
         return -1;
     }
     return static_cast<int>(id);

@@ -44,7 +44,7 @@ void DebrisItem::initLayout() {
     const bool listed = index_ >= 0 && static_cast<size_t>(index_) < data_.cityIds.size();
     const int cityId = listed ? data_.cityIds[static_cast<size_t>(index_)] : -1;
     const CityInfo* found = GamePlayData::getInstance()->findCityInfo(cityId);
-    if (found == nullptr) s2d::log("Fragment city %d is not in the catalogue", cityId);
+    if (found == nullptr) s2d::logWarning("Fragment city %d is not in the catalogue", cityId);
     const CityInfo city = found != nullptr ? *found : CityInfo();
     const MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(data_.general);
 

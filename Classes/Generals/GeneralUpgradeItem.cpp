@@ -101,7 +101,7 @@ GENERAL_TYPES generalOf(int id) { return static_cast<GENERAL_TYPES>(id); }
 template <class T>
 T entryOr(const std::vector<T>& list, int i, T fallback) {
     if (i >= 0 && static_cast<size_t>(i) < list.size()) return list[static_cast<size_t>(i)];
-    s2d::log("General row: list entry %d missing", i);
+    s2d::logWarning("General row: list entry %d missing", i);
     return fallback;
 }
 

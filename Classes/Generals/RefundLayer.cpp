@@ -93,7 +93,7 @@ void RefundLayer::toggleOkButton(s2d::Ref*) {
     ScreenToolkit::playTap();
     const int price = refundablePrice();
     if (price < 0) {
-        s2d::log("Weapon %d of general %d is not owned; nothing refunded", slot_, static_cast<int>(general_));
+        s2d::logWarning("Weapon %d of general %d is not owned; nothing refunded", slot_, static_cast<int>(general_));
     } else {
         const GENERAL_TYPES general = general_;
         const int slot = slot_;

@@ -56,7 +56,7 @@ constexpr int kDelegateLevelFrom[] = {9, 19};
 template <class T>
 T entryOr(const std::vector<T>& list, int i, T fallback) {
     if (i >= 0 && static_cast<size_t>(i) < list.size()) return list[static_cast<size_t>(i)];
-    s2d::log("Soldier row: list entry %d missing", i);
+    s2d::logWarning("Soldier row: list entry %d missing", i);
     return fallback;
 }
 

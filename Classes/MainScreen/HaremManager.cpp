@@ -48,7 +48,7 @@ HaremManager::HaremManager() { init(); }
 
 bool HaremManager::isLady(int lady) {
     if (lady >= eHaremType_First && lady <= eHaremType_Last) return true;
-    s2d::log("HaremManager: no lady %d", lady);
+    s2d::logWarning("HaremManager: no lady %d", lady);
     return false;
 }
 

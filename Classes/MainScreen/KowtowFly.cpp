@@ -116,7 +116,7 @@ void KowtowFly::enterDynasty() {
     if (wings != nullptr) {
         creature_->runAction(s2d::RepeatForever::create(s2d::Animate::create(wings)));
     } else {
-        s2d::log("KowtowFly: no animation %s", fly ? kFlyAnimation : kButterflyAnimation);
+        s2d::logWarning("KowtowFly: no animation %s", fly ? kFlyAnimation : kButterflyAnimation);
     }
     soundId_ = fly ? static_cast<int>(AudioManager::getInstance()->playGameEffect(eEffect_FlyFly, true)) : -1;
     if (delegate_ != nullptr) delegate_->onEnterDynasty();

@@ -42,7 +42,7 @@ bool drumsWornOut() { return MinisterDataHelper::getInstance()->getDrumsLifeValu
 s2d::Animate* KowtowMinister::createFigureAnimate(const std::string& key) {
     s2d::Animation* registered = AnimationManager::getInstance()->getAnimation(key.c_str());
     if (registered == nullptr) {
-        s2d::log("stage figure: no animation %s", key.c_str());
+        s2d::logWarning("stage figure: no animation %s", key.c_str());
         return nullptr;
     }
     s2d::Animation* animation = registered->clone();

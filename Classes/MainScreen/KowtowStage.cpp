@@ -284,7 +284,7 @@ void KowtowStage::buildMinisters() {
         KowtowMinister* figure = KowtowMinister::create(row);
         ministers_.emplace_back(figure);
         if (figure == nullptr) {
-            s2d::log("KowtowStage: no figure for minister %d", row);
+            s2d::logWarning("KowtowStage: no figure for minister %d", row);
             continue;
         }
         const bool ownPlace = isOwnPlaceRow(row) || places.empty();
@@ -303,7 +303,7 @@ void KowtowStage::buildRunners() {
         KowtowRunner* figure = KowtowRunner::create(row);
         runners_.push_back(figure);
         if (figure == nullptr) {
-            s2d::log("KowtowStage: no figure for runner %d", row);
+            s2d::logWarning("KowtowStage: no figure for runner %d", row);
             continue;
         }
         const s2d::Vec2 place = figurePlace(catalogue->getRunnersData(row).kowtowAni.position);
@@ -654,7 +654,7 @@ void KowtowStage::updateMinisterPosition(bool instant) {
         if (figure == nullptr) continue;
         size_t slot = n - 1 - k;
         if (slot >= places.size()) {
-            s2d::log("KowtowStage: minister %d has no place of its own, standing at the last", summoned[k]);
+            s2d::logWarning("KowtowStage: minister %d has no place of its own, standing at the last", summoned[k]);
             slot = places.size() - 1;
         }
         const s2d::Vec2 place = places[slot];
@@ -703,7 +703,7 @@ void KowtowStage::onReceivedMinisterUnlcoked(s2d::Ref* row) {
 void KowtowStage::playMinisterEffect(KowtowMinister* figure, const std::string& key) {
     s2d::Animate* animate = AnimationManager::getInstance()->createAnimate(key.c_str());
     if (figure == nullptr || animate == nullptr) {
-        s2d::log("KowtowStage: no effect %s", key.c_str());
+        s2d::logWarning("KowtowStage: no effect %s", key.c_str());
         return;
     }
     s2d::Sprite* effect = s2d::Sprite::create();
@@ -745,7 +745,7 @@ DrumsDatas KowtowStage::getCurrentDrumsRow() const {
                                                             GameArchiveManager::getInstance()->getIntensifyDrumsLevel()));
     if (index < drumRows_.size()) return drumRows_[index];
     if (!pastTableLogged_) {
-        s2d::log("KowtowStage: drum row %zu is past the table of %zu rows, using the last", index, drumRows_.size());
+        s2d::logWarning("KowtowStage: drum row %zu is past the table of %zu rows, using the last", index, drumRows_.size());
         pastTableLogged_ = true;
     }
     return drumRows_.back();

@@ -498,7 +498,7 @@ void MainGameLayer::applyTutorialWrites(int count) {
     default:
         break;
     }
-    if (!scope.commit()) s2d::log("MainGameLayer: the tutorial's fix-ups were not stored");
+    if (!scope.commit()) s2d::logError("MainGameLayer: the tutorial's fix-ups were not stored");
 }
 
 void MainGameLayer::applyTutorialSelections(int count) {
@@ -670,7 +670,7 @@ void MainGameLayer::replayTutorialHint() {
         CourtManager::getInstance()->resetCourt(kTutorialCourtLevel, kTutorialCourtStep);
         AssetsPrestige::getInstance()->setCurrentPrestigeNumber(BigInteger(kTutorialPrestige));
         GameArchiveManager::getInstance()->setLastCourtExperienceData(BigInteger(kTutorialBaseline));
-        if (!scope.commit()) s2d::log("MainGameLayer: the tutorial's court was not stored");
+        if (!scope.commit()) s2d::logError("MainGameLayer: the tutorial's court was not stored");
         initialCourtRule();
         spotlight(courtUpgradeButton_, "点击升阶", 1);
         break;
@@ -712,7 +712,7 @@ void MainGameLayer::refreshDayActivity() {
             daily->reset();
             archive->setEnableShareWeiXin(1);
             AssetsTimer::getInstance()->doPreferentialCooldown();
-            if (!scope.commit()) s2d::log("MainGameLayer: the new day was not stored; the next entry tries again");
+            if (!scope.commit()) s2d::logWarning("MainGameLayer: the new day was not stored; the next entry tries again");
         }
     }
     showAchieveRedDotIfWaiting();

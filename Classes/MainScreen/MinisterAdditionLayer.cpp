@@ -88,7 +88,7 @@ constexpr int kRulerId = 0;
 MinisterData ministerRecord(int index) {
     const GamePlayData* data = GamePlayData::getInstance();
     if (index >= 0 && index < data->getMinisterDataCount()) return data->getMinisterData(index);
-    s2d::log("MinisterAdditionLayer: no minister %d", index);
+    s2d::logWarning("MinisterAdditionLayer: no minister %d", index);
     MinisterData blank;
     blank.ministerId = index;
     return blank;

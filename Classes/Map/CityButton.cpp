@@ -128,7 +128,7 @@ void CityButton::initCityButton() {
     const char* iconName = iconFrame(city_.cityKind);
     if (iconName == nullptr) {
         static bool logged = false;
-        if (!logged) s2d::log("CityButton: city %d has kind %d, which has no icon", city_.cityId, city_.cityKind);
+        if (!logged) s2d::logWarning("CityButton: city %d has kind %d, which has no icon", city_.cityId, city_.cityKind);
         logged = true;
     }
     s2d::Sprite* icon = iconName != nullptr ? ScreenToolkit::frameSprite(iconName) : nullptr;

@@ -29,7 +29,7 @@ bool DefencePurchase::buy(const BigInteger& coins, const BigInteger& morale, con
     archive->setCurrentPeople(moraleLedger->getCurrentPeopleNumber());
     step();
     if (scope.commit()) return true;
-    s2d::log("DefencePurchase: the level-up could not be stored; its price is given back");
+    s2d::logError("DefencePurchase: the level-up could not be stored; its price is given back");
     coinLedger->setCurrentCoinNumber(coinsBefore);
     moraleLedger->setCurrentPeopleNumber(moraleBefore);
     return false;

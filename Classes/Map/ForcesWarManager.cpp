@@ -277,7 +277,7 @@ bool ForcesWarManager::settleAttack(TeamType attacker, int city) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const TeamType holder = archive->getTeamTypeForCity(city);
     if (!isTeam(attacker) || !isTeam(holder) || holder == attacker) {
-        s2d::log("ForcesWarManager: force %d cannot attack city %d held by %d", static_cast<int>(attacker), city,
+        s2d::logWarning("ForcesWarManager: force %d cannot attack city %d held by %d", static_cast<int>(attacker), city,
                  static_cast<int>(holder));
         return false;
     }
@@ -354,11 +354,11 @@ void ForcesWarManager::addReport(TeamType attacker, int city, bool won, const st
 void ForcesWarManager::addNewDebrisData(const std::string& json) {
     const std::optional<DebrisJsonData> report = DebrisJsonData::fromJson(json);
     if (!report) {
-        s2d::log("ForcesWarManager: unreadable war report (%zu bytes)", json.size());
+        s2d::logWarning("ForcesWarManager: unreadable war report (%zu bytes)", json.size());
         return;
     }
     if (!isTeam(report->atkTeamID)) {
-        s2d::log("ForcesWarManager: a war report names no force (%d)", report->atkTeamID);
+        s2d::logWarning("ForcesWarManager: a war report names no force (%d)", report->atkTeamID);
         return;
     }
     ArchiveTransaction scope;
@@ -429,6 +429,6 @@ void ForcesWarManager::save() {
 // the archive never took. The lists in memory go on and reach the archive at the next save.
 void ForcesWarManager::commitOrForget(ArchiveTransaction& scope) {
     if (scope.commit() || !scope.isOutermost()) return;
-    s2d::log("ForcesWarManager: the archive did not store the war's step; its reports are read again");
+    s2d::logError("ForcesWarManager: the archive did not store the war's step; its reports are read again");
     initDebris();
 }

@@ -106,7 +106,7 @@ void MapScroll::showCurrentCity() {
     const int city = archive->getCurrentUnlockedCityID(archive->getCurrentUnlockedStateID());
     s2d::Node* button = mapPicture_->getChildByTag(city);
     if (button == nullptr) {
-        s2d::log("MapScroll: the current city %d has no button", city);
+        s2d::logWarning("MapScroll: the current city %d has no button", city);
         return;
     }
     scrollView_->setContentOffset(centredOffset(scrollView_->getViewSize(), mapPicture_->getContentSize(), button->getPosition()),

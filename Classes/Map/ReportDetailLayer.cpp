@@ -247,7 +247,7 @@ void ReportDetailLayer::toggleRevengeButton(s2d::Ref*) {
     SceneManager::getInstance()->popLayer(this);
     s2d::NotificationCenter::getInstance()->postNotification(ReportLayer::kRevengeStartedNotification);
     if (levels.empty()) {
-        s2d::log("ReportDetailLayer: city %d has no level to fight", city);
+        s2d::logWarning("ReportDetailLayer: city %d has no level to fight", city);
         return;
     }
     const int level = levels[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(levels.size()) - 1))];

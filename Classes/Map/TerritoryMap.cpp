@@ -29,7 +29,7 @@ bool TerritoryMap::initLayout() {
     s2d::RefPtr<s2d::Image> picture(new s2d::Image());
     picture->release();  // the RefPtr holds the only reference
     if (path.empty() || !picture->initWithImageFile(path) || !picture->hasPixels()) {
-        s2d::log("TerritoryMap: the territory picture %s is missing or cannot be decoded", kPictureFile);
+        s2d::logWarning("TerritoryMap: the territory picture %s is missing or cannot be decoded", kPictureFile);
         return false;
     }
     indexPixels(*picture);
@@ -98,14 +98,14 @@ void TerritoryMap::updateCitys(const std::map<int, int>& holders) {
     if (colourSprite_ == nullptr) return;
     const size_t cityCount = GamePlayData::getInstance()->getAllCityInfos().size();
     if (holders.size() != cityCount) {
-        s2d::log("TerritoryMap: 城池数不正确 (%zu holders for %zu cities)", holders.size(), cityCount);
+        s2d::logWarning("TerritoryMap: 城池数不正确 (%zu holders for %zu cities)", holders.size(), cityCount);
     }
     // The colour of each city's land; a city the table leaves out keeps what it shows.
     std::vector<std::optional<s2d::Color4B>> colours(cities_.size());
     for (const auto& [city, team] : holders) {
         const auto known = markOfCity_.find(city);
         if (known == markOfCity_.end() || known->second == 0) {
-            if (landlessLogged_.insert(city).second) s2d::log("TerritoryMap: city %d has no land in the picture", city);
+            if (landlessLogged_.insert(city).second) s2d::logWarning("TerritoryMap: city %d has no land in the picture", city);
             continue;
         }
         colours[known->second - 1] = getColorForRole(team);

@@ -29,7 +29,7 @@ s2d::Node* makeBlocker() {
     blocker->setTag(AdsManager::kBlockerTag);
     blocker->runAction(s2d::Sequence::create(
         s2d::DelayTime::create(AdsManager::kBlockerTimeoutSeconds), s2d::CallFunc::create([blocker] {
-            s2d::log("AdsManager: the video never reported its end; the touch blocker goes");
+            s2d::logWarning("AdsManager: the video never reported its end; the touch blocker goes");
             blocker->removeFromParentAndCleanup(true);
         })));
     return blocker;

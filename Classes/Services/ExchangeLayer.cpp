@@ -209,7 +209,10 @@ bool ExchangeLayer::onTextFieldInsertText(s2d::TextFieldTTF*, const char*, size_
 bool ExchangeLayer::onTextFieldDeleteBackward(s2d::TextFieldTTF*, const char*, size_t) { return false; }
 
 void ExchangeLayer::onRedemptionCodeCheckFailed(int status) {
-    resultLabel_->setString(status == kTimeoutStatus ? kTimeoutText : kReceiveFailedText);
+    const char* text = status == kTimeoutStatus                            ? kTimeoutText
+                       : status == RedemptionCodesManager::kNoBackEnd ? kNoServerText
+                                                                       : kReceiveFailedText;
+    resultLabel_->setString(text);
     retryButton_->setVisible(true);
     showResultState(State::Failure);
 }
@@ -251,7 +254,7 @@ void ExchangeLayer::showSuccessLayout() {
     }
     GameArchiveManager::getInstance()->save();
     if (!scope.commit()) {
-        s2d::log("ExchangeLayer: the rewards could not be stored");
+        s2d::logError("ExchangeLayer: the rewards could not be stored");
         AssetsDiamond::getInstance()->setCurrentDiamondNumber(diamondsBefore);
         AssetsAwakenDan::getInstance()->setCurrentAwakenDanNumber(pillsBefore);
         rewards_.clear();

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kReceiveFailedText = "接收失败，请重试！";
     static constexpr const char* kErrorText = "发生错误，请重试！";
     static constexpr const char* kMalformedCodeText = "兑换码格式不正确";
+    // Said when no back end is set: nothing was sent, so a retry would not help.
+    static constexpr const char* kNoServerText = "未设置服务器，无法兑换";
 
     enum class State { Entry, Waiting, Success, Failure };
 

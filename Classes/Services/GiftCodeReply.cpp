@@ -25,7 +25,7 @@ bool intMember(const rapidjson::Value& object, const char* name, int& out) {
 bool readRewards(const rapidjson::Value& data, std::vector<RedemptionReward>& rewards) {
     const auto entries = data.GetArray();
     if (entries.Size() > GiftCodeReply::kMaxRewardsPerReply) {
-        s2d::log("GiftCodeReply: %zu rewards of a reply beyond the first %zu are dropped",
+        s2d::logWarning("GiftCodeReply: %zu rewards of a reply beyond the first %zu are dropped",
                  static_cast<size_t>(entries.Size()) - GiftCodeReply::kMaxRewardsPerReply, GiftCodeReply::kMaxRewardsPerReply);
     }
     for (const auto& entry : entries) {
@@ -50,7 +50,7 @@ bool withinCaps(const std::vector<RedemptionReward>& rewards) {
         }
     }
     if (diamonds <= GiftCodeReply::kMaxDiamondsPerReply && pills <= GiftCodeReply::kMaxAwakenPillsPerReply) return true;
-    s2d::log("GiftCodeReply: a reply granting %lld diamonds and %lld awakening pills is over the caps; nothing is granted",
+    s2d::logWarning("GiftCodeReply: a reply granting %lld diamonds and %lld awakening pills is over the caps; nothing is granted",
              diamonds, pills);
     return false;
 }
@@ -68,7 +68,7 @@ GiftCodeReply GiftCodeReply::read(const std::string& body) {
     GiftCodeReply reply;
     rapidjson::Document document;
     if (!JsonText::parse(document, body) || !document.IsObject()) {
-        s2d::log("GiftCodeReply: the reply is not a JSON object");
+        s2d::logWarning("GiftCodeReply: the reply is not a JSON object");
         return reply;
     }
     const auto code = document.FindMember("code");

@@ -49,7 +49,7 @@ RedemptionCodesManager* RedemptionCodesManager::sharedManager() {
 
 void RedemptionCodesManager::setDeviceId(const std::string& id) {
     if (id.empty() || id.size() > kMaxDeviceIdBytes || !isPrintableAscii(id)) {
-        s2d::log("RedemptionCodesManager: a device id of %zu bytes was refused", id.size());
+        s2d::logWarning("RedemptionCodesManager: a device id of %zu bytes was refused", id.size());
         return;
     }
     std::lock_guard<std::mutex> lock(deviceIdSlot().mutex);
@@ -92,13 +92,13 @@ void RedemptionCodesManager::checkCode(const char* code) {
     }
     if (!GameSettings::getInstance()->hasBackendHost()) {
         s2d::log("RedemptionCodesManager: no back end is set; the check is not sent");
-        fail(kNotSent);
+        fail(kNoBackEnd);
         return;
     }
     const std::string url = GameSettings::getInstance()->getBackendHost() + kCheckQuery + s2d::percentEncode(id) +
                             kCodeMember + s2d::percentEncode(text);
     if (!GameSettings::getInstance()->isAllowedBackendUrl(url)) {
-        s2d::log("RedemptionCodesManager: the back-end address is refused; the check is not sent");
+        s2d::logWarning("RedemptionCodesManager: the back-end address is refused; the check is not sent");
         fail(kNotSent);
         return;
     }

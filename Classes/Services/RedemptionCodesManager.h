@@ -29,6 +29,8 @@ public:
     static constexpr size_t kMaxDeviceIdBytes = 128;
     // Status handed to the delegate when nothing could be sent.
     static constexpr int kNotSent = 0;
+    // Status handed to the delegate when no back end is set, so there is nowhere to send.
+    static constexpr int kNoBackEnd = -1;
 
     static RedemptionCodesManager* sharedManager();
 
@@ -45,7 +47,8 @@ public:
     RedemptionCodesManagerDelegate* getDelegate() const { return delegate_; }
 
     // Sends the check, or, when it cannot be sent (no device id, a malformed code, an address
-    // the settings refuse), tells the delegate of a failure with status 0.
+    // the settings refuse), tells the delegate of a failure with status 0; kNoBackEnd when no
+    // back end is set.
     void checkCode(const char* code);
     bool isCheckPending() const { return pending_ != nullptr; }
     const std::shared_ptr<s2d::HttpRequest>& getPendingRequest() const { return pending_; }

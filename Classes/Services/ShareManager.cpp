@@ -43,7 +43,7 @@ void ShareManager::shareWithWeixinTimeline(ResultCallback callback) {
     const std::string image = params->getWeChatShareImages().empty() ? "" : params->getWeChatShareImages().front();
     const std::string url = params->getWeChatShareURL();
     if (title.empty() || image.empty() || url.empty()) {
-        s2d::log("ShareManager: the online share content is incomplete; nothing is shared");
+        s2d::logWarning("ShareManager: the online share content is incomplete; nothing is shared");
         onReceiveShareResult(false);
         return;
     }

@@ -51,7 +51,7 @@ bool WnWebView::toFramePixels(const s2d::Rect& design, s2d::Rect& pixels) {
 void WnWebView::showWebView(const char* url, float x, float y, float width, float height) {
     s2d::Rect pixels;
     if (!toFramePixels(s2d::Rect(x, y, width, height), pixels)) {
-        s2d::log("WnWebView: the view has no frame; nothing is shown");
+        s2d::logWarning("WnWebView: the view has no frame; nothing is shown");
         return;
     }
     _privateShowWebView(url, pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height);
@@ -59,7 +59,7 @@ void WnWebView::showWebView(const char* url, float x, float y, float width, floa
 
 void WnWebView::_privateShowWebView(const char* url, float x, float y, float width, float height) {
     if (!isHttps(url)) {
-        s2d::log("WnWebView: only https pages are shown");
+        s2d::logWarning("WnWebView: only https pages are shown");
         return;
     }
     s2d::log("jni:showWebView 1.");
@@ -70,24 +70,24 @@ void WnWebView::_privateShowWebView(const char* url, float x, float y, float wid
                                               static_cast<int32_t>(std::trunc(width)),
                                               static_cast<int32_t>(std::trunc(height))};
     if (!phone::javaBridge().callVoidMethod(view, kJavaClass, "displayWebView", "(IIII)V", frame)) {
-        s2d::log("jni:displayWebView is undefined.");
+        s2d::logWarning("jni:displayWebView is undefined.");
     }
-    if (!callUpdateUrl(view, url)) s2d::log("jni:updateURL is undefined.");
+    if (!callUpdateUrl(view, url)) s2d::logWarning("jni:updateURL is undefined.");
 }
 
 void WnWebView::updateURL(const char* url) {
     if (!isHttps(url)) {
-        s2d::log("WnWebView: only https pages are shown");
+        s2d::logWarning("WnWebView: only https pages are shown");
         return;
     }
     const phone::JavaObject view = getWnWebView();
-    if (view && !callUpdateUrl(view, url)) s2d::log("jni:updateURL is undefined.");
+    if (view && !callUpdateUrl(view, url)) s2d::logWarning("jni:updateURL is undefined.");
 }
 
 void WnWebView::removeWebView() {
     const phone::JavaObject view = getWnWebView();
     if (!view) return;
     if (!phone::javaBridge().callVoidMethod(view, kJavaClass, "removeWebView", "()V")) {
-        s2d::log("jni:removeWebView is undefined.");
+        s2d::logWarning("jni:removeWebView is undefined.");
     }
 }

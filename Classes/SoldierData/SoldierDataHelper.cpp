@@ -16,7 +16,7 @@ SoldierDataHelper* g_instance = nullptr;
 template <class Row>
 Row clampedRow(const std::vector<Row>& rows, int index, const char* table) {
     if (rows.empty()) {
-        s2d::log("SoldierDataHelper: %s has no rows", table);
+        s2d::logWarning("SoldierDataHelper: %s has no rows", table);
         return Row{};
     }
     const size_t i = static_cast<size_t>(static_cast<unsigned int>(index));

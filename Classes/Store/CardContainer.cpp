@@ -67,7 +67,7 @@ void CardContainer::getRandomCardTypes(int, int, std::vector<CARD_TYPES>& deal) 
 
 bool CardContainer::getRandowNums(int low, int high, int count, const std::set<int>& excluded, std::set<int>& result) {
     if (high < low) {
-        s2d::log("getRandowNums: an empty range from %d to %d", low, high);
+        s2d::logWarning("getRandowNums: an empty range from %d to %d", low, high);
         return false;
     }
     const long long span = static_cast<long long>(high) - low + 1;
@@ -77,7 +77,7 @@ bool CardContainer::getRandowNums(int low, int high, int count, const std::set<i
     for (int v : excluded) addable -= inRange(v) ? 1 : 0;
     for (int v : result) addable -= inRange(v) && excluded.count(v) == 0 ? 1 : 0;
     if (static_cast<long long>(result.size()) + addable < count) {
-        s2d::log("getRandowNums: %d numbers cannot be drawn from %d to %d", count, low, high);
+        s2d::logWarning("getRandowNums: %d numbers cannot be drawn from %d to %d", count, low, high);
         return false;
     }
     while (static_cast<long long>(result.size()) < count) {

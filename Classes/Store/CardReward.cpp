@@ -76,7 +76,7 @@ CardReward::~CardReward() {
 
 bool CardReward::initWithRect(int rows, int columns) {
     if (rows <= 0 || columns <= 0 || deal_.size() != static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
-        s2d::log("cardAttributes个数不对");
+        s2d::logWarning("cardAttributes个数不对");
         return true;
     }
     s2d::SpriteFrame* back = s2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(kBackFrame);

@@ -46,7 +46,7 @@ RecommendGiftLayer::~RecommendGiftLayer() { PurchaseManager::getInstance()->remo
 bool RecommendGiftLayer::init(int kind) {
     if (!s2d::Layer::init()) return false;
     if (kind < kFirstKind || kind > kLastKind) {
-        s2d::log("RecommendGiftLayer: kind %d has no recommendation, showing kind 1", kind);
+        s2d::logWarning("RecommendGiftLayer: kind %d has no recommendation, showing kind 1", kind);
         kind = kFirstKind;
     }
     kind_ = kind;

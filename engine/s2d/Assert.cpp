@@ -42,7 +42,7 @@ namespace detail {
 
 bool hardAssertFailed(const char* file, int line, const char* function, const char* condition) {
     AssertionReport report{file ? file : "", line, function ? function : "", condition ? condition : ""};
-    log("%s:%d: %s: Assertion `%s' failed.", report.file.c_str(), report.line, report.function.c_str(),
+    logError("%s:%d: %s: Assertion `%s' failed.", report.file.c_str(), report.line, report.function.c_str(),
         report.condition.c_str());
     AssertState& s = state();
     s.last = report;
@@ -57,8 +57,8 @@ bool hardAssertFailed(const char* file, int line, const char* function, const ch
 }
 
 void softAssertFailed(const char* message, const char* file, const char* function, int line) {
-    log("Assert failed: %s", message ? message : "");
-    log("%s function:%s line:%d", file ? file : "", function ? function : "", line);
+    logError("Assert failed: %s", message ? message : "");
+    logError("%s function:%s line:%d", file ? file : "", function ? function : "", line);
 }
 
 }  // namespace detail

@@ -101,6 +101,40 @@ size_t HttpClient::pendingCount() const {
     return pending_;
 }
 
+void HttpClient::setLocalServer(const std::string& origin, LocalServer answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    localOrigin_ = answer ? origin : std::string();
+    localServer_ = std::move(answer);
+}
+
+std::shared_ptr<HttpResponse> HttpClient::answerLocally(const std::shared_ptr<HttpRequest>& request) {
+    LocalServer server;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const std::string& url = request->getUrl();
+        const bool ours = !localOrigin_.empty() && url.compare(0, localOrigin_.size(), localOrigin_) == 0 &&
+                          (url.size() == localOrigin_.size() || url[localOrigin_.size()] == '/' ||
+                           url[localOrigin_.size()] == '?');
+        if (!ours) return nullptr;
+        server = localServer_;
+    }
+    LocalReply reply = server(*request);
+    auto response = std::make_shared<HttpResponse>(request);
+    response->setResponseCode(reply.status);
+    // As a transfer would end: a body over the cap is dropped, a status outside 2xx fails.
+    if (reply.body.size() > request->getMaxResponseBytes()) {
+        response->setErrorBuffer("reply larger than " + std::to_string(request->getMaxResponseBytes()) + " bytes");
+        return response;
+    }
+    response->setResponseData(std::vector<char>(reply.body.begin(), reply.body.end()));
+    if (reply.status < 200 || reply.status > 299) {
+        response->setErrorBuffer("HTTP status " + std::to_string(reply.status));
+    } else {
+        response->setSucceed(true);
+    }
+    return response;
+}
+
 void HttpClient::send(std::shared_ptr<HttpRequest> request) {
     if (!request) return;
     SendObserver observer;
@@ -109,6 +143,15 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
         observer = sendObserver_;
     }
     if (observer) observer(*request);
+
+    if (auto local = answerLocally(request)) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++pending_;
+        }
+        MainThreadQueue::getInstance()->post([this, local] { deliver(local); });
+        return;
+    }
 
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);

@@ -45,6 +45,16 @@ public:
     // Requests sent whose callbacks have not run yet.
     size_t pendingCount() const;
 
+    // An in-process server standing in for one origin ("scheme://host", as a URL starts): a
+    // request to it never reaches the network; `answer` gives its status and body on the sending
+    // thread, and the callback runs a frame later like any reply's. A null answer removes it.
+    struct LocalReply {
+        long status = 200;
+        std::string body;
+    };
+    using LocalServer = std::function<LocalReply(const HttpRequest&)>;
+    void setLocalServer(const std::string& origin, LocalServer answer);
+
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -61,6 +71,8 @@ private:
     void ensureWorker();
     void run();
     void deliver(const std::shared_ptr<HttpResponse>& response);
+    // The local server's reply to the request, when the request is for its origin.
+    std::shared_ptr<HttpResponse> answerLocally(const std::shared_ptr<HttpRequest>& request);
     // libcurl's body sink: keeps at most the request's cap.
     static size_t appendBody(char* data, size_t size, size_t count, void* userdata);
 
@@ -69,6 +81,8 @@ private:
     Options options_;
     std::vector<std::unique_ptr<Transfer>> queued_;
     SendObserver sendObserver_;
+    std::string localOrigin_;
+    LocalServer localServer_;
     size_t pending_ = 0;
     bool stopping_ = false;
     void* multi_ = nullptr;

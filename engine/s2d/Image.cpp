@@ -37,13 +37,13 @@ bool pngHeaderFitsFile(const unsigned char* data, size_t length) {
     const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
     if (width == 0 || height == 0) return false;
     if (width * height > kMaxPixels || width * height * kDecodedBytesPerPixel > kMaxDecodedBytes) {
-        log("Image: PNG header claims %llu x %llu, more than the %llu pixels (%llu MiB) a picture may take", width,
+        logWarning("Image: PNG header claims %llu x %llu, more than the %llu pixels (%llu MiB) a picture may take", width,
             height, kMaxPixels, kMaxDecodedBytes >> 20);
         return false;
     }
     const unsigned long long pixelBytes = (width * height * channels * bitDepth + 7) / 8;
     if (pixelBytes <= length * kMaxInflateRatio + kInflateSlack) return true;
-    log("Image: PNG header claims %llu x %llu, more than a file of %zu bytes can hold", width, height, length);
+    logWarning("Image: PNG header claims %llu x %llu, more than a file of %zu bytes can hold", width, height, length);
     return false;
 }
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 struct LogState {
     std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<StderrLogSink>()};
-    bool enabled = true;
+    LogLevel lowest = LogLevel::Info;
 };
 
 LogState& state() {
@@ -37,11 +37,11 @@ size_t CaptureLogSink::count(const std::string& line) const {
     return static_cast<size_t>(std::count(lines_.begin(), lines_.end(), line));
 }
 
-void log(const char* format, ...) {
+namespace {
+
+void write(LogLevel level, const char* format, va_list args) {
     LogState& s = state();
-    if (!s.enabled || s.sinks.empty() || format == nullptr) return;
-    va_list args;
-    va_start(args, format);
+    if (level < s.lowest || s.sinks.empty() || format == nullptr) return;
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -52,11 +52,33 @@ void log(const char* format, ...) {
         std::vsnprintf(line.data(), line.size(), format, args);
         line.resize(static_cast<size_t>(needed));
     }
-    va_end(args);
     while (!line.empty() && line.back() == '\n') line.pop_back();
     // A snapshot, so a sink may change the sink list while writing.
     const auto sinks = s.sinks;
     for (const auto& sink : sinks) sink->write(line);
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Info, format, args);
+    va_end(args);
+}
+
+void logWarning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Warning, format, args);
+    va_end(args);
+}
+
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(LogLevel::Error, format, args);
+    va_end(args);
 }
 
 void addLogSink(std::shared_ptr<LogSink> sink) {
@@ -70,21 +92,21 @@ void removeLogSink(const std::shared_ptr<LogSink>& sink) {
 
 void setLogSinks(std::vector<std::shared_ptr<LogSink>> sinks) { state().sinks = std::move(sinks); }
 
-void setLogEnabled(bool enabled) { state().enabled = enabled; }
+void setLogLevel(LogLevel lowest) { state().lowest = lowest; }
 
-bool isLogEnabled() { return state().enabled; }
+LogLevel logLevel() { return state().lowest; }
 
 ScopedLogCapture::ScopedLogCapture()
     : capture_(std::make_shared<CaptureLogSink>()),
       previous_(state().sinks),
-      previousEnabled_(state().enabled) {
+      previousLevel_(state().lowest) {
     state().sinks = {capture_};
-    state().enabled = true;
+    state().lowest = LogLevel::Info;
 }
 
 ScopedLogCapture::~ScopedLogCapture() {
     state().sinks = previous_;
-    state().enabled = previousEnabled_;
+    state().lowest = previousLevel_;
 }
 
 }  // namespace s2d

@@ -31,18 +31,25 @@ private:
     std::vector<std::string> lines_;
 };
 
-// printf-style log line, sent to every installed sink.
+// How much a line matters; a run shows the lines from its chosen level up (Off: none).
+enum class LogLevel { Info, Warning, Error, Off };
+
+// printf-style log lines, sent to every installed sink: what the game is doing (info), what went
+// wrong but is handled (warning), and what was lost or cannot work (error).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The sinks start as one StderrLogSink. Sinks are shared so a test can keep its capture.
 void addLogSink(std::shared_ptr<LogSink> sink);
 void removeLogSink(const std::shared_ptr<LogSink>& sink);
 void setLogSinks(std::vector<std::shared_ptr<LogSink>> sinks);
-// Off: log() formats nothing and writes nothing (the host's quiet mode).
-void setLogEnabled(bool enabled);
-bool isLogEnabled();
+// Lines below the level are neither formatted nor written; Info (every line) at start.
+void setLogLevel(LogLevel lowest);
+LogLevel logLevel();
 
-// Installs a capture sink as the only sink for the scope and restores the previous sinks after.
+// Installs a capture sink as the only sink for the scope, taking every level, and restores the
+// previous sinks and level after.
 class ScopedLogCapture {
 public:
     ScopedLogCapture();
@@ -54,7 +61,7 @@ public:
 private:
     std::shared_ptr<CaptureLogSink> capture_;
     std::vector<std::shared_ptr<LogSink>> previous_;
-    bool previousEnabled_;
+    LogLevel previousLevel_;
 };
 
 }  // namespace s2d

@@ -29,7 +29,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Invalid spriteFrameName: %s", name.c_str());
+        logWarning("Invalid spriteFrameName: %s", name.c_str());
         return nullptr;
     }
     return make(frame, capInsets);

@@ -82,7 +82,7 @@ float SkeletonNode::getAnimationDuration(const std::string& name) const {
 
 bool SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
     if (track != 0 || !hasAnimation(name)) {
-        log("SkeletonNode: no animation %s on track %d of %s", name.c_str(), track, jsonFile_.c_str());
+        logWarning("SkeletonNode: no animation %s on track %d of %s", name.c_str(), track, jsonFile_.c_str());
         return false;
     }
     current_ = name;

@@ -47,7 +47,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Invalid spriteFrameName: %s", name.c_str());
+        logWarning("Invalid spriteFrameName: %s", name.c_str());
         return nullptr;
     }
     return createWithSpriteFrame(frame);
@@ -112,7 +112,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Invalid spriteFrameName: %s", name.c_str());
+        logWarning("Invalid spriteFrameName: %s", name.c_str());
         return;
     }
     setSpriteFrame(frame);

@@ -87,7 +87,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return;
     const ValueMap dictionary = readPlistDictionary(plist);
     if (dictionary.empty()) {
-        log("SpriteFrameCache: cannot read frame list %s", plist.c_str());
+        logWarning("SpriteFrameCache: cannot read frame list %s", plist.c_str());
         return;
     }
     const std::string textureFile = textureFileFor(plist, dictionary);
@@ -98,7 +98,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         // Absent art: keep the frames (their sizes matter to layouts) on a pixel-less sheet.
         texture = textures->getTextureForKey(textureFile);
         if (!texture) {
-            log("SpriteFrameCache: no picture %s for %s", textureFile.c_str(), plist.c_str());
+            logWarning("SpriteFrameCache: no picture %s for %s", textureFile.c_str(), plist.c_str());
             const Size size = sheetSize(dictionary);
             auto* blank = new Texture2D();
             blank->initWithSize(static_cast<int>(size.width), static_cast<int>(size.height),
@@ -124,7 +124,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 void SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistText, Texture2D* texture) {
     auto value = parsePlist(plistText);
     if (!value || value->getType() != Value::Type::MAP) {
-        log("SpriteFrameCache: frame list text is not a property list");
+        logWarning("SpriteFrameCache: frame list text is not a property list");
         return;
     }
     addSpriteFramesWithDictionary(value->asValueMap(), texture);
@@ -212,7 +212,7 @@ Size SpriteFrameCache::placeholderSizeFor(const std::string& name) const {
 }
 
 void SpriteFrameCache::notePlaceholderMiss(const std::string& name) {
-    if (misses_.insert(name).second) log("Placeholder for missing picture %s", name.c_str());
+    if (misses_.insert(name).second) logWarning("Placeholder for missing picture %s", name.c_str());
 }
 
 }  // namespace s2d

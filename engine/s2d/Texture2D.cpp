@@ -123,7 +123,7 @@ void Texture2D::decodePending() const {
     // A body that disagrees with its header is refused like one that does not decode.
     if (!image->initWithImageData(encoded_.data(), encoded_.size()) || image->getWidth() != pixelsWide_ ||
         image->getHeight() != pixelsHigh_) {
-        log("Texture2D: the picture %s does not decode", path_.c_str());
+        logWarning("Texture2D: the picture %s does not decode", path_.c_str());
         std::vector<unsigned char>().swap(encoded_);
         return;
     }

@@ -28,7 +28,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     if (!frames->isPlaceholderMode()) {
-        log("TextureCache: cannot load image %s", path.c_str());
+        logWarning("TextureCache: cannot load image %s", path.c_str());
         return nullptr;
     }
     frames->notePlaceholderMiss(path);

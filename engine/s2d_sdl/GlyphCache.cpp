@@ -123,8 +123,8 @@ std::string GlyphCache::findSystemFont() {
 
 GlyphCache::GlyphCache() : fontPath_(findSystemFont()) {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) log("GlyphCache: SDL_ttf did not start: %s", TTF_GetError());
-    if (fontPath_.empty()) log("GlyphCache: no font found; labels are drawn without glyphs");
+    if (!ttfReady_) logWarning("GlyphCache: SDL_ttf did not start: %s", TTF_GetError());
+    if (fontPath_.empty()) logWarning("GlyphCache: no font found; labels are drawn without glyphs");
 }
 
 GlyphCache::~GlyphCache() {
@@ -147,7 +147,7 @@ TTF_Font* GlyphCache::font(int pixelSize, int outline) {
             TTF_SetFontHinting(f, TTF_HINTING_NONE);
             if (outline > 0) TTF_SetFontOutline(f, outline);
         } else {
-            log("GlyphCache: cannot open %s: %s", fontPath_.c_str(), TTF_GetError());
+            logWarning("GlyphCache: cannot open %s: %s", fontPath_.c_str(), TTF_GetError());
         }
     }
     fonts_[key] = f;

@@ -14,7 +14,7 @@ JavaObject objectOf(const std::string& className) { return std::make_shared<std:
 bool InProcessJavaBridge::exists(const std::string& className, const std::string& method,
                                  const std::string& signature) const {
     if (removed_.count({className, method}) == 0) return true;
-    s2d::log("JNI: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
+    s2d::logWarning("JNI: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
     return false;
 }
 

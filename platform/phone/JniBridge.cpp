@@ -31,11 +31,11 @@ bool clearedException(JNIEnv* env) {
 }
 
 void logMissing(const std::string& className, const std::string& method, const std::string& signature) {
-    s2d::log("JNI: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
+    s2d::logWarning("JNI: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
 }
 
 void logThrown(const std::string& className, const std::string& method) {
-    s2d::log("JNI: %s.%s threw an exception", className.c_str(), method.c_str());
+    s2d::logWarning("JNI: %s.%s threw an exception", className.c_str(), method.c_str());
 }
 
 // Arguments in JNI form; strings become local references owned by `strings`.

@@ -67,4 +67,18 @@ TEST(GameSettingsTest, AnEmptyBackendHostIsNone) {
     settings->setBackendHost(previous);
 }
 
+// The server time asks the back end when one is set, else the local clock, else nobody.
+TEST(GameSettingsTest, TheServerTimeHostIsTheBackEndThenTheLocalClock) {
+    auto* settings = GameSettings::getInstance();
+    const std::string previous = settings->getBackendHost();
+    settings->setBackendHost("");
+    EXPECT_EQ(settings->getServerTimeHost(), "");
+    settings->setLocalClockHost("https://clock.local.invalid");
+    EXPECT_EQ(settings->getServerTimeHost(), "https://clock.local.invalid");
+    settings->setBackendHost("https://api.quindar.example");
+    EXPECT_EQ(settings->getServerTimeHost(), "https://api.quindar.example");
+    settings->setLocalClockHost("");
+    settings->setBackendHost(previous);
+}
+
 }  // namespace

@@ -174,12 +174,12 @@ TEST_F(ExchangeLayerTest, MalformedCodeSendsNothing) {
     EXPECT_EQ(journal.count(), 1u);
 }
 
-TEST_F(ExchangeLayerTest, WithoutABackEndTheCheckFailsAndNothingIsSent) {
+TEST_F(ExchangeLayerTest, WithoutABackEndNothingIsSentAndThePopupSaysNoServerIsSet) {
     s2d::testkit::HttpJournal journal;
     GameSettings::getInstance()->setBackendHost("");
     sendCode("GIFT2026");
     EXPECT_EQ(layer->getState(), State::Failure);
-    EXPECT_EQ(result(), ExchangeLayer::kReceiveFailedText);
+    EXPECT_EQ(result(), "未设置服务器，无法兑换");
     EXPECT_EQ(journal.count(), 0u);
     EXPECT_TRUE(server->received().empty());
 }

@@ -23,12 +23,27 @@ TEST(LogTest, CaptureSinkReceivesFormattedLinesWithoutNewline) {
     EXPECT_EQ(capture.sink().lines(), (std::vector<std::string>{"Loading... 0.125000", "res=5"}));
 }
 
-TEST(LogTest, DisabledLogWritesNothing) {
-    ScopedLogCapture capture;
-    setLogEnabled(false);
-    log("hidden");
-    setLogEnabled(true);
-    EXPECT_TRUE(capture.sink().lines().empty());
+TEST(LogTest, EachLevelShowsItsLinesAndThoseAboveAndOffShowsNone) {
+    struct Case {
+        LogLevel lowest;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {LogLevel::Info, {"info 1", "warning 2", "error 3"}},
+        {LogLevel::Warning, {"warning 2", "error 3"}},
+        {LogLevel::Error, {"error 3"}},
+        {LogLevel::Off, {}},
+    };
+    const LogLevel before = logLevel();
+    for (const Case& c : cases) {
+        ScopedLogCapture capture;
+        setLogLevel(c.lowest);
+        log("info %d", 1);
+        logWarning("warning %d", 2);
+        logError("error %d", 3);
+        EXPECT_EQ(capture.sink().lines(), c.shown) << static_cast<int>(c.lowest);
+    }
+    EXPECT_EQ(logLevel(), before);  // each capture put the level back
 }
 
 struct AssertionStopped : std::runtime_error {

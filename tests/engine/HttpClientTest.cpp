@@ -224,6 +224,53 @@ TEST_F(HttpClientTest, JournalRecordsEverySentRequest) {
     EXPECT_EQ(journal.entries()[0].tag, "fetch");
 }
 
+// A local server answers its own origin in process, a frame later, and sends on nothing else.
+TEST_F(HttpClientTest, LocalServerAnswersItsOriginOnlyAndAsATransferWould) {
+    testkit::Harness harness;
+    LoopbackHttpServer network([](const ReceivedRequest&) { return HttpReply{200, "network"}; });
+    std::vector<std::string> asked;
+    const auto answer = [&](const HttpRequest& request) {
+        asked.push_back(request.getUrl());
+        if (request.getUrl().find("/missing") != std::string::npos) return HttpClient::LocalReply{404, "no"};
+        return HttpClient::LocalReply{200, R"({"server_time":7})"};
+    };
+    HttpClient::getInstance()->setLocalServer("https://local.invalid", answer);
+    testkit::HttpJournal journal;
+
+    auto answered = std::make_shared<Outcome>();
+    HttpClient::getInstance()->send(makeRequest("https://local.invalid/?cmd=x", "local", answered));
+    EXPECT_FALSE(answered->called);
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 1u);
+    harness.advanceFrames(1);
+    ASSERT_TRUE(answered->called);
+    EXPECT_TRUE(answered->onMainThread);
+    EXPECT_TRUE(answered->succeed);
+    EXPECT_EQ(answered->body, R"({"server_time":7})");
+    EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0u);
+
+    const auto missing = fetch("https://local.invalid/missing");
+    EXPECT_FALSE(missing->succeed);
+    EXPECT_EQ(missing->code, 404);
+    EXPECT_EQ(missing->clientError, "HTTP status 404");
+    auto capped = std::make_shared<Outcome>();
+    auto request = makeRequest("https://local.invalid/", "capped", capped);
+    request->setMaxResponseBytes(5);
+    HttpClient::getInstance()->send(request);
+    ASSERT_TRUE(testkit::pumpMainThreadUntil([&] { return capped->called; }));
+    EXPECT_FALSE(capped->succeed);
+    EXPECT_TRUE(capped->body.empty());
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(journal.count(), 3u);  // the journal still hears of every request
+
+    // An origin that is only the start of another one's (port 123 of 1234) is not the server's.
+    const std::string base = network.baseUrl();
+    HttpClient::getInstance()->setLocalServer(base.substr(0, base.size() - 1), answer);
+    EXPECT_EQ(fetch(base + "/")->body, "network");
+    HttpClient::getInstance()->setLocalServer(base, nullptr);
+    EXPECT_EQ(fetch(base + "/")->body, "network");
+    EXPECT_EQ(asked.size(), 3u);
+}
+
 const std::string tlsDir = std::string(QUINDAR_BINARY_DIR) + "/tests/tls/";
 
 TEST_F(HttpClientTest, HttpsVerifiesThePeerAgainstTheConfiguredAuthorities) {

@@ -68,7 +68,7 @@ TEST(HostForcesWarTest, TwentyMinutesOfPlaySettleWarsAndMoveTheTargets) {
     HostRun host;
     const HostRun::Result result = host.run([] {
         std::vector<std::string> args = presets();
-        args.insert(args.end(), {"--seconds", "1300", "--seed", "7"});
+        args.insert(args.end(), {"--seconds", "1300", "--seed", "7", "--log-level", "info"});
         return args;
     }());
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -89,7 +89,7 @@ TEST(HostForcesWarTest, FiveHoursAwayLeaveOneReportPerOfflineAttackNoneOnCityOne
     ScopedEnvironment authorities("QUINDAR_CA_FILE", kTlsDir + "loopback.pem");
 
     HostRun host;
-    std::vector<std::string> args = {"--archive-set", "Team_1_OccupiedCities=1-2-3", "--archive-set", "kTutorialCount=26",
+    std::vector<std::string> args = {"--log-level", "info", "--archive-set", "Team_1_OccupiedCities=1-2-3", "--archive-set", "kTutorialCount=26",
                                      "--archive-set", "kNetworkAndLocalDifftime=0", "--archive-set",
                                      "kLastAppEnterBackgroundTime=" + std::to_string(std::time(nullptr) - 5 * 3600)};
     const HostRun::Result result = host.run(args, "wait 3\nnetwait 30\nwait 1\nsave\n");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,13 +31,37 @@ TEST(HostRunnerTest, OutOfRangeNumbersAreRefusedWithCodeTwo) {
     EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
 }
 
-TEST(HostRunnerTest, APlainRunSaysOnceThatNoBackEndIsSetAndSendsItNoRequest) {
+// Without a back end the host answers the server time itself, from this machine's clock; no
+// request leaves the machine.
+TEST(HostRunnerTest, APlainRunSaysOnceThatNoBackEndIsSetAndTakesTheServerTimeFromThisMachine) {
     HostRun host;
-    const HostRun::Result result = host.run({"--seconds", "4"});
+    const long long before = std::time(nullptr);
+    const HostRun::Result result = host.run({"--seconds", "4", "--log-level", "info"});
+    const long long after = std::time(nullptr);
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(HostRun::linesMatching(result.output, std::regex("^No back end is set")).size(), 1u) << result.output;
+    EXPECT_EQ(HostRun::linesMatching(result.output, std::regex("^No back end is set .*the server time is this machine's clock"))
+                  .size(),
+              1u)
+        << result.output;
     EXPECT_EQ(result.output.find("Could not resolve host"), std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("getCurrentNetworkTime"), std::string::npos) << result.output;
+    const std::vector<std::string> times = HostRun::linesMatching(result.output, std::regex("^server_time: [0-9]+$"));
+    ASSERT_EQ(times.size(), 1u) << result.output;
+    const long long server = std::atoll(times[0].c_str() + std::strlen("server_time: "));
+    EXPECT_GE(server, before);
+    EXPECT_LE(server, after);
+}
+
+// The default log level shows warnings and errors only: the game's own lines need 'info'.
+TEST(HostRunnerTest, TheDefaultLogShowsWarningsButNotTheGamesOwnLines) {
+    HostRun host;
+    const HostRun::Result quiet = host.run({"--seconds", "4"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(HostRun::linesMatching(quiet.output, std::regex("^No back end is set")).size(), 1u) << quiet.output;
+    for (const char* own : {"Loading\\.\\.\\.", "server_time:", "Load base resource end"}) {
+        EXPECT_TRUE(HostRun::linesMatching(quiet.output, std::regex(std::string("^") + own)).empty()) << own;
+    }
+    const HostRun::Result off = host.run({"--seconds", "1", "--log-level", "off"});
+    EXPECT_TRUE(HostRun::linesMatching(off.output, std::regex("^No back end is set")).empty()) << off.output;
 }
 
 // A drag far longer than the run is cut off by the run's seconds, not built up front.

@@ -74,7 +74,7 @@ TEST(HostScriptTest, RejectsLinesItDoesNotUnderstandNamingTheLine) {
 
 TEST(HostOptionsTest, ReadsEveryOption) {
     const auto result = parseHostOptions({"--data-dir", "/tmp/d", "--seconds", "120", "--fast", "--script", "s.txt",
-                                          "--dump", "--log-level", "off", "--package-dir", "/p"},
+                                          "--dump", "--log-level", "off", "--package-dir", "/p", "--wall-clock", "1798286400"},
                                          "/default");
     ASSERT_EQ(result.error, "");
     const HostOptions& o = result.options;
@@ -84,7 +84,10 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.fast);
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_TRUE(o.dumpAtEnd);
-    EXPECT_FALSE(o.logEnabled);
+    EXPECT_EQ(o.logLevel, s2d::LogLevel::Off);
+    EXPECT_EQ(o.wallClockStart, 1798286400u);
+    EXPECT_EQ(parseHostOptions({"--log-level", "info"}, "/d").options.logLevel, s2d::LogLevel::Info);
+    EXPECT_EQ(parseHostOptions({"--log-level", "warning"}, "/d").options.logLevel, s2d::LogLevel::Warning);
 }
 
 TEST(HostOptionsTest, KeepsArchivePresetsInOrderAndTheSeed) {
@@ -104,7 +107,8 @@ TEST(HostOptionsTest, DefaultsAndErrors) {
     const auto plain = parseHostOptions({}, "/default");
     EXPECT_EQ(plain.options.packageDir, "/default");
     EXPECT_FALSE(plain.options.seconds.has_value());
-    EXPECT_TRUE(plain.options.logEnabled);
+    EXPECT_EQ(plain.options.logLevel, s2d::LogLevel::Warning);
+    EXPECT_FALSE(plain.options.wallClockStart.has_value());
     const struct {
         std::vector<std::string> args;
         const char* error;
@@ -115,7 +119,9 @@ TEST(HostOptionsTest, DefaultsAndErrors) {
         {{"--seconds", "1e13"}, "--seconds is at most 1000000000, not '1e13'"},
         {{"--seconds", "1000000001"}, "--seconds is at most 1000000000, not '1000000001'"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
-        {{"--log-level", "loud"}, "--log-level is 'info' or 'off', not 'loud'"},
+        {{"--log-level", "loud"}, "--log-level is 'warning', 'info' or 'off', not 'loud'"},
+        {{"--wall-clock", "-5"}, "--wall-clock needs an epoch second from 0 to 4294967295, not '-5'"},
+        {{"--wall-clock", "4294967296"}, "--wall-clock needs an epoch second from 0 to 4294967295, not '4294967296'"},
         {{"--frobnicate"}, "unknown option '--frobnicate'"},
         {{"--archive-set", "kCurrentCoins"}, "--archive-set needs KEY=VALUE, not 'kCurrentCoins'"},
         {{"--archive-set", "=5"}, "--archive-set needs KEY=VALUE, not '=5'"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "ShownTexts.h"
 
 namespace {
 
@@ -108,6 +110,40 @@ TEST(WorldMapHostTest, TheWarReportWindowsForcesTabListsTheTwelveForces) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("ReportLayer z="), std::string::npos) << run.output;
     EXPECT_EQ(count(run.output, "ForcesItem z="), 12) << run.output;
+}
+
+// The emblem of each force's row (its leader's picture) is captioned with that force, the two
+// forces that share one picture with neither; all twelve rows, the last six after a scroll.
+TEST(WorldMapHostTest, EveryRowOfTheForcesListShowsTheEmblemOfItsOwnForce) {
+    struct Row {
+        const char* force;
+        const char* emblem;
+    };
+    const Row rows[] = {
+        {"Sodrun", "Sodrun"}, {"张角", "张角"}, {"袁术", "袁术"}, {"曹操", "曹操"}, {"袁绍", "袁绍"}, {"公孙瓒", "公孙瓒"},
+        {"吕布", "吕布"},     {"董卓", "董卓"}, {"马腾", "诸侯"}, {"刘表", "刘表"}, {"孙坚", "诸侯"}, {"刘璋", "刘璋"},
+    };
+    HostRun host;
+    const std::string open = "wait 5\ntap 476 132\nwait 1\ntap 256.8 561.6\nwait 1\nlabels\n";
+    const HostRun::Result run = host.run(kPresets, open + "drag 256 150 256 480 0.5\nwait 2\nlabels\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<ShownText> shown = shownTexts(run.output);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.force);
+        // The row's name and the emblem left of it, on one line of the list.
+        std::vector<std::string> emblems;
+        for (const ShownText& name : shown) {
+            if (name.kind != "label" || name.text != row.force) continue;
+            for (const ShownText& picture : shown) {
+                const float gap = name.box.x - (picture.box.x + picture.box.width);
+                const bool leftOfName = gap >= 0 && gap < 3;
+                const bool sameLine = std::abs(picture.box.centreY() - name.box.centreY()) < picture.box.height / 2;
+                if (picture.kind == "caption" && leftOfName && sameLine) emblems.push_back(picture.text);
+            }
+        }
+        ASSERT_FALSE(emblems.empty()) << run.output;
+        for (const std::string& emblem : emblems) EXPECT_EQ(emblem, row.emblem);
+    }
 }
 
 }  // namespace

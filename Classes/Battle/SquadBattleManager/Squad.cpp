@@ -87,7 +87,7 @@ void Squad::prepareEnemyLane() {
     if (lane < level_.enemySoldiers.size()) {
         count = level_.enemySoldiers[lane];
     } else {
-        s2d::log("Squad: level %d lists no soldier count for lane %zu, placing none", level_.levelId, lane);
+        s2d::logWarning("Squad: level %d lists no soldier count for lane %zu, placing none", level_.levelId, lane);
     }
     const std::vector<s2d::Vec2>& slots = grid_->getEnemySoldierPositions(lane_);
     for (int i = 0; i < count; ++i) {

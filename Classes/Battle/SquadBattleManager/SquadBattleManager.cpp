@@ -68,7 +68,7 @@ int SquadBattleManager::getEnemyGeneralLevel(SquadType lane) const {
 int SquadBattleManager::getEnemySoldierLevel(SquadType lane) const {
     const std::vector<int>& levels = m_battleLevelInfo.enemySoldierLevels;
     if (lane < 0 || static_cast<size_t>(lane) >= levels.size()) {
-        s2d::log("SquadBattleManager: level %d lists no soldier level for lane %d, taking 1", m_battleLevelInfo.levelId,
+        s2d::logWarning("SquadBattleManager: level %d lists no soldier level for lane %d, taking 1", m_battleLevelInfo.levelId,
                  static_cast<int>(lane));
         return 1;
     }
@@ -81,7 +81,7 @@ int SquadBattleManager::getEnemyReinforcementsGeneralLevel(int id) const {
     for (size_t i = 0; i < count; ++i) {
         if (level.reinforcementIds[i] == id) return level.reinforcementLevels[i];
     }
-    s2d::log("SquadBattleManager: level %d has no reinforcement %d, taking level 1", level.levelId, id);
+    s2d::logWarning("SquadBattleManager: level %d has no reinforcement %d, taking level 1", level.levelId, id);
     return 1;
 }
 
@@ -124,7 +124,7 @@ void SquadBattleManager::chooseEnemyGeneral(LevelInfo& level) {
         for (size_t lane = 0; lane < kLaneCount; ++lane) {
             if (level.enemyGeneralIds[lane] <= kLastFixedDefenderId) continue;
             if (pool.empty()) {
-                s2d::log("SquadBattleManager: force %d has no general left for lane %zu, keeping %d",
+                s2d::logWarning("SquadBattleManager: force %d has no general left for lane %zu, keeping %d",
                          static_cast<int>(holder), lane, level.enemyGeneralIds[lane]);
                 continue;
             }

@@ -30,7 +30,7 @@ SquadFormationManager::SquadFormationManager() {
     for (int lane = 0; lane < kLaneCount; ++lane) {
         const GENERAL_TYPES stored = archive->getHistorySquadData(static_cast<SquadType>(lane));
         if (stored < eGeneralType_None || stored > kLastGeneral) {
-            s2d::log("SquadFormationManager: lane %d holds no general %d, left empty", lane, static_cast<int>(stored));
+            s2d::logWarning("SquadFormationManager: lane %d holds no general %d, left empty", lane, static_cast<int>(stored));
             continue;
         }
         generals_[static_cast<size_t>(lane)] = stored;
@@ -43,7 +43,7 @@ GENERAL_TYPES SquadFormationManager::getSquadGeneral(SquadType lane) const {
 
 void SquadFormationManager::setSquadGeneral(SquadType lane, GENERAL_TYPES general) {
     if (!isLane(lane)) {
-        s2d::log("SquadFormationManager: no lane %d to set", static_cast<int>(lane));
+        s2d::logWarning("SquadFormationManager: no lane %d to set", static_cast<int>(lane));
         return;
     }
     generals_[static_cast<size_t>(lane)] = general;

@@ -32,7 +32,7 @@ SpriteBlur* SpriteBlur::create(const char* file) {
 SpriteBlur* SpriteBlur::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) {
-        log("Invalid spriteFrameName: %s", name.c_str());
+        logWarning("Invalid spriteFrameName: %s", name.c_str());
         return nullptr;
     }
     return makeBlur([&](SpriteBlur* b) { return b->initWithSpriteFrame(frame); });
@@ -99,7 +99,7 @@ void SpriteBlur::stopShader() {
     RenderTexture* target = RenderTexture::create(width, height, Texture2D::PixelFormat::RGB565);
     if (!target) {
         // Nothing to bake into (a sprite of no size on screen): keep the picture unblurred.
-        log("SpriteBlur: no bake for a %d x %d picture", width, height);
+        logWarning("SpriteBlur: no bake for a %d x %d picture", width, height);
         restorePreviousProgram();
         return;
     }

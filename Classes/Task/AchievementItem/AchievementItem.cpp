@@ -35,7 +35,7 @@ constexpr int kProgressDigits = 0;
 // A self-removing particle inside its batch node; null, with a log line, when the file is absent.
 s2d::ParticleBatchNode* loadParticle(const std::string& file, const s2d::Vec2& at) {
     if (!s2d::FileUtils::getInstance()->isFileExist(file)) {
-        s2d::log("AchievementItem: particle %s not found, skipped", file.c_str());
+        s2d::logWarning("AchievementItem: particle %s not found, skipped", file.c_str());
         return nullptr;
     }
     s2d::ParticleSystemQuad* particle = s2d::ParticleSystemQuad::create(file);
@@ -157,15 +157,15 @@ void AchievementItem::updateUpgButtonEnable(const BigInteger& progress) {
     const bool claimed = manager->isLevelClaimed(kind);
     if (levelRow_.level >= manager->getLevelCount(kind) && claimed) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
         progressLabel_->setVisible(false);
         removeClaimableEffect();
     } else if (claimed) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
     } else if (progress < stringToBigInteger(levelRow_.target) || !manager->isClaimable(kind)) {
         button_->setEnabled(false);
-        setButtonPicture(button_, kDonePicture);
+        setButtonPicture(button_, kDisabledPicture);
         removeClaimableEffect();
     } else {
         button_->setEnabled(true);

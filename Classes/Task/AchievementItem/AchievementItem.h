@@ -20,7 +20,8 @@ public:
     static constexpr int kStars = 5;
     static constexpr const char* kFrame = "ui_trophy_frame.png";
     static constexpr const char* kClaimPicture = "ui_trophy_button.png";
-    static constexpr const char* kDonePicture = "ui_chengjiu_2.png";
+    // The one picture of every state that cannot be claimed: not yet reached, claimed, complete.
+    static constexpr const char* kDisabledPicture = "ui_chengjiu_2.png";
     static constexpr const char* kButtonParticle = "btn.plist";
     static constexpr const char* kStarParticle = "Star.plist";
 

@@ -60,13 +60,13 @@ void AchievementManager::refreshLevel(AchievementType kind) {
     const AchievementScrollList* kindRow = findKindRow(kind);
     s.levelCount = kindRow != nullptr ? std::min(kindRow->value2, kMaxLevels) : 0;
     if (!S2D_ASSERT(s.levelCount >= 1)) {
-        s2d::log("AchievementManager: no levels of achievement kind %d in the game data", static_cast<int>(kind));
+        s2d::logWarning("AchievementManager: no levels of achievement kind %d in the game data", static_cast<int>(kind));
     }
 
     const int stored = archive->getCurrentAchievementLevel(kind);
     s.slot.level = std::clamp(stored, 1, std::max(1, s.levelCount));
     if (s.slot.level != stored) {
-        s2d::log("AchievementManager: stored level %d of kind %d read as %d", stored, static_cast<int>(kind),
+        s2d::logWarning("AchievementManager: stored level %d of kind %d read as %d", stored, static_cast<int>(kind),
                  s.slot.level);
         archive->setCurrentAchievementLevel(kind, s.slot.level);
     }
@@ -77,7 +77,7 @@ void AchievementManager::refreshLevel(AchievementType kind) {
     s.target = row != nullptr ? stringToBigInteger(row->target) : BigInteger(0);
     s.diamonds = row != nullptr ? row->diamonds : 0;
     if (s.levelCount >= 1 && !S2D_ASSERT(row != nullptr)) {
-        s2d::log("AchievementManager: no row of level %d of kind %d", s.slot.level, static_cast<int>(kind));
+        s2d::logWarning("AchievementManager: no row of level %d of kind %d", s.slot.level, static_cast<int>(kind));
     }
 }
 
@@ -117,7 +117,7 @@ const AchievementData* AchievementManager::findLevelRow(AchievementType kind, in
 AchievementData AchievementManager::getAchievementData(AchievementType kind, int level) const {
     const AchievementData* row = findLevelRow(kind, level);
     if (row != nullptr) return *row;
-    s2d::log("AchievementManager: no achievement row of kind %d, level %d", static_cast<int>(kind), level);
+    s2d::logWarning("AchievementManager: no achievement row of kind %d, level %d", static_cast<int>(kind), level);
     S2D_ASSERT(false);
     return AchievementData{};
 }
@@ -173,7 +173,7 @@ bool AchievementManager::claimReward(AchievementType kind) {
     archive->setIsGotAchievementReward(kind, true);
     archive->setCurrentAchievementLevel(kind, std::min(s.slot.level + 1, s.levelCount));
     const bool stored = step.commit();
-    if (!stored) s2d::log("AchievementManager: the claim of kind %d was not stored", static_cast<int>(kind));
+    if (!stored) s2d::logError("AchievementManager: the claim of kind %d was not stored", static_cast<int>(kind));
     refreshLevel(kind);
     return stored;
 }

@@ -48,7 +48,7 @@ void ActiveEventManager::loadDataFromGamePlay() {
     for (int kind = 1; kind <= kKinds; ++kind) {
         const size_t at = static_cast<size_t>(kind - 1);
         rowValid_[at] = at < rows_.size() && rows_[at].kind == kind;
-        if (!S2D_ASSERT(rowValid_[at])) s2d::log("ActiveEventManager: no daily task %d in row %d", kind, kind);
+        if (!S2D_ASSERT(rowValid_[at])) s2d::logWarning("ActiveEventManager: no daily task %d in row %d", kind, kind);
     }
     refresh();
 }
@@ -82,7 +82,7 @@ void ActiveEventManager::reset() {
     for (int box = 0; box < kBoxes; ++box) archive->setIsGotActiveEventBox(box, 0);
     archive->setIsHaveAchieveOrActiveToGet(kRewardFlag, false);
     if (!scope.commit()) {
-        s2d::log("ActiveEventManager: the daily reset was not stored");
+        s2d::logError("ActiveEventManager: the daily reset was not stored");
         return;
     }
     refresh();
@@ -100,7 +100,7 @@ const ActiveEventData* ActiveEventManager::rowOf(int kind) const {
 const ActiveEventData& ActiveEventManager::getActiveEventData(int kind) const {
     const ActiveEventData* row = rowOf(kind);
     if (row != nullptr) return *row;
-    s2d::log("ActiveEventManager: no row of daily task %d", kind);
+    s2d::logWarning("ActiveEventManager: no row of daily task %d", kind);
     S2D_ASSERT(false);
     return kNoRow;
 }
@@ -159,7 +159,7 @@ std::optional<BigInteger> ActiveEventManager::claimReward(ActiveEventType kind) 
     archive->setCurrentHasActiveValue(archive->getCurrentHasActiveValue() + getActiveEventData(kind).intValue);
     archive->setIsGotActiveEventReward(kind, 1);
     if (step.commit()) return coins;
-    s2d::log("ActiveEventManager: the claim of daily task %d was not stored", static_cast<int>(kind));
+    s2d::logError("ActiveEventManager: the claim of daily task %d was not stored", static_cast<int>(kind));
     return std::nullopt;
 }
 
@@ -184,6 +184,6 @@ bool ActiveEventManager::openBox(int box) {
     AssetsDiamond::getInstance()->addTotalDiamondNumber(BigInteger(kBoxRules[box].diamonds));
     archive->setIsGotActiveEventBox(box, 1);
     if (step.commit()) return true;
-    s2d::log("ActiveEventManager: opening box %d was not stored", box);
+    s2d::logError("ActiveEventManager: opening box %d was not stored", box);
     return false;
 }

@@ -71,7 +71,7 @@ void FightingStageGrid::initGrid() {
     if (measured > 0.0f) {
         m_unitScale = width * kUnitWidthShare / measured;
     } else {
-        s2d::log("FightingStageGrid: %s has no width, units keep scale 1", kMeasureFrame);
+        s2d::logWarning("FightingStageGrid: %s has no width, units keep scale 1", kMeasureFrame);
         m_unitScale = 1.0f;
     }
     m_gridSize = s2d::Size(kColumns, kRows);
@@ -169,7 +169,7 @@ BaseSoldier* FightingStageGrid::addUnit(SOLDIER_PLACEMENT& placement, s2d::Vec2 
         default: break;
     }
     if (unit == nullptr) {
-        s2d::log("FightingStageGrid: no unit of arm %d", static_cast<int>(placement.arm));
+        s2d::logWarning("FightingStageGrid: no unit of arm %d", static_cast<int>(placement.arm));
         return nullptr;
     }
     const bool enemyGeneral = placement.isGeneral && placement.side != eSoldierSide_Player;

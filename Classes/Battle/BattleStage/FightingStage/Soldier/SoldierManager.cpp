@@ -56,12 +56,12 @@ void SoldierManager::noticeGeneralBloodchange(BaseSoldier* general) {
 
 void SoldierManager::addNewSoldier(BaseSoldier* unit) {
     if (unit == nullptr) {
-        s2d::log("SoldierManager: no unit to file");
+        s2d::logWarning("SoldierManager: no unit to file");
         return;
     }
     s2d::Vector<BaseSoldier*>* list = listOf(unit->getSide(), unit->getSquadType());
     if (list != nullptr) list->pushBack(unit);
-    else s2d::log("SoldierManager: a unit of lane %d is filed nowhere", static_cast<int>(unit->getSquadType()));
+    else s2d::logWarning("SoldierManager: a unit of lane %d is filed nowhere", static_cast<int>(unit->getSquadType()));
     if (unit->isGeneral() && unit->getSide() == eSoldierSide_Player) fireEntranceEffect(unit);
     if (unit->isGeneral() && unit->getSide() != eSoldierSide_Player) m_enemyGeneralPlacements.push_back(unit->getGeneralPlacement());
     messageAllAliveSoldierCountsObservers();
@@ -244,7 +244,7 @@ s2d::Vec2 SoldierManager::getFreeSpacePosition(SquadType own, SquadType other) c
     const SquadType band = own == other && isLane(own) ? own : eSquadType_1;
     const std::vector<s2d::Vec2>& points = getFreeSpaces(band);
     if (points.empty()) {
-        s2d::log("SoldierManager: band %d has no free space", static_cast<int>(band));
+        s2d::logWarning("SoldierManager: band %d has no free space", static_cast<int>(band));
         return s2d::Vec2();
     }
     size_t index = static_cast<size_t>(randomUnit() * static_cast<double>(points.size()));
