@@ -166,6 +166,27 @@ bool HostRunner::netWait(double realSeconds) {
 
 void HostRunner::dump() const { std::fputs(harness_->dumpTree().c_str(), stdout); }
 
+namespace {
+// "KIND X Y W H TEXT", and " clipped" after it when the views around cut the node away whole.
+void printShown(const char* kind, const s2d::Rect& box, const std::string& text, const s2d::Node* node) {
+    std::printf("%s %.1f %.1f %.1f %.1f %s%s\n", kind, box.origin.x, box.origin.y, box.size.width, box.size.height,
+                text.c_str(), s2d::testkit::shownPartOf(node) ? "" : " clipped");
+}
+}  // namespace
+
+void HostRunner::printLabels() const {
+    for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
+        printShown("label", s2d::testkit::worldBoxOf(label), label->getString(), label);
+    }
+    // A captioned picture, then where its letters are drawn on it.
+    for (const auto& shown : s2d::testkit::captionsOnScreen()) {
+        printShown("caption", s2d::testkit::worldBoxOf(shown.node), shown.caption, shown.node);
+        if (const auto letters = s2d::testkit::captionTextBox(shown.node)) {
+            printShown("caption-text", *letters, shown.caption, shown.node);
+        }
+    }
+}
+
 bool HostRunner::execute(const HostCommand& command) {
     using Kind = HostCommand::Kind;
     switch (command.kind) {
@@ -207,18 +228,7 @@ bool HostRunner::execute(const HostCommand& command) {
             if (!window_->pumpEvents()) closeWindow();
             return !windowClosed_;
         case Kind::Labels:
-            for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
-                const s2d::Rect box = s2d::AffineTransform(label->getNodeToWorldTransform())
-                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, label->getContentSize()));
-                std::printf("label %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
-                            box.size.height, label->getString().c_str());
-            }
-            for (const auto& shown : s2d::testkit::captionsOnScreen()) {
-                const s2d::Rect box = s2d::AffineTransform(shown.node->getNodeToWorldTransform())
-                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, shown.node->getContentSize()));
-                std::printf("caption %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
-                            box.size.height, shown.caption.c_str());
-            }
+            printLabels();
             return true;
         case Kind::Save:
             GameArchiveManager::getInstance()->save();

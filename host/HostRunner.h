@@ -47,6 +47,8 @@ private:
     // Frames until no network reply is pending, at most that many real seconds.
     bool netWait(double realSeconds);
     void dump() const;
+    // `labels`: each label, each captioned picture and its letters' box on screen.
+    void printLabels() const;
     bool drag(const HostCommand& command);
     bool mustStop() const;
     // --trace-archive-writes and --kill-at-archive-write.
