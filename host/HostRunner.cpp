@@ -13,10 +13,13 @@
 #include "ArchivePresets.h"
 #include "DeviceIdFile.h"
 #include "Common/GameApplication.h"
+#include "Common/GameTypes.h"
+#include "Common/SceneManager.h"
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "GeneralData/GeneralDataHelper.h"
 #include "phone/DataEye.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
@@ -174,6 +177,41 @@ void printShown(const char* kind, const s2d::Rect& box, const std::string& text,
 }
 }  // namespace
 
+namespace {
+// The popups no script reaches on this machine: no screen asks for them, or they wait for a
+// watched video or the back end's time. The host opens them through the dispatcher, as the
+// game would, so that they can be looked at.
+struct HostPopup {
+    SMDisplayLayerType type;
+    bool takesGeneral;
+};
+constexpr HostPopup kHostPopups[] = {
+    {eDisplayLayer_Revive, false},         {eDisplayLayer_OfflineEarnings, false}, {eDisplayLayer_BuyGeneral, true},
+    {eDisplayLayer_GeneralUnlocked, true}, {eDisplayLayer_SkillUnlocked, true},    {eDisplayLayer_VideoOffer, false},
+};
+}  // namespace
+
+bool HostRunner::openPopup(const HostCommand& command) {
+    const HostPopup* popup = nullptr;
+    for (const HostPopup& p : kHostPopups) {
+        if (p.type == command.popup) popup = &p;
+    }
+    const int generals = static_cast<int>(GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().size());
+    const bool generalFits = popup && (popup->takesGeneral ? command.general >= 0 && command.general < generals : command.general == -1);
+    if (!generalFits) {
+        std::fprintf(stderr, "quindar: line %d: the host opens popups 7, 14 and 31 with general -1, and 17, 19 and 25 with a general from 0 to %d\n",
+                     command.line, generals - 1);
+        commandRefused_ = true;
+        return false;
+    }
+    if (popup->takesGeneral) {
+        SceneManager::getInstance()->pushSceneWithDispalyGeneralLayer(popup->type, static_cast<GENERAL_TYPES>(command.general));
+    } else {
+        SceneManager::getInstance()->pushSceneWithDispalyLayer(popup->type);
+    }
+    return runFor(0);
+}
+
 void HostRunner::printLabels() const {
     for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
         printShown("label", s2d::testkit::worldBoxOf(label), label->getString(), label);
@@ -241,6 +279,8 @@ bool HostRunner::execute(const HostCommand& command) {
             return runFor(0);
         case Kind::NetWait:
             return netWait(command.seconds);
+        case Kind::Popup:
+            return openPopup(command);
     }
     return true;
 }

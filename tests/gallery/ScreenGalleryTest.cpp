@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -379,8 +380,8 @@ std::string pictureUnder(const std::vector<DumpNode>& nodes, const Text& text) {
 
 // Each visible text measured on the drawn picture. A label's letters have its ink (and its
 // outline, when it has one); the ground is the colour most of its box and a rim of two pixels
-// round it show apart from the ink. A caption's letters are the colour, of those that make up a
-// tenth of its ink at least, that stands out most from the ground of its box.
+// round it show apart from the ink. A caption's ground is the colour most of its letters' box
+// and a rim of a pixel show; its letters, the colour the strongest quarter of the rest reaches.
 std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const Picture& picture) {
     std::vector<DumpNode> nodes = dump;
     drawOrder(nodes);
@@ -402,21 +403,21 @@ std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const P
         } else {
             const std::optional<uint32_t> under = groundOf(picture, pixelsOf(*inside, picture, 1), std::nullopt);
             ground = *under;
-            std::map<uint32_t, int> inks;
-            int total = 0;
+            // Each pixel apart from the ground, by its contrast: the strongest quarter of the ink
+            // gives the letters' colour, past the blend of their edges.
+            std::vector<std::pair<double, uint32_t>> inks;
             for (int y = span.y0; y < span.y1; ++y) {
                 for (int x = span.x0; x < span.x1; ++x) {
                     const uint32_t c = rgbAt(picture, x, y);
-                    if (near(c, ground)) continue;
-                    ++inks[c];
-                    ++total;
+                    if (!near(c, ground)) inks.emplace_back(contrast(c, ground), c);
                 }
             }
             ink = ground;
-            for (const auto& [colour, count] : inks) {
-                if (count * 10 < total || contrast(colour, ground) <= best) continue;
-                best = contrast(colour, ground);
-                ink = colour;
+            if (!inks.empty()) {
+                const auto quarter = inks.begin() + static_cast<long>(inks.size() / 4);
+                std::nth_element(inks.begin(), quarter, inks.end(), std::greater<>());
+                best = quarter->first;
+                ink = quarter->second;
             }
         }
         if (best < kLeastContrast) {
@@ -462,47 +463,39 @@ const KnownPlace kKnownPlaces[] = {
     {"main-generals", Fault::Crossing, "等级：", "1", "not yet mended: the level follows the colon's advance"},
     {"war-reports", Fault::Crossing, "[0-9]+年.*", "新", "not yet mended: the new mark stands on the date"},
     {"gift-code", Fault::OutsideWindow, "关闭", "", "not yet mended: the close button crosses the top edge"},
-    // Texts too faint on the picture under them, by that picture: most carry dark and light inks at
-    // once, which no one placeholder colour serves.
-    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "not yet mended: 35 texts in #000000 #2A9815 #2C6336 #312515 #7D4063 #7F6C58 #C8411B #DF684F #E6EA7D"},
-    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "not yet mended: 24 texts in #514439 #FCDB49"},
-    {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: 18 texts in #2C972C #3AAE52 #3EAC4F #42BD40 #52BF3D #54AB50 #5BC65B"},
-    {"main-map", Fault::LowContrast, ".*", "map_surface\\.png", "not yet mended: 16 texts in #000000 #060E11 #0F0F0F #100F07 #15120A #4D6024 #646464"},
-    {"main-barracks|main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: 10 texts in #000000 #2C3119 #41657E"},
-    {"harem", Fault::LowContrast, ".*", "ui_hougong_tiao\\.png", "not yet mended: 7 texts in #26883E #644F3C"},
-    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: 6 texts in #291527 #746072 #FFFFFF"},
-    {"map-defence", Fault::LowContrast, ".*", "ui_czc_anying\\.png", "not yet mended: 6 texts in #4372F9 #61772B #73F5DA #909090 #DC48C7 #FFEB49"},
-    {"shortfall-diamonds|store-diamonds", Fault::LowContrast, ".*", "ui_shop_goumai\\.png", "not yet mended: 6 texts in #D1FF69"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "not yet mended: 5 texts in #33981F #7D6B5F #C8411B"},
-    {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "not yet mended: 5 texts in #090909 #6D6D71 #842500"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "not yet mended: 4 texts in #FF0000"},
-    {"main-barracks|main-court|main-generals|main-map", Fault::LowContrast, ".*", "xianshi\\.png", "not yet mended: 4 texts in #FFFFFF"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi231\\.png", "not yet mended: 4 texts in #000000"},
-    {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: 3 texts in #8E8E90"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_general_portrait_liaohua\\.png", "not yet mended: 3 texts in #000000 #73C3D1"},
-    {"battle-card-flip", Fault::LowContrast, ".*", "ui_briefing_frame\\.png", "not yet mended: 2 texts in #75396C #EA72D8"},
-    {"battle-fight|battle-result-banner", Fault::LowContrast, ".*", "ui_zhandou_tiaokuang\\.png", "not yet mended: 2 texts in #FFFFFF"},
-    {"battle-fight", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "not yet mended: 2 texts in #000000 #535252"},
-    {"battle-fight", Fault::LowContrast, ".*", "ui_ditu_naijiu1\\.png", "not yet mended: 2 texts in #F04956"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_buz_bj\\.png", "not yet mended: 2 texts in #6BD2C3 #FFFFFF"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "not yet mended: 2 texts in #C34500 #FFFFFF"},
-    {"harem", Fault::LowContrast, ".*", "harem_jombo_normal_0\\.png", "not yet mended: 2 texts in #26883E #644F3C"},
-    {"item-notice", Fault::LowContrast, ".*", "ui_gxhd_bj\\.png", "not yet mended: 2 texts in #000000"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_chengchi\\.png", "not yet mended: 2 texts in #000000"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_guan\\.png", "not yet mended: 2 texts in #000000"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi232\\.png", "not yet mended: 2 texts in #000000 #212626"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png", "not yet mended: 2 texts in #000000"},
-    {"war-reports", Fault::LowContrast, ".*", "ui_zhanbao_tiao\\.png", "not yet mended: 2 texts in #6EC9E4 #8A3C15"},
-    {"battle-fight", Fault::LowContrast, ".*", "ui_panel_top_frame\\.png", "not yet mended: 1 texts in #FF916C"},
-    {"battle-lineup", Fault::LowContrast, ".*", "ui_general_portrait_guanyu\\.png", "not yet mended: 1 texts in #D7D0FE"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_elite_1\\.png", "not yet mended: 1 texts in #FFFFFF"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_elite_2\\.png", "not yet mended: 1 texts in #FFFFFF"},
-    {"court-kowtow-manuals", Fault::LowContrast, ".*", "ui_goumaibaodian_bj\\.png", "not yet mended: 1 texts in #5A62D7"},
-    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: 1 texts in #C8411B"},
-    {"main-court", Fault::LowContrast, ".*", "ui_zhu_zhaojian\\.png", "not yet mended: 1 texts in #EBF0CF"},
-    {"store-diamonds", Fault::LowContrast, ".*", "ui_shop_tiaobj\\.png", "not yet mended: 1 texts in #4D4779"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_hydpng\\.png", "not yet mended: 1 texts in #000000"},
-    {"general-bought", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "not yet mended: 1 texts in #EDFF53"},
+    // Texts too faint on the picture under them, found and not yet mended, by that picture: where
+    // no one ground serves the inks the screen sets, and where the ground is another picture's.
+    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "not yet mended: 30 texts: no one ground serves its inks #000000 #2A9815 #2C6336 #312515 #7F6C58 #C8411B (at best 3.7:1)"},
+    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "not yet mended: 24 texts: no one ground serves its inks #514439 #FCDB49 (at best 2.6:1)"},
+    {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: 18 texts: its inks #2C972C #3AAE52 #3EAC4F #42BD40 #52BF3D #54AB50 #5BC65B; on a ground other than the panel's own colour"},
+    {"main-map", Fault::LowContrast, ".*", "map_surface\\.png", "not yet mended: 16 texts: its inks #000000 #020302 #020505 #040B0D #060203 #060607 #080A04 #090505 #090704 #0C0B05 #0F0F0F #646464; on a ground other than the panel's own colour"},
+    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "not yet mended: 12 texts: its inks #69240C #69584A; on a ground other than the panel's own colour"},
+    {"main-barracks|main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: 7 texts: its inks #000000 #3F3179; on a ground other than the panel's own colour"},
+    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: 6 texts: no one ground serves its inks #291527 #746072 #FFFFFF (at best 2.4:1)"},
+    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "not yet mended: 5 texts: no one ground serves its inks #33981F #7D6B5F #C8411B (at best 4.1:1)"},
+    {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "not yet mended: 5 texts: no one ground serves its inks #000D00 #00FF00 #040E04 #842500 (at best 2.6:1)"},
+    {"court-kowtow-manuals", Fault::LowContrast, ".*", "ui_goumaibaodian_bj\\.png", "not yet mended: 4 texts: no one ground serves its inks #312515 #D5380D #E4E5F8 (at best 2.0:1)"},
+    {"main-barracks|main-court|main-generals|main-map", Fault::LowContrast, ".*", "xianshi\\.png", "not yet mended: 4 texts: its inks #FFFFFF; on a ground other than the panel's own colour"},
+    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi231\\.png", "not yet mended: 4 texts: its inks #000000 #020100 #030403; on a ground other than the panel's own colour"},
+    {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: 3 texts: its inks #242424; on a ground other than the panel's own colour"},
+    {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "not yet mended: 3 texts: no one ground serves its inks #913B24 #C8411B #EDFF53 (at best 2.9:1)"},
+    {"battle-fight|battle-result-banner", Fault::LowContrast, ".*", "ui_zhandou_tiaokuang\\.png", "not yet mended: 2 texts: its inks #FFFFFF; on a ground other than the panel's own colour"},
+    {"battle-fight", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "not yet mended: 2 texts: no one ground serves its inks #000000 #BCBCBC (at best 3.3:1)"},
+    {"battle-card-flip", Fault::LowContrast, ".*", "ui_briefing_frame\\.png", "not yet mended: 2 texts: no one ground serves its inks #75396C #EA72D8 (at best 2.7:1)"},
+    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "not yet mended: 2 texts: no one ground serves its inks #C34500 #FFFFFF (at best 4.2:1)"},
+    {"main-map", Fault::LowContrast, ".*", "ui_ditu_chengchi\\.png", "not yet mended: 2 texts: its inks #000000; on a ground other than the panel's own colour"},
+    {"main-map", Fault::LowContrast, ".*", "ui_ditu_guan\\.png", "not yet mended: 2 texts: its inks #000000 #010001; on a ground other than the panel's own colour"},
+    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi232\\.png", "not yet mended: 2 texts: its inks #060306 #212626; on a ground other than the panel's own colour"},
+    {"map-defence", Fault::LowContrast, ".*", "ui_czc_anying\\.png", "not yet mended: 2 texts: no one ground serves its inks #121E41 #6B7B78 (at best 4.4:1)"},
+    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png", "not yet mended: 2 texts: its inks #000000; on a ground other than the panel's own colour"},
+    {"battle-lineup", Fault::LowContrast, ".*", "ui_general_portrait_guanyu\\.png", "not yet mended: 1 texts: its inks #C5BBFE; on a ground other than the panel's own colour"},
+    {"battle-fight", Fault::LowContrast, ".*", "ui_panel_top_frame\\.png", "not yet mended: 1 texts: its inks #FF916C; on a ground other than the panel's own colour"},
+    {"court-kowtow-manuals", Fault::LowContrast, ".*", "ui_panel_upgrade_frame\\.png", "not yet mended: 1 texts: its inks #7F6558; on a ground other than the panel's own colour"},
+    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: 1 texts: its inks #C8411B; on a ground other than the panel's own colour"},
+    {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: 1 texts: its inks #417F30; on a ground other than the panel's own colour"},
+    {"harem", Fault::LowContrast, ".*", "harem_jombo_normal_0\\.png", "not yet mended: 1 texts: its inks #644F3C; on a ground other than the panel's own colour"},
+    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_hydpng\\.png", "not yet mended: 1 texts: its inks #000000; on a ground other than the panel's own colour"},
+    {"war-report-details", Fault::LowContrast, ".*", "ui_zhanbao_bj\\.png", "not yet mended: 1 texts: its inks #3D1617; on a ground other than the panel's own colour"},
 };
 
 bool isKnown(const std::string& screen, const Finding& f) {
