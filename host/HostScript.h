@@ -29,7 +29,8 @@ struct HostScript {
 // the rest of the line on the keyboard, `enter` presses its return key, `netwait S` runs frames
 // until no network reply is pending, at most S real seconds; `click X Y` is a mouse click
 // through the window's event queue (a tap without a window); `labels` prints every label on
-// screen as "label X Y WIDTH HEIGHT TEXT" (its box in design coordinates); `close` closes the
+// screen as "label X Y WIDTH HEIGHT TEXT" (its box in design coordinates), then each captioned
+// picture as "caption …" and its letters' box as "caption-text …"; `close` closes the
 // window (through its event queue) and leaves as the game's exit dialog does; `popup N G` opens
 // display layer N (with general G, -1 for none) through the game's dispatcher.
 HostScript parseHostScript(const std::string& text);

@@ -235,7 +235,7 @@ std::vector<Text> visibleTexts(const std::vector<DumpNode>& nodes) {
 enum class Fault { OutsideWindow, OutsidePanel, Crossing, LowContrast };
 
 struct Finding {
-    Fault fault;
+    Fault fault = Fault::OutsideWindow;
     std::string text;
     Box box;
     std::string other;  // the overhung picture, the crossed text; "" for the window
@@ -244,6 +244,16 @@ struct Finding {
     uint32_t ink = 0, ground = 0;
     std::string under;  // the picture drawn last under its middle
 };
+
+Finding finding(Fault fault, const std::string& text, const Box& box, const std::string& other, const Box& otherBox) {
+    Finding f;
+    f.fault = fault;
+    f.text = text;
+    f.box = box;
+    f.other = other;
+    f.otherBox = otherBox;
+    return f;
+}
 
 std::ostream& operator<<(std::ostream& out, const Finding& f) {
     char colours[64];
@@ -267,12 +277,12 @@ std::vector<Finding> layoutFindings(const std::vector<DumpNode>& dump) {
     std::vector<Finding> findings;
     const std::vector<Text> texts = visibleTexts(nodes);
     for (const Text& text : texts) {
-        if (!window.contains(text.shown)) findings.push_back({Fault::OutsideWindow, text.words(), text.shown, "", window});
+        if (!window.contains(text.shown)) findings.push_back(finding(Fault::OutsideWindow, text.words(), text.shown, "", window));
     }
     // A captioned picture shows its words over all of it.
     for (const DumpNode& node : nodes) {
         if (node.caption.empty() || !node.captionBox || !node.shown || node.transparent) continue;
-        if (!window.contains(*node.shown)) findings.push_back({Fault::OutsideWindow, node.caption, *node.shown, "", window});
+        if (!window.contains(*node.shown)) findings.push_back(finding(Fault::OutsideWindow, node.caption, *node.shown, "", window));
     }
     std::vector<const DumpNode*> path;
     for (const DumpNode& node : nodes) {
@@ -283,7 +293,7 @@ std::vector<Finding> layoutFindings(const std::vector<DumpNode>& dump) {
         const DumpNode* parent = path.size() >= 2 ? path[path.size() - 2] : nullptr;
         if (parent && isPanelOrButton(parent->type) && parent->box && parent->box->width > 0 &&
             parent->box->height > 0 && !parent->box->contains(*node.box, kLineTolerance)) {
-            findings.push_back({Fault::OutsidePanel, node.text, *node.box, parent->frame, *parent->box});
+            findings.push_back(finding(Fault::OutsidePanel, node.text, *node.box, parent->frame, *parent->box));
         }
     }
     // A label's line box stands above and below its glyphs; a caption's box is its ink.
@@ -310,7 +320,7 @@ std::vector<Finding> layoutFindings(const std::vector<DumpNode>& dump) {
             if (!both || both->width <= kOverlapTolerance || both->height <= kOverlapTolerance) continue;
             const Text& label = texts[i].kind == Text::Kind::Label ? texts[i] : texts[j];
             const Text& other = &label == &texts[i] ? texts[j] : texts[i];
-            findings.push_back({Fault::Crossing, label.words(), label.shown, other.words(), other.shown});
+            findings.push_back(finding(Fault::Crossing, label.words(), label.shown, other.words(), other.shown));
         }
     }
     return findings;
@@ -421,7 +431,7 @@ std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const P
             }
         }
         if (best < kLeastContrast) {
-            Finding f{Fault::LowContrast, text.words(), text.shown, "", {}};
+            Finding f = finding(Fault::LowContrast, text.words(), text.shown, "", {});
             f.contrast = best;
             f.ink = ink;
             f.ground = ground;
