@@ -470,7 +470,6 @@ const KnownPlace kKnownPlaces[] = {
     {"court-kowtow-manuals", Fault::Crossing, "购买磕头宝典.*", "", "the same text box, over the button"},
     {"general-details", Fault::Crossing, "[0-9]+", "升级|觉醒", "not yet mended: the price stands in the button's middle"},
     {"harem", Fault::Crossing, "当前产出：.*|[0-9]+", "士气|购买", "not yet mended: the lady's output and price"},
-    {"main-generals", Fault::Crossing, "等级：", "1", "not yet mended: the level follows the colon's advance"},
     {"war-reports", Fault::Crossing, "[0-9]+年.*", "新", "not yet mended: the new mark stands on the date"},
     {"gift-code", Fault::OutsideWindow, "关闭", "", "not yet mended: the close button crosses the top edge"},
     // Texts too faint on the picture under them, found and not yet mended, by that picture: where
