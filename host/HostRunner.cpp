@@ -14,10 +14,13 @@
 #include "BackEndClock.h"
 #include "DeviceIdFile.h"
 #include "Common/GameApplication.h"
+#include "Common/GameTypes.h"
+#include "Common/SceneManager.h"
 #include "Common/ResourceLoader.h"
 #include "Data/GameDatabase.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
+#include "GeneralData/GeneralDataHelper.h"
 #include "phone/DataEye.h"
 #include "phone/InProcessJavaBridge.h"
 #include "phone/JavaBridge.h"
@@ -178,6 +181,62 @@ bool HostRunner::netWait(double realSeconds) {
 
 void HostRunner::dump() const { std::fputs(harness_->dumpTree().c_str(), stdout); }
 
+namespace {
+// "KIND X Y W H TEXT", and " clipped" after it when the views around cut the node away whole.
+void printShown(const char* kind, const s2d::Rect& box, const std::string& text, const s2d::Node* node) {
+    std::printf("%s %.1f %.1f %.1f %.1f %s%s\n", kind, box.origin.x, box.origin.y, box.size.width, box.size.height,
+                text.c_str(), s2d::testkit::shownPartOf(node) ? "" : " clipped");
+}
+}  // namespace
+
+namespace {
+// The popups no script reaches on this machine: no screen asks for them, or they wait for a
+// watched video or the back end's time. The host opens them through the dispatcher, as the
+// game would, so that they can be looked at.
+struct HostPopup {
+    SMDisplayLayerType type;
+    bool takesGeneral;
+};
+constexpr HostPopup kHostPopups[] = {
+    {eDisplayLayer_Revive, false},         {eDisplayLayer_OfflineEarnings, false}, {eDisplayLayer_BuyGeneral, true},
+    {eDisplayLayer_GeneralUnlocked, true}, {eDisplayLayer_SkillUnlocked, true},    {eDisplayLayer_VideoOffer, false},
+};
+}  // namespace
+
+bool HostRunner::openPopup(const HostCommand& command) {
+    const HostPopup* popup = nullptr;
+    for (const HostPopup& p : kHostPopups) {
+        if (p.type == command.popup) popup = &p;
+    }
+    const int generals = static_cast<int>(GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().size());
+    const bool generalFits = popup && (popup->takesGeneral ? command.general >= 0 && command.general < generals : command.general == -1);
+    if (!generalFits) {
+        std::fprintf(stderr, "quindar: line %d: the host opens popups 7, 14 and 31 with general -1, and 17, 19 and 25 with a general from 0 to %d\n",
+                     command.line, generals - 1);
+        commandRefused_ = true;
+        return false;
+    }
+    if (popup->takesGeneral) {
+        SceneManager::getInstance()->pushSceneWithDispalyGeneralLayer(popup->type, static_cast<GENERAL_TYPES>(command.general));
+    } else {
+        SceneManager::getInstance()->pushSceneWithDispalyLayer(popup->type);
+    }
+    return runFor(0);
+}
+
+void HostRunner::printLabels() const {
+    for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
+        printShown("label", s2d::testkit::worldBoxOf(label), label->getString(), label);
+    }
+    // A captioned picture, then where its letters are drawn on it.
+    for (const auto& shown : s2d::testkit::captionsOnScreen()) {
+        printShown("caption", s2d::testkit::worldBoxOf(shown.node), shown.caption, shown.node);
+        if (const auto letters = s2d::testkit::captionTextBox(shown.node)) {
+            printShown("caption-text", *letters, shown.caption, shown.node);
+        }
+    }
+}
+
 bool HostRunner::execute(const HostCommand& command) {
     using Kind = HostCommand::Kind;
     switch (command.kind) {
@@ -219,18 +278,7 @@ bool HostRunner::execute(const HostCommand& command) {
             if (!window_->pumpEvents()) closeWindow();
             return !windowClosed_;
         case Kind::Labels:
-            for (s2d::Label* label : s2d::testkit::labelsOnScreen()) {
-                const s2d::Rect box = s2d::AffineTransform(label->getNodeToWorldTransform())
-                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, label->getContentSize()));
-                std::printf("label %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
-                            box.size.height, label->getString().c_str());
-            }
-            for (const auto& shown : s2d::testkit::captionsOnScreen()) {
-                const s2d::Rect box = s2d::AffineTransform(shown.node->getNodeToWorldTransform())
-                                          .applyToRect(s2d::Rect(s2d::Vec2::ZERO, shown.node->getContentSize()));
-                std::printf("caption %.1f %.1f %.1f %.1f %s\n", box.origin.x, box.origin.y, box.size.width,
-                            box.size.height, shown.caption.c_str());
-            }
+            printLabels();
             return true;
         case Kind::Save:
             GameArchiveManager::getInstance()->save();
@@ -243,6 +291,8 @@ bool HostRunner::execute(const HostCommand& command) {
             return runFor(0);
         case Kind::NetWait:
             return netWait(command.seconds);
+        case Kind::Popup:
+            return openPopup(command);
     }
     return true;
 }

@@ -50,6 +50,10 @@ private:
     // Frames until no network reply is pending, at most that many real seconds.
     bool netWait(double realSeconds);
     void dump() const;
+    // `labels`: each label, each captioned picture and its letters' box on screen.
+    void printLabels() const;
+    // `popup N G`: false (the run refused) for a popup the host does not open.
+    bool openPopup(const HostCommand& command);
     bool drag(const HostCommand& command);
     bool mustStop() const;
     // --trace-archive-writes and --kill-at-archive-write.

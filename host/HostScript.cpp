@@ -18,7 +18,7 @@ constexpr Verb kVerbs[] = {
     {"dump", HostCommand::Kind::Dump, 0},           {"save", HostCommand::Kind::Save, 0},
     {"enter", HostCommand::Kind::Enter, 0},         {"netwait", HostCommand::Kind::NetWait, 1},
     {"click", HostCommand::Kind::Click, 2},          {"labels", HostCommand::Kind::Labels, 0},
-    {"close", HostCommand::Kind::Close, 0},
+    {"close", HostCommand::Kind::Close, 0},         {"popup", HostCommand::Kind::Popup, 2},
 };
 
 constexpr size_t kMaxTypedBytes = 4096;
@@ -97,6 +97,15 @@ HostScript parseHostScript(const std::string& text) {
             command.x2 = static_cast<float>(values[2]);
             command.y2 = static_cast<float>(values[3]);
             command.seconds = values[4];
+        }
+        if (verb->kind == HostCommand::Kind::Popup) {
+            if (values[0] != std::floor(values[0]) || values[1] != std::floor(values[1]) || std::fabs(values[0]) > 1000 ||
+                std::fabs(values[1]) > 1000) {
+                script.error = "line " + std::to_string(number) + ": 'popup' takes a popup number and a general, whole numbers";
+                return script;
+            }
+            command.popup = static_cast<int>(values[0]);
+            command.general = static_cast<int>(values[1]);
         }
         if (command.seconds < 0) {
             script.error = "line " + std::to_string(number) + ": a time cannot be negative";

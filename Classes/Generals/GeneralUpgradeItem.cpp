@@ -378,6 +378,8 @@ void GeneralUpgradeItem::updateUpgButtonEnable() {
         fragmentIcon_->setVisible(false);
         fragmentsLabel_->setVisible(false);
         levelCaption_->setString("等级：");
+        // The caption's text is wider now: the level follows it again.
+        ScreenToolkit::placeAfter(levelValue_, levelCaption_);
         levelValue_->setVisible(true);
         currencyIcon_->setVisible(false);
         priceLabel_->setVisible(false);

@@ -85,6 +85,8 @@ constexpr const char* kGiftGlow = "guang.png";
 constexpr const char* kGiftPicture = "libao.png";
 constexpr const char* kKingStylePicture = "ui_zhu_jineng3.png";
 constexpr const char* kPreferentialPicture = "xianshi.png";
+// The countdown under the offer's button, small enough that "1:59:59" stays inside the window.
+constexpr float kPreferentialCountdownScale = 0.8f;
 constexpr const char* kOnHookPicture = "ui_lixian_iocn.png";
 constexpr const char* kBarBackground = "ui_ditu_jdt1.png";
 constexpr const char* kBarPicture = "ui_ditu_jdt2.png";
@@ -555,7 +557,8 @@ void MainGameLayer::createPreferential() {
     preferentialButton_->setPosition(window.width - 0.53f * button.width * g_IMAGE_SCALE, stageTop - 0.53f * button.height);
     preferentialButton_->setVisible(false);
     addChild(menuAtOrigin(preferentialButton_), kFloatingZOrder + 1);
-    preferentialCountdown_ = ScreenToolkit::bitmapLabel("0", 1.0f, s2d::Color3B::WHITE, s2d::Vec2(0.5f, 1.0f));
+    preferentialCountdown_ =
+        ScreenToolkit::bitmapLabel("0", kPreferentialCountdownScale, s2d::Color3B::WHITE, s2d::Vec2(0.5f, 1.0f));
     preferentialCountdown_->setPosition(button.width / 2, 0.2f * button.height);
     preferentialButton_->addChild(preferentialCountdown_);
     preferentialButton_->setVisible(GameStatics::getInstance()->getPreferentialBtnShowEnable());

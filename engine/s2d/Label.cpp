@@ -1,5 +1,7 @@
 #include "s2d/Label.h"
 
+#include <cstdio>
+
 namespace s2d {
 
 namespace {
@@ -161,6 +163,24 @@ Sprite* Label::getLetter(int index) {
         addChild(letter.get());
     }
     return letter.get();
+}
+
+}  // namespace s2d
+
+namespace s2d {
+
+std::string Label::describeContent() const {
+    const Color3B tint = getDisplayedColor();
+    auto hex = [](unsigned r, unsigned g, unsigned b) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", r & 0xFF, g & 0xFF, b & 0xFF);
+        return std::string(buffer);
+    };
+    // Rounded as the renderer tints.
+    auto tinted = [](unsigned a, unsigned b) { return (a * b + 127) / 255; };
+    std::string line = "ink=" + hex(tinted(textColor_.r, tint.r), tinted(textColor_.g, tint.g), tinted(textColor_.b, tint.b));
+    if (isOutlined()) line += " outline=" + hex(outlineColor_.r, outlineColor_.g, outlineColor_.b);
+    return line + " text=" + text_;
 }
 
 }  // namespace s2d

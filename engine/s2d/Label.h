@@ -83,7 +83,9 @@ public:
     void updateContent() {}
 
     std::string getTypeName() const override { return "Label"; }
-    std::string describeContent() const override { return "text=" + text_; }
+    // "ink=RRGGBB" (the letters' colour with the node's tint), " outline=RRGGBB" when outlined,
+    // then "text=…", last so that the text may hold anything.
+    std::string describeContent() const override;
 
 protected:
     void relayout();

@@ -30,6 +30,17 @@ public:
     void setPreferredSize(const Size& size) { setContentSize(size); }
     Size getPreferredSize() const { return getContentSize(); }
 
+    // The nine slices at the present size: the picture's column and row edges (rows from its top)
+    // and where each lands in content space (rows from the top down, y up). Caps wider or taller
+    // than the size shrink to share it.
+    struct Slices {
+        float sourceX[4], sourceY[4], contentX[4], contentY[4];
+    };
+    Slices getSlices() const;
+    // Where a point of the picture's own pixels (x right, y down from its top-left) lands in
+    // content space.
+    Vec2 pictureToContent(const Vec2& pixel) const;
+
     std::string getTypeName() const override { return "Scale9Sprite"; }
     std::string describeContent() const override;
 

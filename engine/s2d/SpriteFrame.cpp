@@ -40,6 +40,7 @@ SpriteFrame* SpriteFrame::clone() const {
     copy->name_ = name_;
     copy->placeholder_ = placeholder_;
     copy->caption_ = caption_;
+    copy->captionBox_ = captionBox_;
     return copy;
 }
 

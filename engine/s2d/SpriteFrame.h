@@ -38,6 +38,10 @@ public:
     void setCaption(const std::string& caption) { caption_ = caption; }
     // ` caption="…"` for a node's line in the scene dump; empty without a caption.
     std::string describeCaption() const { return caption_.empty() ? std::string() : " caption=\"" + caption_ + "\""; }
+    // Where the caption's letters are drawn, in the picture's own pixels (x right, y down from its
+    // top-left); zero when the frame list does not say.
+    const Rect& getCaptionBox() const { return captionBox_; }
+    void setCaptionBox(const Rect& box) { captionBox_ = box; }
 
     SpriteFrame* clone() const;
 
@@ -50,6 +54,7 @@ private:
     std::string name_;
     bool placeholder_ = false;
     std::string caption_;
+    Rect captionBox_;
 };
 
 }  // namespace s2d

@@ -73,6 +73,8 @@ SpriteFrame* frameFromEntry(const ValueMap& entry, int format, Texture2D* textur
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, original);
     const Value& caption = member(entry, "caption");
     if (frame && caption.getType() == Value::Type::STRING) frame->setCaption(caption.asString());
+    const Value& captionBox = member(entry, "captionBox");
+    if (frame && captionBox.getType() == Value::Type::STRING) frame->setCaptionBox(rectFromString(captionBox.asString()));
     return frame;
 }
 

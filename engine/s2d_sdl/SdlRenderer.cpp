@@ -466,22 +466,13 @@ void SdlRenderer::drawScale9(Node* node, const AffineTransform& toCanvas) {
         drawFrame(texture, r, true, Rect(Vec2::ZERO, content), false, false, toCanvas, colour);
         return;
     }
-    const Rect caps = nine->getCapInsets();
-    // Source columns and rows (rows from the top of the picture).
-    const float sx[4] = {0, caps.origin.x, caps.origin.x + caps.size.width, r.size.width};
-    const float sy[4] = {0, caps.origin.y, caps.origin.y + caps.size.height, r.size.height};
-    float left = sx[1], right = sx[3] - sx[2], top = sy[1], bottom = sy[3] - sy[2];
-    if (left + right > content.width && left + right > 0) {
-        const float k = content.width / (left + right);
-        left *= k, right *= k;
-    }
-    if (top + bottom > content.height && top + bottom > 0) {
-        const float k = content.height / (top + bottom);
-        top *= k, bottom *= k;
-    }
-    const float dx[4] = {0, left, content.width - right, content.width};
-    // Destination rows from the top down, in content space (y up).
-    const float dy[4] = {content.height, content.height - top, bottom, 0};
+    // Source columns and rows (rows from the top of the picture); destination rows from the top
+    // down, in content space (y up).
+    const Scale9Sprite::Slices slices = nine->getSlices();
+    const float* sx = slices.sourceX;
+    const float* sy = slices.sourceY;
+    const float* dx = slices.contentX;
+    const float* dy = slices.contentY;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect piece(r.origin.x + sx[col], r.origin.y + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]);

@@ -135,6 +135,21 @@ std::vector<Node*> Harness::findAllIf(const std::function<bool(Node*)>& predicat
     return out;
 }
 
+namespace {
+std::string rectText(const Rect& r) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "(%g,%g,%g,%g)", r.origin.x, r.origin.y, r.size.width, r.size.height);
+    return buffer;
+}
+
+// Within a hundredth of a point on every side: the rounding of an intersection.
+bool covers(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.01f;
+    return outer.getMinX() <= inner.getMinX() + kSlack && outer.getMinY() <= inner.getMinY() + kSlack &&
+           outer.getMaxX() >= inner.getMaxX() - kSlack && outer.getMaxY() >= inner.getMaxY() - kSlack;
+}
+}  // namespace
+
 std::string Harness::describe(const Node* node) {
     char buffer[256];
     std::string line = node->getTypeName();
@@ -145,15 +160,20 @@ std::string Harness::describe(const Node* node) {
     line += buffer;
     if (isEffectivelyVisible(node)) {
         // World space, so a tool can tap the node without knowing its parents.
-        const Rect box = node->getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, node->getContentSize()));
-        std::snprintf(buffer, sizeof buffer, " box=(%g,%g,%g,%g)", box.origin.x, box.origin.y, box.size.width,
-                      box.size.height);
-        line += buffer;
+        const Rect box = worldBoxOf(node);
+        line += " box=" + rectText(box);
+        // A scroll view or clipping node around it may show it only in part, or not at all.
+        const std::optional<Rect> shown = shownPartOf(node);
+        if (!shown) line += " clipped";
+        else if (!covers(*shown, box)) line += " shown=" + rectText(*shown);
     }
     if (!node->isVisible()) line += " hidden";
     if (node->getOpacity() != 255) line += " opacity=" + std::to_string(node->getOpacity());
     const std::string content = node->describeContent();
     if (!content.empty()) line += " " + content;
+    if (isEffectivelyVisible(node)) {
+        if (const std::optional<Rect> letters = captionTextBox(node)) line += " caption-box=" + rectText(*letters);
+    }
     const auto actions = node->getActionManager()->actionsOf(node);
     if (!actions.empty()) {
         line += " actions=[";

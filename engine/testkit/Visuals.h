@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,18 @@ struct CaptionOnScreen {
 };
 std::vector<CaptionOnScreen> captionsOnScreen(Node* root = nullptr);
 bool isEffectivelyVisible(const Node* node);
+
+// Where a captioned sprite or nine-slice picture draws its caption's letters, in world space:
+// the frame's caption box carried through the sprite's texture rectangle and flips or the nine
+// slices' stretch, as the renderer draws it. Nothing when the frame gives no caption box or the
+// sprite shows no part of it.
+std::optional<Rect> captionTextBox(const Node* node);
+// The part of the node's world box that the views around it let show: a scroll view's view and
+// a clipping node's stencil (its bounds; an inverted clip is not counted). Nothing when they cut
+// it away whole; a box of no size counts as shown where its point is.
+std::optional<Rect> shownPartOf(const Node* node);
+// The world box of the node's content size.
+Rect worldBoxOf(const Node* node);
 
 // Sends the renderer-recreated event, as after the GL context was lost.
 void recreateRenderer();

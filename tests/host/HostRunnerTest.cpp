@@ -31,6 +31,22 @@ TEST(HostRunnerTest, OutOfRangeNumbersAreRefusedWithCodeTwo) {
     EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "gameA"));
 }
 
+TEST(HostRunnerTest, PopupOpensThePopupsNoScriptReachesAndRefusesAnyOther) {
+    HostRun host;
+    const HostRun::Result opened =
+        host.run({"--archive-set", "kTutorialCount=26"}, "wait 3\npopup 19 3\nwait 1\npopup 7 -1\nwait 1\ndump\n");
+    ASSERT_EQ(opened.exitCode, 0) << opened.output;
+    const std::vector<std::string> dumps = HostRun::dumpsOf(opened.output);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex("^ *UnlockGenerallayer ")).empty()) << dumps[0].substr(0, 3000);
+    EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex("^ *ReviveLayer ")).empty());
+    for (const char* refused : {"popup 12 -1\n", "popup 17 -1\n", "popup 7 0\n", "popup 19 999\n"}) {
+        const HostRun::Result result = host.run({"--archive-set", "kTutorialCount=26"}, std::string("wait 1\n") + refused);
+        EXPECT_EQ(result.exitCode, 2) << refused;
+        EXPECT_NE(result.output.find("the host opens popups 7, 14 and 31"), std::string::npos) << result.output;
+    }
+}
+
 // Without a back end the host answers the server time itself, from this machine's clock; no
 // request leaves the machine.
 TEST(HostRunnerTest, APlainRunSaysOnceThatNoBackEndIsSetAndTakesTheServerTimeFromThisMachine) {

@@ -14,9 +14,10 @@ TEST(HostScriptTest, ParsesEveryCommandWithItsNumbers) {
         "\n"
         "tap 100 200\n"
         "drag 10 20 30 40 0.5\n"
-        "back\nbackground\nforeground\ndump\nsave\n");
+        "back\nbackground\nforeground\ndump\nsave\n"
+        "popup 17 3\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.commands.size(), 8u);
+    ASSERT_EQ(script.commands.size(), 9u);
     EXPECT_EQ(script.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(script.commands[0].seconds, 2.5);
     EXPECT_EQ(script.commands[0].line, 2);
@@ -30,6 +31,9 @@ TEST(HostScriptTest, ParsesEveryCommandWithItsNumbers) {
     EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
     const Kind rest[] = {Kind::Back, Kind::Background, Kind::Foreground, Kind::Dump, Kind::Save};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(script.commands[3 + i].kind, rest[i]);
+    EXPECT_EQ(script.commands[8].kind, Kind::Popup);
+    EXPECT_EQ(script.commands[8].popup, 17);
+    EXPECT_EQ(script.commands[8].general, 3);
 }
 
 TEST(HostScriptTest, TypeKeepsTheRestOfTheLineAndNetWaitTakesItsLimit) {
@@ -65,6 +69,9 @@ TEST(HostScriptTest, RejectsLinesItDoesNotUnderstandNamingTheLine) {
         {"drag 1 2 3 4 3.6e9\n", "line 1: a time is at most 1000000000 seconds"},
         {"tap 1e30 5\n", "line 1: a coordinate is at most 1000000 from the origin"},
         {"drag 1 2 3 -4e6 1\n", "line 1: a coordinate is at most 1000000 from the origin"},
+        {"popup 7\n", "line 1: 'popup' takes 2 number(s)"},
+        {"popup 7.5 -1\n", "line 1: 'popup' takes a popup number and a general, whole numbers"},
+        {"popup 1e9 -1\n", "line 1: 'popup' takes a popup number and a general, whole numbers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -141,6 +141,39 @@ TEST(PlaceholderArtHostTest, ControlsShowTheirCaptionsInLabelsAndInTheDump) {
     EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex("frame=ui_panel_top_frame\\.png")).empty());
 }
 
+TEST(PlaceholderArtHostTest, LabelsGiveEachCaptionsLettersAndMarkWhatTheListClipsAway) {
+    HostRun host;
+    // The generals tab: its list runs on below its view, under the bottom menu.
+    const auto run = host.run({"--seconds", "8", "--archive-set", "kTutorialCount=26"}, "wait 5\ntap 281.6 48\nwait 1\nlabels\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<LabelBox> pictures = labelBoxes(run.output, "caption");
+    const std::vector<LabelBox> letters = labelBoxes(run.output, "caption-text");
+    ASSERT_FALSE(letters.empty()) << run.output.substr(0, 3000);
+    for (const LabelBox& text : letters) {
+        const bool inside = std::any_of(pictures.begin(), pictures.end(), [&](const LabelBox& p) {
+            return p.text == text.text && text.x >= p.x - 0.1f && text.y >= p.y - 0.1f &&
+                   text.x + text.width <= p.x + p.width + 0.1f && text.y + text.height <= p.y + p.height + 0.1f;
+        });
+        EXPECT_TRUE(inside) << text.text << " at " << text.x << "," << text.y;
+        EXPECT_LT(text.width * text.height, 0.9f * 46 * 46) << text.text << ": the letters, not the whole picture";
+    }
+    const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
+    ASSERT_EQ(dumps.size(), 1u);
+    std::smatch view;
+    ASSERT_TRUE(std::regex_search(dumps[0], view, std::regex(R"(ScrollView .* view=\(([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+)\))")));
+    const float viewBottom = std::stof(view[2].str()), viewTop = viewBottom + std::stof(view[4].str());
+    int clipped = 0;
+    for (const LabelBox& label : labelBoxes(run.output)) {
+        const std::string mark = " clipped";
+        const bool marked = label.text.size() > mark.size() && label.text.compare(label.text.size() - mark.size(), mark.size(), mark) == 0;
+        if (!marked) continue;
+        ++clipped;
+        EXPECT_TRUE(label.y >= viewTop || label.y + label.height <= viewBottom) << label.text << " shows in the list's view";
+    }
+    EXPECT_GT(clipped, 0) << "the rows below the view";
+    EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex(R"(^ +Label .* box=\([^)]*\) clipped )")).empty());
+}
+
 TEST(PlaceholderArtHostTest, EveryPictureTheScreensAskForIsInTheAtlases) {
     const std::regex missing("Placeholder for missing picture");
     HostRun fresh;

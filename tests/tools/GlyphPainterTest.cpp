@@ -95,6 +95,31 @@ TEST_F(GlyphPainterTest, ALongCaptionIsCutWithAnEllipsisAndStaysInsideItsBox) {
     }
 }
 
+TEST_F(GlyphPainterTest, DrawingACaptionGivesTheTightBoxOfItsInk) {
+    ASSERT_TRUE(painter_.isOpen());
+    struct Case {
+        const char* caption;
+        int width, height;
+        uint32_t outline;
+    } cases[] = {{"召见", 80, 40, 0}, {"一键领取所有奖励", 60, 60, 0x000000FFu}, {"5", 30, 30, 0x000000FFu}};
+    for (const Case& c : cases) {
+        RgbaPicture picture(c.width + 10, c.height + 10);
+        const PixelBox box{5, 5, 5 + c.width, 5 + c.height};
+        const PixelBox ink = painter_.drawCaption(picture, box, painter_.fitCaption(utf8ToCodePoints(c.caption), c.width, c.height),
+                                                  0xFFFFFFFFu, c.outline);
+        ASSERT_LT(ink.x0, ink.x1) << c.caption;
+        EXPECT_EQ(inkOf(picture, ink).outside, 0) << c.caption;
+        // Each edge of the box touches ink.
+        for (const PixelBox& edge : {PixelBox{ink.x0, ink.y0, ink.x0 + 1, ink.y1}, PixelBox{ink.x1 - 1, ink.y0, ink.x1, ink.y1},
+                                     PixelBox{ink.x0, ink.y0, ink.x1, ink.y0 + 1}, PixelBox{ink.x0, ink.y1 - 1, ink.x1, ink.y1}}) {
+            EXPECT_GT(inkOf(picture, edge).inside, 0) << c.caption;
+        }
+    }
+    RgbaPicture blank(10, 10);
+    const PixelBox none = painter_.drawCaption(blank, PixelBox{0, 0, 10, 10}, FittedCaption{}, 0xFFFFFFFFu);
+    EXPECT_EQ(none.x1 - none.x0, 0);
+}
+
 TEST_F(GlyphPainterTest, ABoxTooSmallForAnyTypeGetsNoCaption) {
     ASSERT_TRUE(painter_.isOpen());
     EXPECT_TRUE(painter_.fitCaption(U"出战", 8, 40).empty());

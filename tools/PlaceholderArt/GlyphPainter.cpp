@@ -135,9 +135,10 @@ FittedCaption GlyphPainter::fitCaption(const std::u32string& caption, int boxWid
     return {};
 }
 
-void GlyphPainter::drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
-                               uint32_t outline) {
-    if (caption.empty()) return;
+PixelBox GlyphPainter::drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption,
+                                   uint32_t colour, uint32_t outline) {
+    PixelBox ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    if (caption.empty()) return {};
     const int size = caption.pixelSize;
     const int lineHeight = ascender(size) + descender(size);
     const int count = static_cast<int>(caption.lines.size());
@@ -150,16 +151,17 @@ void GlyphPainter::drawCaption(RgbaPicture& picture, const PixelBox& box, const 
         if (outline != 0) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if (dx != 0 || dy != 0) drawText(picture, box, text, size, pen + dx, baseline + dy, outline);
+                    if (dx != 0 || dy != 0) drawText(picture, box, text, size, pen + dx, baseline + dy, outline, ink);
                 }
             }
         }
-        drawText(picture, box, text, size, pen, baseline, colour);
+        drawText(picture, box, text, size, pen, baseline, colour, ink);
     }
+    return ink.x0 < ink.x1 ? ink : PixelBox{};
 }
 
 void GlyphPainter::drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
-                            int baseline, uint32_t colour) {
+                            int baseline, uint32_t colour, PixelBox& ink) {
     for (char32_t c : text) {
         const Glyph g = glyph(c, size);
         for (int y = 0; y < g.height; ++y) {
@@ -170,6 +172,7 @@ void GlyphPainter::drawText(RgbaPicture& picture, const PixelBox& box, const std
                 const unsigned cover = g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)];
                 if (px < box.x0 || px >= box.x1 || cover == 0) continue;
                 picture.at(px, py) = blend(picture.at(px, py), colour, cover);
+                ink = {std::min(ink.x0, px), std::min(ink.y0, py), std::max(ink.x1, px + 1), std::max(ink.y1, py + 1)};
             }
         }
         pen += g.advance;

@@ -66,14 +66,15 @@ public:
     // smallest, letters come off the end of one line before a "…" until it fits.
     FittedCaption fitCaption(const std::u32string& caption, int boxWidth, int boxHeight);
     // Draws the fitted caption centred in the box of the picture, in that colour, clipped to the
-    // box; with an outline colour, a one-pixel outline goes round every letter first.
-    void drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
+    // box; with an outline colour, a one-pixel outline goes round every letter first. Returns the
+    // box its ink covers (empty when nothing was drawn).
+    PixelBox drawCaption(RgbaPicture& picture, const PixelBox& box, const FittedCaption& caption, uint32_t colour,
                      uint32_t outline = 0);
 
 private:
     void setSize(int pixelSize);
     void drawText(RgbaPicture& picture, const PixelBox& box, const std::u32string& text, int size, int pen,
-                  int baseline, uint32_t colour);
+                  int baseline, uint32_t colour, PixelBox& ink);
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;

@@ -8,6 +8,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,14 @@ struct Frame {
     // Points from the top the caption keeps to (0: the whole height), for a panel whose title
     // stands above the rows the screen lays on it.
     int captionTop = 0;
+    // Points from the bottom the caption keeps to (0: the whole height), for a button whose price
+    // the screen writes across its top.
+    int captionBottom = 0;
+    // The box's colour (0xRRGGBB00) where the list gives one; else one from its name.
+    uint32_t colour = 0;
+    bool colourGiven = false;
+    // Where the caption's ink lies, in the frame's own pixels (empty without a caption).
+    PixelBox captionInk;
 };
 
 struct Atlas {
@@ -54,6 +64,8 @@ constexpr const char* kGlyphField = "glyph=";
 constexpr const char* kShadeWord = "shade";
 constexpr const char* kLeftField = "left=";
 constexpr const char* kTopField = "top=";
+constexpr const char* kColourField = "colour=";
+constexpr const char* kBottomField = "bottom=";
 constexpr uint32_t kShadeAlpha = 0x60;
 constexpr unsigned kGlyphShadowAlpha = 0xC0;
 
@@ -92,8 +104,9 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "left=N", then optionally
-// "top=N", then optionally "caption=TEXT" or "glyph=TEXT" to the end of the line.
+// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "colour=RRGGBB", then optionally
+// "left=N", then optionally "top=N" or "bottom=N", then optionally "caption=TEXT" or "glyph=TEXT"
+// to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
@@ -104,6 +117,17 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
     if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
         frame.shade = true;
         const size_t next = rest.find_first_not_of(' ', shade);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    const size_t colour = std::strlen(kColourField);
+    if (rest.compare(0, colour, kColourField) == 0) {
+        const std::string hex = rest.substr(colour, 6);
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(hex.c_str(), &end, 16);
+        if (hex.size() != 6 || end != hex.c_str() + 6) return false;
+        frame.colour = static_cast<uint32_t>(value) << 8;
+        frame.colourGiven = true;
+        const size_t next = rest.find_first_not_of(' ', colour + 6);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
     const size_t left = std::strlen(kLeftField);
@@ -119,6 +143,14 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         std::istringstream number(rest.substr(top));
         if (!(number >> frame.captionTop) || frame.captionTop <= 2 || frame.captionTop > frame.height) return false;
         const size_t end = rest.find(' ', top);
+        const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    const size_t bottom = std::strlen(kBottomField);
+    if (frame.captionTop == 0 && rest.compare(0, bottom, kBottomField) == 0) {
+        std::istringstream number(rest.substr(bottom));
+        if (!(number >> frame.captionBottom) || frame.captionBottom <= 2 || frame.captionBottom > frame.height) return false;
+        const size_t end = rest.find(' ', bottom);
         const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
@@ -212,17 +244,29 @@ bool writePng(const std::string& path, const RgbaPicture& picture) {
 
 uint32_t boxColour(const std::string& name) { return (hashName(name) | 0x40404000u) & 0xFFFFFF00u; }
 
-// Dark type on a light box, light type on a dark one.
+// The relative luminance of a colour (0xRRGGBB..): what its contrast with another is measured by.
+double luminance(uint32_t colour) {
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = static_cast<double>((colour >> (24 - 8 * i)) & 0xFF) / 255.0;
+        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// Black or white type, whichever stands out more from the box: on any colour one of them
+// reaches 4.5:1.
 uint32_t captionColour(uint32_t box) {
-    const unsigned r = box >> 24, g = (box >> 16) & 0xFF, b = (box >> 8) & 0xFF;
-    return 299 * r + 587 * g + 114 * b > 150000 ? 0x181818FFu : 0xFFFFFFFFu;
+    const double l = luminance(box);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0x000000FFu : 0xFFFFFFFFu;
 }
 
 // Each box is a flat colour from its name with a darker one-point border, its caption (if any)
 // fitted inside the border; a glyph frame is its caption alone.
-bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
-    for (const auto& f : frames) {
-        const uint32_t colour = boxColour(f.name);
+bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
+    for (auto& f : frames) {
+        const uint32_t colour = f.colourGiven ? f.colour : boxColour(f.name);
         const uint32_t border = (colour >> 1) & 0x7F7F7F00u;
         for (int y = 0; y < f.height && !f.glyph; ++y) {
             for (int x = 0; x < f.width; ++x) {
@@ -232,7 +276,8 @@ bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPai
         }
         if (f.caption.empty()) continue;
         const int captionHeight = f.captionTop > 0 ? f.captionTop : f.height;
-        const PixelBox inside{f.x + 1 + f.captionLeft, f.y + 1, f.x + f.width - 1, f.y + captionHeight - 1};
+        const int captionFrom = f.captionBottom > 0 ? f.height - f.captionBottom : 0;
+        const PixelBox inside{f.x + 1 + f.captionLeft, f.y + 1 + captionFrom, f.x + f.width - 1, f.y + captionHeight - 1};
         const FittedCaption fitted = painter.fitCaption(utf8ToCodePoints(f.caption), inside.x1 - inside.x0, inside.y1 - inside.y0);
         if (fitted.empty()) {
             std::fprintf(stderr, "quindar_placeholder_art: the caption \"%s\" does not fit %s (%d x %d)\n",
@@ -240,8 +285,9 @@ bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPai
             return false;
         }
         // On a clear or see-through ground the type carries its own outline.
-        if (f.glyph || f.shade) painter.drawCaption(picture, inside, fitted, 0xFFFFFFFFu, 0x000000FFu);
-        else painter.drawCaption(picture, inside, fitted, captionColour(colour));
+        const PixelBox ink = f.glyph || f.shade ? painter.drawCaption(picture, inside, fitted, 0xFFFFFFFFu, 0x000000FFu)
+                                                : painter.drawCaption(picture, inside, fitted, captionColour(colour));
+        f.captionInk = {ink.x0 - f.x, ink.y0 - f.y, ink.x1 - f.x, ink.y1 - f.y};
     }
     return true;
 }
@@ -276,6 +322,11 @@ std::string frameList(const Atlas& atlas, int width, int height) {
         out += "            <key>sourceColorRect</key>\n            <string>" + rect(0, 0, f.width, f.height) + "</string>\n";
         out += "            <key>sourceSize</key>\n            <string>" + size(f.width, f.height) + "</string>\n";
         if (!f.caption.empty()) out += "            <key>caption</key>\n            <string>" + escapeXml(f.caption) + "</string>\n";
+        if (f.captionInk.x1 > f.captionInk.x0) {
+            const PixelBox& ink = f.captionInk;
+            out += "            <key>captionBox</key>\n            <string>" + rect(ink.x0, ink.y0, ink.x1 - ink.x0, ink.y1 - ink.y0) +
+                   "</string>\n";
+        }
         out += "        </dict>\n";
     }
     out += "    </dict>\n    <key>metadata</key>\n    <dict>\n";
