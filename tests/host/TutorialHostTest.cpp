@@ -21,6 +21,8 @@ constexpr double kGameSecondsAllowed = 30 * 60;
 constexpr double kSilenceAllowed = 8.0;
 // A relaunch shows what to follow within this time.
 constexpr double kRelaunchAllowed = 8.0;
+// The archive is read for the counter this often: a read costs as much as many frames.
+constexpr double kCounterCheckEvery = 5.0;
 constexpr double kAfterTap = 0.3;
 constexpr double kIdleWait = 0.5;
 // A finger's tip rests on its target's top edge; the tap lands this far inside.
@@ -122,7 +124,7 @@ std::string tapCommand(const Move& move) {
 struct Playthrough {
     int counter = -1;
     double gameSeconds = 0;
-    std::vector<std::string> moves;  // "what@counter"
+    std::vector<std::string> moves;  // "what@counter", the counter as last read
     std::string script;
     std::vector<std::string> lastDump;
     bool silent = false;  // stopped with nothing to follow
@@ -135,10 +137,14 @@ Playthrough playTheTutorial(const HostRun& host) {
     Playthrough play;
     HostSession session(host, {"--log-level", "off", "--seed", "7"});
     double silence = 0;
+    double lastCheck = -kCounterCheckEvery;
     while (!session.ended() && play.gameSeconds < kGameSecondsAllowed) {
         play.lastDump = session.send("dump");
-        play.counter = counterOf(host);
-        if (play.counter >= kTutorialOver) break;
+        if (play.gameSeconds - lastCheck >= kCounterCheckEvery) {
+            lastCheck = play.gameSeconds;
+            play.counter = counterOf(host);
+            if (play.counter >= kTutorialOver) break;
+        }
         const std::optional<Move> move = guidedMove(SceneDump(play.lastDump));
         if (!move && silence >= kSilenceAllowed) {
             play.silent = true;
@@ -181,7 +187,12 @@ TEST(TutorialHostTest, ANewcomerFollowingOnlyTheScreenFinishesTheTutorialAndTheS
 
     // The same commands on another fresh folder with the same seed: the same game.
     HostRun again;
-    const HostRun::Result replay = again.run({"--log-level", "off", "--seed", "7"}, play.script + "dump\n");
+    std::string commands;
+    std::istringstream sent(play.script);
+    for (std::string line; std::getline(sent, line);) {
+        if (line != "dump") commands += line + "\n";
+    }
+    const HostRun::Result replay = again.run({"--log-level", "off", "--seed", "7"}, commands + "dump\n");
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(again.archiveValue("kTutorialCount").value_or(""), std::to_string(kTutorialOver));
     const std::vector<std::string> dumps = HostRun::dumpsOf(replay.output);
