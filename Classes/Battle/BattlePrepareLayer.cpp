@@ -72,6 +72,8 @@ constexpr int kCityTwoStep = 12;
 constexpr int kCityLevelsStep = 14;
 constexpr int kButtonlessStep = 15;
 constexpr int kLastLevelStep = 17;
+constexpr int kBossBattleStep = 18;
+constexpr int kGuideFingerZOrder = 1;
 
 // The strength rule: the player's generals count a quarter more, a "1004" lane half.
 constexpr int kFirstLevel = 1;
@@ -285,6 +287,9 @@ void BattlePrepareLayer::runTutorialStep(int step, int won) {
             if (firstState && won >= 2 && won <= 4) {
                 scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(5 + won));
             }
+            // Unforced: a finger alone, which shows with the fight button.
+            ScreenToolkit::addGuideFinger(fightButton_, fightButton_, kReadyHint, FingerSprite::eHintAlignment_Centre,
+                                          kGuideFingerZOrder, FingerSprite::kGuideFingerTag);
             break;
         case kButtonlessStep:
             fightButton_->setVisible(false);
@@ -297,6 +302,9 @@ void BattlePrepareLayer::runTutorialStep(int step, int won) {
                 scenes->pushSceneWithTutorialConversation(static_cast<ConversationTypes>(12));
                 spotlightFightButton();
             }
+            break;
+        case kBossBattleStep:
+            spotlightFightButton();
             break;
         default:
             break;

@@ -94,6 +94,9 @@ constexpr int kEnterBattleStep = 1;
 // The second trip to the first city and the boss battle wait for the fight button too.
 constexpr int kSecondTripStep = 12;
 constexpr int kBossBattleStep = 18;
+// "此时不强制引导": a finger alone on the fight button.
+constexpr int kUnforcedStep = 14;
+constexpr int kGuideFingerZOrder = 1;
 constexpr int kFirstPickStep = 3;
 constexpr int kLastPickStep = 5;
 constexpr int kFightStep = 6;
@@ -280,6 +283,11 @@ void DoubtfulLayer::onEnter() {
 
 void DoubtfulLayer::showEnterBattleHint() {
     const int step = GameArchiveManager::getInstance()->getTutorialCount();
+    if (step == kUnforcedStep) {
+        ScreenToolkit::addGuideFinger(fightButton_, fightButton_, kFightHint, FingerSprite::eHintAlignment_Centre,
+                                      kGuideFingerZOrder, FingerSprite::kGuideFingerTag);
+        return;
+    }
     if (step != kEnterBattleStep && step != kSecondTripStep && step != kBossBattleStep) return;
     ScreenToolkit::addSpotlight(this, fightButton_, "点击进入战斗", FingerSprite::eHintAlignment_Centre, kSpotlightZOrder);
 }

@@ -23,6 +23,8 @@ public:
 
     // Other screens find the finger picture by this tag.
     static constexpr int kFingerImageTag = 1000;
+    // A lone finger's tag on its host, which takes it away by it.
+    static constexpr int kGuideFingerTag = 12000;
 
     // Null for a direction outside 0 to 2 and when a picture is missing.
     static FingerSprite* create(FingerDirection direction, const std::string& text, HintAlignment alignment);

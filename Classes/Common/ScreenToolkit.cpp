@@ -1,6 +1,8 @@
 #include "Common/ScreenToolkit.h"
 
 #include "Common/AudioManager.h"
+#include "Common/FingerSprite.h"
+#include "Common/GameScale.h"
 #include "Common/ShieldLayer.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/ActionManager.h"
@@ -322,4 +324,25 @@ ShieldLayer* ScreenToolkit::addSpotlight(s2d::Node* host, const s2d::Node* targe
     spotlight->setPosition(s2d::Vec2::ZERO - host->convertToWorldSpace(s2d::Vec2::ZERO));
     host->addChild(spotlight, zOrder);
     return spotlight;
+}
+
+FingerSprite* ScreenToolkit::addGuideFinger(s2d::Node* host, const s2d::Node* target, const std::string& hint,
+                                            int alignment, int zOrder, int tag) {
+    if (host == nullptr || target == nullptr) return nullptr;
+    host->removeChildByTag(tag);
+    FingerSprite* finger = FingerSprite::create(FingerSprite::eFingerDirection_Up, hint,
+                                                static_cast<FingerSprite::HintAlignment>(alignment));
+    if (finger == nullptr) return nullptr;
+    const s2d::Size size = target->getContentSize();
+    finger->setPosition(host->convertToNodeSpace(target->convertToWorldSpace(s2d::Vec2(size.width / 2, size.height))));
+    // The host's own scale in world space, undone so the finger keeps its design size.
+    const s2d::Vec2 origin = host->convertToWorldSpace(s2d::Vec2::ZERO);
+    const float scaleX = (host->convertToWorldSpace(s2d::Vec2(1, 0)) - origin).length();
+    const float scaleY = (host->convertToWorldSpace(s2d::Vec2(0, 1)) - origin).length();
+    if (scaleX > 0 && scaleY > 0) {
+        finger->setScaleX(g_IMAGE_SCALE / scaleX);
+        finger->setScaleY(g_IMAGE_SCALE / scaleY);
+    }
+    host->addChild(finger, zOrder, tag);
+    return finger;
 }

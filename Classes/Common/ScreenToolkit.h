@@ -18,6 +18,7 @@ class ScrollViewDelegate;
 class Touch;
 }  // namespace s2d
 
+class FingerSprite;
 class ShieldLayer;
 
 // The small things every screen wants: picture buttons, the tap sound, the button pulse, a red
@@ -135,6 +136,13 @@ public:
     // placed so that its world-space layout lies over the target wherever the host stands.
     static ShieldLayer* addSpotlight(s2d::Node* host, const s2d::Node* target, const std::string& hint,
                                      int alignment, int zOrder);
+
+    // A lone pointing finger, without a spotlight (every touch goes on as before): its tip on the
+    // target's top edge, centre, drawn at the size of every other finger whatever the host's
+    // scale. It is the host's child with the tag, replacing an earlier one; the host is the target
+    // or a node that moves with it.
+    static FingerSprite* addGuideFinger(s2d::Node* host, const s2d::Node* target, const std::string& hint,
+                                        int alignment, int zOrder, int tag);
 
     // A node's size and centre in world space.
     static s2d::Size worldSize(const s2d::Node* node);

@@ -121,8 +121,19 @@ const s2d::Color3B kGrey(120, 120, 120);
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr float kRedDotShare = 0.8f;
 constexpr int kTutorialOver = 25;
+// "即将第二次攻打徐州" and "开始BOSS战斗": a relaunch there is led to the first city again.
+constexpr int kSecondTripStep = 12;
+constexpr int kBossBattleStep = 18;
+// "此时不强制引导": levels 3 to 5 of the first city, guided after every return by a finger alone.
+constexpr int kUnforcedStep = 14;
 // "即将提示攻打BOSS提示": after the fifth level of the first city, the city again.
 constexpr int kBossHintStep = 15;
+// "即将升阶朝廷": the boss battle's settlement opens this conversation; a relaunch opens it at once.
+constexpr int kCourtStep = 19;
+constexpr int kCourtConversation = 13;
+constexpr const char* kMapTabHint = "进入大地图";
+constexpr int kMapTabHintAlignment = 0;
+constexpr int kGuideFingerZOrder = 1;
 constexpr const char* kHeldHintKey = "heldTutorialHint";
 constexpr int kAchievementFlag = 0;
 constexpr int kDailyFlag = 1;
@@ -514,6 +525,9 @@ void MainGameLayer::applyTutorialSelections(int count) {
     case 13:
         SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(18));
         break;
+    case kCourtStep:
+        SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(kCourtConversation));
+        break;
     case 22:
         toggleMianMenuItem(tabs_[eMenuButton_Court]);
         break;
@@ -645,16 +659,46 @@ void MainGameLayer::spotlight(s2d::Node* target, const std::string& text, int al
     addChild(shield, kSpotlightZOrder);
 }
 
+void MainGameLayer::guideToCity() {
+    if (isTabBright(eMenuButton_Map)) {
+        s2d::NotificationCenter::getInstance()->postNotification(kCityTutorialNotification);
+    } else {
+        spotlight(tabs_[eMenuButton_Map], kMapTabHint, kMapTabHintAlignment);
+    }
+}
+
+void MainGameLayer::showUnforcedGuide() {
+    s2d::MenuItemSprite* mapTab = tabs_[eMenuButton_Map];
+    if (mapTab == nullptr) return;
+    if (!isTabBright(eMenuButton_Map)) {
+        ScreenToolkit::addGuideFinger(mapTab, mapTab, kMapTabHint, kMapTabHintAlignment, kGuideFingerZOrder,
+                                      FingerSprite::kGuideFingerTag);
+        return;
+    }
+    mapTab->removeChildByTag(FingerSprite::kGuideFingerTag);
+    // The city's finger waits for the battle's end: the map is not shown before.
+    if (!AssetsBattle::getInstance()->getIsAnyFighting()) {
+        s2d::NotificationCenter::getInstance()->postNotification(kCityTutorialNotification);
+    }
+}
+
 void MainGameLayer::replayTutorialHint() {
     const int count = GameArchiveManager::getInstance()->getTutorialCount();
     hintReplayedFor_ = count;
     s2d::NotificationCenter* centre = s2d::NotificationCenter::getInstance();
+    if (tabs_[eMenuButton_Map] != nullptr) tabs_[eMenuButton_Map]->removeChildByTag(FingerSprite::kGuideFingerTag);
     switch (count) {
     case 0:
         SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(0));
         break;
     case 1: case 3: case 13: case kBossHintStep:
         centre->postNotification(kCityTutorialNotification);
+        break;
+    case kSecondTripStep: case kBossBattleStep:
+        guideToCity();
+        break;
+    case kUnforcedStep:
+        showUnforcedGuide();
         break;
     case 6:
         spotlight(tabs_[eMenuButton_Barracks], "进入兵营", 2);
@@ -663,7 +707,7 @@ void MainGameLayer::replayTutorialHint() {
         spotlight(kowtowStage_, "拼命点击磕头", 2, false);
         break;
     case 11: case 17:
-        spotlight(tabs_[eMenuButton_Map], "进入大地图", 0);
+        spotlight(tabs_[eMenuButton_Map], kMapTabHint, kMapTabHintAlignment);
         break;
     case 16:
         spotlight(tabs_[eMenuButton_Generals], "查看你的武将", 2);
@@ -788,7 +832,9 @@ void MainGameLayer::toggleMianMenuItem(s2d::Ref* sender) {
         archive->setTutorialCount(12);
     }
     if ((count == 16 || count == 23) && type == eMenuButton_Generals) centre->postNotification("SHIELD_UPG_GENERAL");
-    if (count == 17 && type == eMenuButton_Map) centre->postNotification(kCityTutorialNotification);
+    const bool cityStep = count == 17 || count == kSecondTripStep || count == kBossBattleStep;
+    if (cityStep && type == eMenuButton_Map) centre->postNotification(kCityTutorialNotification);
+    if (count == kUnforcedStep) showUnforcedGuide();
     if (count == 21 && type == eMenuButton_Court) {
         SceneManager::getInstance()->pushSceneWithTutorialConversation(ConversationTypes(15));
     }
@@ -1162,9 +1208,10 @@ void MainGameLayer::replayHeldTutorialHint() {
         return;
     }
     // The boss step begins at the fifth level's win, under the settlement: its hint comes now.
-    const bool bossStepBegun = GameArchiveManager::getInstance()->getTutorialCount() == kBossHintStep &&
-                               hintReplayedFor_ != kBossHintStep;
-    if (!tutorialHintOwed_ && !bossStepBegun) return;
+    const int count = GameArchiveManager::getInstance()->getTutorialCount();
+    const bool bossStepBegun = count == kBossHintStep && hintReplayedFor_ != kBossHintStep;
+    // The unforced step guides again after every popup and battle, however often the player strays.
+    if (!tutorialHintOwed_ && !bossStepBegun && count != kUnforcedStep) return;
     tutorialHintOwed_ = false;
     replayTutorialHint();
 }

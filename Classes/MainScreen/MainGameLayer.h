@@ -203,6 +203,10 @@ private:
     void applyTutorialWrites(int count);
     void applyTutorialSelections(int count);
     void replayTutorialHint();
+    // To the first city: on the map at once, from another tab through the map tab's spotlight.
+    void guideToCity();
+    // The unforced step's guide, a finger alone: on the map tab, or on the map on the first city.
+    void showUnforcedGuide();
     // The hint held back while popups were open, once the last has closed and no battle runs.
     void replayHeldTutorialHint();
     void enableTabsByTutorial();

@@ -46,9 +46,12 @@ constexpr float kMoveShare = 0.25f;  // of the button's width, sideways, cancels
 constexpr const char* kShieldNotification = "SHIELD_XUZHOU";
 constexpr const char* kHaveHaremReward = "NC_HAVEHAREM_REWARD";
 constexpr const char* kGotHaremReward = "NC_GOTHAREM_REWARD";
-// 15 too: the fifth level's win leads there, and the boss battle waits for the city.
-constexpr int kShieldSteps[] = {1, 3, 11, 13, 15, 17};
+// 15 too: the fifth level's win leads there, and the boss battle waits for the city; 12 and 18,
+// the second trip and the boss battle, lead there after a relaunch.
+constexpr int kShieldSteps[] = {1, 3, 11, 12, 13, 14, 15, 17, 18};
 constexpr int kShieldStepThatAdvances = 13;
+// "此时不强制引导": a finger alone points at the city; the player may do anything else.
+constexpr int kUnforcedStep = 14;
 constexpr int kCapitalCity = 1;
 constexpr const char* kShieldHint = "选择攻打城";
 constexpr int kShieldZOrder = 10;
@@ -281,8 +284,13 @@ std::string CityButton::warMessage() const {
                                  teamName(defender), kSoldiersBase + kDefenderSoldiersPerCity * heldCount(defender));
 }
 
+void CityButton::removeGuideFinger() {
+    if (city_.cityId == kCapitalCity && getParent() != nullptr) getParent()->removeChildByTag(FingerSprite::kGuideFingerTag);
+}
+
 void CityButton::toggleMenuButton(s2d::Ref*) {
     ScreenToolkit::playTap();
+    removeGuideFinger();
     SceneManager* scenes = SceneManager::getInstance();
     if (swords_->isVisible()) {
         scenes->pushSceneWithDispalyLayer(eDisplayLayer_MessageBox, warMessage(), kWarTitle, false);
@@ -300,7 +308,11 @@ void CityButton::onAddShield_XuZhou(s2d::Ref*) {
     GameArchiveManager* archive = GameArchiveManager::getInstance();
     const int step = archive->getTutorialCount();
     if (std::find(std::begin(kShieldSteps), std::end(kShieldSteps), step) == std::end(kShieldSteps)) return;
-    if (city_.cityId == kCapitalCity) {
+    if (city_.cityId == kCapitalCity && step == kUnforcedStep) {
+        ScreenToolkit::addGuideFinger(getParent(), holder_, kShieldHint, FingerSprite::eHintAlignment_Right,
+                                      kTappableZOrder + 1, FingerSprite::kGuideFingerTag);
+    } else if (city_.cityId == kCapitalCity) {
+        removeGuideFinger();
         s2d::Node* stage = ancestor(this, kShieldLevelsUp);
         auto* spotlight = ShieldLayer::create(holder_->convertToWorldSpace(holder_->getAnchorPointInPoints()),
                                               ScreenToolkit::worldSize(holder_), FingerSprite::eFingerDirection_Up,

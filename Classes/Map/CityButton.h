@@ -75,6 +75,8 @@ public:
 private:
     bool bordersPlayerLand() const;
     s2d::Node* host() const;
+    // The unforced step's finger, on the map beside the button.
+    void removeGuideFinger();
 
     s2d::Sprite* holder_ = nullptr;
     s2d::Sprite* flag_ = nullptr;

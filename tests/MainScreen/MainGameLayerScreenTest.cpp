@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Battle/BattleStage/BattleStage.h"
+#include "Common/FingerSprite.h"
 #include "Common/GameTypes.h"
 #include "Common/SceneManager.h"
 #include "Common/ShieldLayer.h"
@@ -251,7 +252,7 @@ TEST_F(MainGameLayerScreenTest, TheTutorialHintWaitsForTheLastPopupAndForTheBatt
 
 TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
     build(26);
-    for (int step : {11, 17}) {
+    for (int step : {11, 12, 17, 18}) {
         SCOPED_TRACE(step);
         archive_->setTutorialCount(step);
         NotificationCount city(MainGameLayer::kCityTutorialNotification);
@@ -259,8 +260,41 @@ TEST_F(MainGameLayerScreenTest, TheMapTabLightsTheCityAndMovesStepElevenOn) {
         layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Map));
         EXPECT_EQ(city.posts, 1);
         EXPECT_EQ(fighting.posts, 1);
-        EXPECT_EQ(archive_->getTutorialCount(), step == 11 ? 12 : 17);
+        EXPECT_EQ(archive_->getTutorialCount(), step == 11 ? 12 : step);
     }
+}
+
+// "此时不强制引导": after every return a finger alone (no spotlight) leads to the map tab and,
+// on the map, to the city; during a battle the city waits.
+TEST_F(MainGameLayerScreenTest, AtTheUnforcedStepAFingerAloneLeadsThroughTheMapTabToTheCityAfterEveryReturn) {
+    build(26);
+    archive_->setTutorialCount(14);
+    SceneManager* dispatcher = SceneManager::getInstance();
+    s2d::MenuItemSprite* mapTab = layer_->getTab(eMenuButton_Map);
+    const auto mapTabFinger = [mapTab] { return dynamic_cast<FingerSprite*>(mapTab->getChildByTag(FingerSprite::kGuideFingerTag)); };
+    NotificationCount city(MainGameLayer::kCityTutorialNotification);
+
+    layer_->toggleMianMenuItem(layer_->getTab(eMenuButton_Barracks));
+    ASSERT_NE(mapTabFinger(), nullptr);
+    EXPECT_EQ(mapTabFinger()->getHintLabel()->getString(), "进入大地图");
+    const s2d::Vec2 tip = mapTabFinger()->convertToWorldSpace(s2d::Vec2::ZERO);
+    EXPECT_NEAR(tip.y, onWindow(mapTab, s2d::Vec2(0, mapTab->getContentSize().height)).y, 0.01f);
+    EXPECT_EQ(city.posts, 0);
+
+    layer_->toggleMianMenuItem(mapTab);
+    EXPECT_EQ(mapTabFinger(), nullptr);
+    EXPECT_EQ(city.posts, 1);
+
+    for (bool fighting : {false, true}) {
+        SCOPED_TRACE(fighting);
+        AssetsBattle::getInstance()->setIsAnyFighting(fighting);
+        dispatcher->pushSceneWithDispalyLayer(eDisplayLayer_Settings);
+        dispatcher->popLayer(dispatcher->getCurrentDisplayLayer());
+        harness_->advanceFrames(2);
+    }
+    AssetsBattle::getInstance()->setIsAnyFighting(false);
+    EXPECT_EQ(city.posts, 2) << "once after the popup, not over the battle";
+    EXPECT_TRUE(harness_->findAll<ShieldLayer>().empty());
 }
 
 TEST_F(MainGameLayerScreenTest, TheBattleHostTellsTheScreenOfFightsAndTheTabsShowItsMapOnlyWithoutAFight) {

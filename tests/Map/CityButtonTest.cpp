@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "Battle/BattlePrepareLayer.h"
+#include "Common/FingerSprite.h"
+#include "Common/GameScale.h"
 #include "Common/MessageLayer.h"
+#include "Common/ScreenToolkit.h"
 #include "Common/SceneManager.h"
 #include "Common/ShakeAction.h"
 #include "Common/ShieldLayer.h"
@@ -246,10 +249,41 @@ TEST_F(CityButtonTest, WithAnotherCityFirstStep13AdvancesWithoutASpotlight) {
     EXPECT_EQ(archive->getTutorialCount(), 14);
     EXPECT_EQ(harness_.findFirst<ShieldLayer>(), nullptr);
 
-    archive->setTutorialCount(12);  // not a spotlight step
+    archive->setTutorialCount(16);  // not a spotlight step
     s2d::NotificationCenter::getInstance()->postNotification("SHIELD_XUZHOU");
     EXPECT_EQ(harness_.findFirst<ShieldLayer>(), nullptr);
-    EXPECT_EQ(archive->getTutorialCount(), 12);
+    EXPECT_EQ(archive->getTutorialCount(), 16);
+}
+
+// "此时不强制引导": a finger alone on the capital's top edge, at every finger's size, above the
+// other cities; the tap it asks for takes it away, and the next request places one finger again.
+TEST_F(CityButtonTest, AtTheUnforcedStepAFingerAlonePointsAtTheCapitalUntilItIsTapped) {
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    archive->setTutorialCount(14);
+    CityButton* capital = place(1);
+    place(2, 200);
+    picture_->setScale(2);
+    for (int request = 0; request < 2; ++request) {
+        s2d::NotificationCenter::getInstance()->postNotification("SHIELD_XUZHOU");
+    }
+    EXPECT_EQ(harness_.findFirst<ShieldLayer>(), nullptr);
+    EXPECT_EQ(archive->getTutorialCount(), 14);
+    std::vector<FingerSprite*> fingers = harness_.findAll<FingerSprite>();
+    ASSERT_EQ(fingers.size(), 1u);
+    FingerSprite* finger = fingers.front();
+    EXPECT_EQ(finger->getParent(), picture_);
+    EXPECT_GT(finger->getLocalZOrder(), CityButton::kTappableZOrder);
+    const s2d::Size holder = capital->getHolder()->getContentSize();
+    const s2d::Vec2 edge = capital->getHolder()->convertToWorldSpace(s2d::Vec2(holder.width / 2, holder.height));
+    const s2d::Vec2 tip = finger->convertToWorldSpace(s2d::Vec2::ZERO);
+    EXPECT_NEAR(tip.x, edge.x, 0.01f);
+    EXPECT_NEAR(tip.y, edge.y, 0.01f);
+    EXPECT_NEAR(ScreenToolkit::worldSize(finger->getFingerImage()).height,
+                finger->getFingerImage()->getContentSize().height * g_IMAGE_SCALE, 0.01f);
+
+    tapOn(capital->getHolder());
+    ASSERT_NE(top<BattlePrepareLayer>(), nullptr);
+    EXPECT_TRUE(harness_.findAll<FingerSprite>().empty());
 }
 
 TEST_F(CityButtonTest, ALadysCityShowsHerPortrait) {

@@ -462,6 +462,8 @@ const KnownPlace kKnownPlaces[] = {
     {"harem", Fault::OutsidePanel, "当前产出：.*", "ui_intimacy_bar_bg.png", "the lady's output stands under her bar"},
     {"harem", Fault::OutsidePanel, "[0-9.]+[KMBT]?", "ui_intimacy_btn.png", "the intimacy price sits on the button's top edge"},
     {".*", Fault::OutsidePanel, "[0-9]+%", "ui_juesexinxi_jingyantiao1.png", "the percentage is written across a thin bar"},
+    {".*", Fault::OutsidePanel, ".+", "ui_dialog_shouzhi_up.png", "a finger's hint stands in its box on top of the finger"},
+    {".*", Fault::OutsidePanel, ".+", "ui_dialog_shouzhi_left.png", "a finger's hint stands in its box on top of the finger"},
     // Faults this check found, reported for their screens.
     {"war-report-details", Fault::OutsidePanel, "抵挡.*", "ui_zhanbao_zi.png", "the defence lines run 13 points past the panel"},
     {"war-report-details", Fault::OutsideWindow, "恭喜主公.*", "", "the report's text box is 536 points high"},

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "HostSession.h"
+#include "SceneDump.h"
 
 namespace {
 
@@ -53,6 +55,91 @@ TEST(FightingStageHostTest, TheCityButtonOpensTheFightingScreenWithItsBarsButton
 
     EXPECT_EQ(dumps[1].find("FightingStage"), std::string::npos);
     EXPECT_TRUE(dumps[1].find("AccountLayer") != std::string::npos) << dumps[1];
+}
+
+// The node of the dump whose line holds the text, or -1.
+int nodeShowing(const SceneDump& dump, const std::string& text) {
+    const std::vector<int> found = dump.findAll([&text](const SceneDump::Node& n) { return n.line.find(text) != std::string::npos; });
+    return found.empty() ? -1 : found.front();
+}
+
+// The finger picture under a finger node, or -1.
+int fingerPicture(const SceneDump& dump, int finger) {
+    for (int i : dump.descendants(finger)) {
+        if (dump.nodes()[static_cast<size_t>(i)].line.find("frame=ui_dialog_shouzhi_up.png") != std::string::npos) return i;
+    }
+    return -1;
+}
+
+// The ready mark of the skill button of the general (" general=N", as the button's line ends), or -1.
+int readyMarkOf(const SceneDump& dump, const std::string& general) {
+    for (int button : dump.findAll([&general](const SceneDump::Node& n) {
+             return n.type == "GeneralSkillButton" && n.line.size() >= general.size() &&
+                    n.line.compare(n.line.size() - general.size(), general.size(), general) == 0;
+         })) {
+        for (int i : dump.descendants(button)) {
+            if (dump.nodes()[static_cast<size_t>(i)].line.find("caption=\"就绪\"") != std::string::npos) return i;
+        }
+    }
+    return -1;
+}
+
+bool contains(const SceneDump::Box& box, float x, float y) {
+    return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
+}
+
+// During the tutorial the first ready general gets a finger "点击释放技能": as large as the
+// stage's drums finger beside it, its tip (a tenth across the picture's lower edge) on the
+// general's portrait with the ready mark; a tap there releases the skill and the finger goes.
+TEST(FightingStageHostTest, TheSkillFingerHasEveryFingersSizeAndATapWhereItPointsReleasesTheSkill) {
+    HostRun host;
+    HostSession session(host, {"--seed", "7", "--log-level", "off", "--archive-set", "kTutorialCount=12", "--archive-set",
+                               "kCurrentUnlocked_1_LevelIndex=4", "--archive-set", "HistorySquad_0_Data=0", "--archive-set",
+                               "HistorySquad_1_Data=1", "--archive-set", "HistorySquad_2_Data=2"});
+    // The second trip's spotlights: the city, the preparation's fight button, the line-up's.
+    for (const char* command : {"wait 3", "tap 444 248", "wait 1", "tap 256 122", "wait 1", "tap 256 138"}) session.send(command);
+    std::vector<std::string> lines;
+    int skillFinger = -1;
+    for (int poll = 0; poll < 40 && skillFinger < 0; ++poll) {
+        session.send("wait 0.5");
+        lines = session.send("dump");
+        skillFinger = nodeShowing(SceneDump(lines), "FingerSprite tag=12000 ");
+    }
+    const SceneDump fight(lines);
+    ASSERT_GE(skillFinger, 0) << session.script();
+    const int drums = nodeShowing(fight, "text=点击擂鼓增加援兵");
+    ASSERT_GE(drums, 0);
+    const int picture = fingerPicture(fight, skillFinger);
+    ASSERT_GE(picture, 0);
+    const SceneDump::Box finger = *fight.nodes()[static_cast<size_t>(picture)].box;
+    const int drumsFinger = fight.nodes()[static_cast<size_t>(drums)].parent;
+    ASSERT_GE(drumsFinger, 0);
+    const SceneDump::Box reference = *fight.nodes()[static_cast<size_t>(drumsFinger)].box;
+    EXPECT_NEAR(finger.width, reference.width, 0.01f);
+    EXPECT_NEAR(finger.height, reference.height, 0.01f);
+
+    const int button = fight.nodes()[static_cast<size_t>(skillFinger)].parent;
+    ASSERT_GE(button, 0);
+    const std::string buttonLine = fight.nodes()[static_cast<size_t>(button)].line;
+    ASSERT_EQ(buttonLine.rfind("GeneralSkillButton ", 0), 0u) << buttonLine;
+    const std::string general = buttonLine.substr(buttonLine.rfind(" general="));
+    const int readyMark = readyMarkOf(fight, general);
+    ASSERT_GE(readyMark, 0);
+    ASSERT_TRUE(fight.nodes()[static_cast<size_t>(readyMark)].box.has_value()) << "the general is ready";
+    const float tipX = finger.x + 0.1f * finger.width;
+    const float tipY = finger.y - 2.0f;  // just inside the edge the tip rests on
+    EXPECT_TRUE(contains(*fight.nodes()[static_cast<size_t>(readyMark)].box, tipX, tipY));
+
+    std::ostringstream tap;
+    tap << "tap " << tipX << " " << tipY;
+    session.send(tap.str());
+    session.send("wait 0.2");
+    const SceneDump after(session.send("dump"));
+    EXPECT_LT(nodeShowing(after, "FingerSprite tag=12000 "), 0);
+    const int mark = readyMarkOf(after, general);
+    ASSERT_GE(mark, 0);
+    EXPECT_FALSE(after.nodes()[static_cast<size_t>(mark)].box.has_value()) << "the anger is spent";
+    EXPECT_EQ(session.finish(), 0);
 }
 
 }  // namespace

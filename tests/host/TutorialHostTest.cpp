@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,14 +13,22 @@
 namespace {
 
 constexpr int kTutorialOver = 26;
-// "此时不强制引导": between the second and the fifth level of the first city nothing is lit;
-// the player fights levels 3, 4 and 5 on his own.
+// "此时不强制引导": levels 3 to 5 of the first city, guided by fingers alone.
 constexpr int kUnforcedStep = 14;
 constexpr double kGameSecondsAllowed = 30 * 60;
+// With nothing to follow for this long (a battle that runs is watched, not counted), the
+// tutorial has gone silent.
+constexpr double kSilenceAllowed = 8.0;
+// A relaunch shows what to follow within this time.
+constexpr double kRelaunchAllowed = 8.0;
+// The archive is read for the counter this often: a read costs as much as many frames.
+constexpr double kCounterCheckEvery = 5.0;
 constexpr double kAfterTap = 0.3;
 constexpr double kIdleWait = 0.5;
-constexpr double kLongIdleWait = 1.0;
-constexpr double kCounterCheckEvery = 5.0;
+// A finger's tip rests on its target's top edge; the tap lands this far inside.
+constexpr float kIntoTarget = 2.0f;
+// Where the tip is on the finger picture (the picture's anchor).
+constexpr float kTipShare = 0.1f;
 const SceneDump::Box kWindowCentre{0, 0, 512, 768};
 constexpr const char* kWait = "wait";
 
@@ -32,9 +41,7 @@ struct Move {
 
 bool shows(const SceneDump::Node& node, const std::string& text) { return node.line.find(text) != std::string::npos; }
 
-std::optional<Move> tapOn(const std::string& what, const SceneDump::Box& box) {
-    return Move{what, box.centreX(), box.centreY()};
-}
+Move tapOn(const std::string& what, const SceneDump::Box& box) { return Move{what, box.centreX(), box.centreY()}; }
 
 // The buttons a popup offers: visible menu items of some size.
 std::vector<int> buttonsIn(const SceneDump& dump, int popup) {
@@ -46,10 +53,20 @@ std::vector<int> buttonsIn(const SceneDump& dump, int popup) {
     return buttons;
 }
 
-// Only what the tutorial points at: a conversation (anywhere, or the confirm of its instruction
-// frame), the hole of the topmost spotlight, a lone pointing finger, or the one button of a popup
-// (besides its corner close). A wait while the spotlight still closes in; nothing when no such
-// thing is on top.
+std::optional<Move> fingerTip(const SceneDump& dump, int finger) {
+    for (int i : dump.descendants(finger)) {
+        const SceneDump::Node& image = dump.nodes()[static_cast<size_t>(i)];
+        if (image.box && shows(image, "ui_dialog_shouzhi_") && !shows(image, "kuang")) {
+            return Move{"finger", image.box->x + kTipShare * image.box->width, image.box->y - kIntoTarget};
+        }
+    }
+    return std::nullopt;
+}
+
+// Only what the screen shows: a conversation (anywhere, or the confirm of its instruction
+// frame), the hole of the topmost spotlight, a lone pointing finger's tip, or the one button of
+// a popup (besides its corner close). A wait while the spotlight still closes in or a battle
+// runs with nothing to tap; nothing when none of these is there.
 std::optional<Move> guidedMove(const SceneDump& dump) {
     const auto& nodes = dump.nodes();
     if (!dump.findAll([](const SceneDump::Node& n) { return n.type == "TutorialLayer"; }).empty()) {
@@ -61,15 +78,15 @@ std::optional<Move> guidedMove(const SceneDump& dump) {
         return tapOn("conversation", kWindowCentre);
     }
     int top = -1;
-    for (int i : dump.findAll([&dump](const SceneDump::Node& n) {
-             if (!n.box) return false;
-             return n.type == "ShieldLayer" || n.type == "ShieldingLayer" || n.type == "FingerSprite";
+    for (int i : dump.findAll([](const SceneDump::Node& n) {
+             return n.box && (n.type == "ShieldLayer" || n.type == "ShieldingLayer" || n.type == "FingerSprite");
          })) {
         const SceneDump::Node& node = nodes[static_cast<size_t>(i)];
         if (node.type == "FingerSprite" && dump.hasAncestorOfType(i, "ShieldLayer")) continue;
         if (top < 0 || node.drawRank > nodes[static_cast<size_t>(top)].drawRank) top = i;
     }
-    if (top < 0) return std::nullopt;
+    const bool fighting = !dump.findAll([](const SceneDump::Node& n) { return n.type == "FightingStage" && n.box; }).empty();
+    if (top < 0) return fighting ? std::optional<Move>(Move{kWait}) : std::nullopt;
     const SceneDump::Node& node = nodes[static_cast<size_t>(top)];
     if (node.type == "ShieldLayer") {
         const auto hole = SceneDump::boxAfter(node.line, "hole");
@@ -78,13 +95,7 @@ std::optional<Move> guidedMove(const SceneDump& dump) {
         if (!shows(node, " live")) return Move{kWait};
         return tapOn("spotlight", *hole);
     }
-    if (node.type == "FingerSprite") {
-        for (int i : dump.descendants(top)) {
-            const SceneDump::Node& image = nodes[static_cast<size_t>(i)];
-            if (image.box && shows(image, "ui_dialog_shouzhi_") && !shows(image, "kuang")) return tapOn("finger", *image.box);
-        }
-        return std::nullopt;
-    }
+    if (node.type == "FingerSprite") return fingerTip(dump, top);
     std::vector<int> buttons = buttonsIn(dump, top);
     if (buttons.size() > 1) {
         std::erase_if(buttons, [&nodes](int i) { return shows(nodes[static_cast<size_t>(i)], "ui_czc_guanbi.png"); });
@@ -93,81 +104,60 @@ std::optional<Move> guidedMove(const SceneDump& dump) {
     return tapOn("popup", *nodes[static_cast<size_t>(buttons.front())].box);
 }
 
-// The scripted unforced step: the fight button of the preparation dialog and of the line-up,
-// or city 1 on the map when nothing is open.
-std::optional<Move> unforcedMove(const SceneDump& dump) {
-    const auto& nodes = dump.nodes();
-    const auto first = [&](const std::string& picture, const std::string& inside) -> std::optional<Move> {
-        for (int i : dump.findAll([&](const SceneDump::Node& n) { return n.box && shows(n, "frame=" + picture); })) {
-            if (dump.hasAncestorOfType(i, inside)) return tapOn("fight", *nodes[static_cast<size_t>(i)].box);
-        }
-        return std::nullopt;
-    };
-    if (auto lineUp = first("ui_kaizhan_anniu.png", "DoubtfulLayer")) return lineUp;
-    if (auto prepare = first("ui_czc_chuzhan.png", "BattlePrepareLayer")) return prepare;
-    const bool popupOpen = !dump.findAll([](const SceneDump::Node& n) { return n.type == "ShieldingLayer"; }).empty();
-    const bool fighting = !dump.findAll([](const SceneDump::Node& n) { return n.type == "FightingStage"; }).empty();
-    if (popupOpen || fighting) return std::nullopt;
-    for (int i : dump.findAll([](const SceneDump::Node& n) { return n.type == "CityButton" && n.box && shows(n, " city=1 "); })) {
-        return tapOn("city", *nodes[static_cast<size_t>(i)].box);
-    }
-    return std::nullopt;
-}
-
 int counterOf(const HostRun& host) {
     const std::optional<std::string> value = host.archiveValue("kTutorialCount");
     return value ? std::atoi(value->c_str()) : -1;
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::ostringstream text;
+    for (const std::string& line : lines) text << line << "\n";
+    return text.str();
+}
+
+std::string tapCommand(const Move& move) {
+    std::ostringstream tap;
+    tap << "tap " << move.x << " " << move.y;
+    return tap.str();
+}
+
 struct Playthrough {
     int counter = -1;
     double gameSeconds = 0;
-    std::vector<std::string> moves;  // "what@counter"
+    std::vector<std::string> moves;  // "what@counter", the counter as last read
     std::string script;
     std::vector<std::string> lastDump;
+    bool silent = false;  // stopped with nothing to follow
     int exitCode = -1;
 };
 
-// A newcomer who follows the tutorial from a fresh data folder, tap by tap, until it is over
-// or the allowed game time has passed.
+// A newcomer who only follows the screen from a fresh data folder, tap by tap, until the
+// tutorial is over, the screen offers nothing to follow, or the allowed game time has passed.
 Playthrough playTheTutorial(const HostRun& host) {
     Playthrough play;
     HostSession session(host, {"--log-level", "off", "--seed", "7"});
+    double silence = 0;
     double lastCheck = -kCounterCheckEvery;
-    bool idleBefore = false;
     while (!session.ended() && play.gameSeconds < kGameSecondsAllowed) {
-        const SceneDump dump(session.send("dump"));
-        std::optional<Move> move = guidedMove(dump);
-        if (!move) {
-            if (const std::optional<Move> own = unforcedMove(dump)) {
-                play.counter = counterOf(host);
-                if (play.counter == kUnforcedStep) move = own;
-            } else if (play.gameSeconds - lastCheck >= kCounterCheckEvery) {
-                lastCheck = play.gameSeconds;
-                play.counter = counterOf(host);
-                if (play.counter >= kTutorialOver) {
-                    play.lastDump = session.send("dump");
-                    break;
-                }
-            }
+        play.lastDump = session.send("dump");
+        if (play.gameSeconds - lastCheck >= kCounterCheckEvery) {
+            lastCheck = play.gameSeconds;
+            play.counter = counterOf(host);
+            if (play.counter >= kTutorialOver) break;
         }
-        if (move && move->what == kWait) {
-            session.send("wait " + std::to_string(kIdleWait));
-            play.gameSeconds += kIdleWait;
-        } else if (move) {
-            std::ostringstream tap;
-            tap << "tap " << move->x << " " << move->y;
-            session.send(tap.str());
-            session.send("wait " + std::to_string(kAfterTap));
-            play.gameSeconds += kAfterTap;
-            play.moves.push_back(move->what);
-            idleBefore = false;
-        } else {
-            const double wait = idleBefore ? kLongIdleWait : kIdleWait;
-            session.send("wait " + std::to_string(wait));
-            play.gameSeconds += wait;
-            idleBefore = true;
+        const std::optional<Move> move = guidedMove(SceneDump(play.lastDump));
+        if (!move && silence >= kSilenceAllowed) {
+            play.silent = true;
+            break;
         }
+        if (move && move->what != kWait) {
+            session.send(tapCommand(*move));
+            play.moves.push_back(move->what + "@" + std::to_string(play.counter));
+        }
+        const double wait = move && move->what != kWait ? kAfterTap : kIdleWait;
+        session.send("wait " + std::to_string(wait));
+        play.gameSeconds += wait;
+        silence = move ? 0 : silence + wait;
     }
     play.script = session.script();
     play.exitCode = session.finish();
@@ -179,34 +169,57 @@ size_t countOf(const std::vector<std::string>& moves, const std::string& what) {
     return static_cast<size_t>(std::count(moves.begin(), moves.end(), what));
 }
 
-TEST(TutorialHostTest, ANewcomerFollowingTheSpotlightFinishesTheTutorialAndTheSameSeedGivesTheSameRun) {
+TEST(TutorialHostTest, ANewcomerFollowingOnlyTheScreenFinishesTheTutorialAndTheSameSeedGivesTheSameRun) {
     HostRun fresh;
     const Playthrough play = playTheTutorial(fresh);
     ASSERT_EQ(play.exitCode, 0) << play.script;
-    EXPECT_EQ(play.counter, kTutorialOver) << "moves: " << play.moves.size() << "\n" << play.script;
-    EXPECT_LT(play.gameSeconds, kGameSecondsAllowed);
-    EXPECT_GT(countOf(play.moves, "spotlight"), 0u);
-    EXPECT_GT(countOf(play.moves, "conversation"), 0u);
-    EXPECT_GT(countOf(play.moves, "popup"), 0u);
-    // Levels 3, 4 and 5 of the first city: city, preparation and line-up, three times.
     std::string moves;
     for (const std::string& move : play.moves) moves += move + " ";
-    EXPECT_EQ(countOf(play.moves, "city"), 2u) << moves;
-    EXPECT_EQ(countOf(play.moves, "fight"), 6u) << moves;
+    ASSERT_FALSE(play.silent) << "nothing to follow at counter " << play.counter << "\nmoves: " << moves << "\n"
+                              << joined(play.lastDump);
+    ASSERT_EQ(play.counter, kTutorialOver) << moves << "\n" << joined(play.lastDump);
+    EXPECT_LT(play.gameSeconds, kGameSecondsAllowed);
+    std::vector<std::string> kinds;
+    for (const std::string& move : play.moves) kinds.push_back(move.substr(0, move.find('@')));
+    for (const char* kind : {"spotlight", "conversation", "popup", "finger"}) EXPECT_GT(countOf(kinds, kind), 0u) << kind;
+    // The unforced step is followed by its fingers: city, preparation and line-up, level by level.
+    EXPECT_GE(countOf(play.moves, "finger@" + std::to_string(kUnforcedStep)), 3u) << moves;
 
     // The same commands on another fresh folder with the same seed: the same game.
     HostRun again;
-    const HostRun::Result replay = again.run({"--log-level", "off", "--seed", "7"}, play.script + "dump\n");
+    std::string commands;
+    std::istringstream sent(play.script);
+    for (std::string line; std::getline(sent, line);) {
+        if (line != "dump") commands += line + "\n";
+    }
+    const HostRun::Result replay = again.run({"--log-level", "off", "--seed", "7"}, commands + "dump\n");
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     EXPECT_EQ(again.archiveValue("kTutorialCount").value_or(""), std::to_string(kTutorialOver));
-    std::vector<std::string> lines;
-    std::istringstream output(replay.output);
-    for (std::string line; std::getline(output, line);) lines.push_back(line);
     const std::vector<std::string> dumps = HostRun::dumpsOf(replay.output);
     ASSERT_FALSE(dumps.empty());
-    std::ostringstream live;
-    for (const std::string& line : play.lastDump) live << line << "\n";
-    EXPECT_EQ(dumps.back(), live.str());
+    EXPECT_EQ(dumps.back(), joined(play.lastDump));
 }
+
+// A game closed at any step of the tutorial and launched again shows the step's guide (or the
+// guide of the step that leads back to it) within seconds: never a screen with nothing to do.
+class TutorialRelaunchHostTest : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialRelaunchHostTest, ARelaunchShowsSomethingToFollowWithinSeconds) {
+    HostRun fresh;
+    HostSession session(fresh, {"--log-level", "off", "--seed", "7", "--archive-set",
+                                "kTutorialCount=" + std::to_string(GetParam())});
+    std::vector<std::string> dump;
+    std::optional<Move> move;
+    for (double waited = 0; waited <= kRelaunchAllowed; waited += kIdleWait) {
+        dump = session.send("dump");
+        move = guidedMove(SceneDump(dump));
+        if (move && move->what != kWait) break;
+        session.send("wait " + std::to_string(kIdleWait));
+    }
+    ASSERT_TRUE(move && move->what != kWait) << joined(dump);
+    EXPECT_EQ(session.finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialRelaunchHostTest, testing::Range(1, kTutorialOver));
 
 }  // namespace

@@ -91,6 +91,7 @@ constexpr int kGridZOrder = -1;
 constexpr int kHpLabelZOrder = 10;
 constexpr int kTimeLabelZOrder = 2;
 constexpr int kSkillMenuZOrder = 1;
+constexpr int kSkillFingerZOrder = 2;  // above the button's ready mark
 constexpr int kNumberZOrder = 100;
 constexpr int kNumberIconZOrder = 10;
 // Above every unit of the grid, below a general the war drums call.
@@ -353,12 +354,8 @@ void FightingStage::initLayout() {
     const s2d::Size mapBackground = ScreenToolkit::frameSprite(kMapBackground)->getContentSize();
     const float band = mapBackground.width > 0 ? mapBackground.height * window.width / mapBackground.width : 0;
 
-    m_bottomPanel = ScreenToolkit::frameSprite(kBottomPanelPicture);
-    m_bottomPanel->setAnchorPoint(s2d::Vec2(0.5f, 0));
-    const float panelScale = m_bottomPanel->getContentSize().width > 0 ? window.width / m_bottomPanel->getContentSize().width : 1;
-    m_bottomPanel->setScale(panelScale);
-    addChild(m_bottomPanel, 0);
-
+    // The shield goes in before the panel: the skill buttons' upper edge, which stands inside the
+    // screen's box, then takes its taps before the shield swallows them.
     m_shieldButton = s2d::MenuItem::create([this](s2d::Ref* sender) { toggleShieldingButton(sender); });
     m_shieldButton->setAnchorPoint(s2d::Vec2(0, 1));
     m_shieldButton->setContentSize(s2d::Size(width, height + band));
@@ -366,6 +363,12 @@ void FightingStage::initLayout() {
     auto* shieldMenu = s2d::Menu::create({m_shieldButton});
     shieldMenu->setPosition(0, 0);
     addChild(shieldMenu, 0);
+
+    m_bottomPanel = ScreenToolkit::frameSprite(kBottomPanelPicture);
+    m_bottomPanel->setAnchorPoint(s2d::Vec2(0.5f, 0));
+    const float panelScale = m_bottomPanel->getContentSize().width > 0 ? window.width / m_bottomPanel->getContentSize().width : 1;
+    m_bottomPanel->setScale(panelScale);
+    addChild(m_bottomPanel, 0);
 
     m_touchListener = s2d::EventListenerTouchOneByOne::create();
     m_touchListener->onTouchBegan = [this](s2d::Touch* t, s2d::Event* e) { return onTouchBegan(t, e); };
@@ -683,14 +686,10 @@ void FightingStage::showSkillHint() {
         BackEndDataHelper::getInstance()->onCustomEvent(kTutorialEvent, kSkillTutorialLabel);
         BackEndDataHelper::getInstance()->uploadDataNow();
     }
-    FingerSprite* finger = FingerSprite::create(FingerSprite::eFingerDirection_Up, kSkillHint, FingerSprite::eHintAlignment_Centre);
-    if (finger == nullptr) return;
+    // On the portrait, which shows the ready mark: a tap there releases the skill.
     GeneralSkillButton* button = m_skillButtons[ready];
-    const s2d::Size size = button->getContentSize();
-    finger->setPosition(size.width, size.height);
-    const s2d::Node* picture = finger->getFingerImage();
-    if (picture != nullptr && picture->getContentSize().height > 0) finger->setScale(size.height / picture->getContentSize().height);
-    button->addChild(finger, 0, kFingerTag);
+    ScreenToolkit::addGuideFinger(button, button->getPortrait(), kSkillHint, FingerSprite::eHintAlignment_Centre,
+                                  kSkillFingerZOrder, kFingerTag);
 }
 
 void FightingStage::toggleGenerateSkillSoldier(s2d::Ref* sender) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/AssetsBattleResultProtocol.h"
+#include "Common/FingerSprite.h"
 #include "Common/GameTypes.h"
 #include "Common/GeneralBloodProtocol.h"
 #include "Common/GeneralSkillProtocol.h"
@@ -111,7 +112,7 @@ public:
     static int m_showInterstitialBase;
 
     static constexpr int kLaneCount = 3;
-    static constexpr int kFingerTag = 12000;
+    static constexpr int kFingerTag = FingerSprite::kGuideFingerTag;
     static constexpr int kReinforcementsTime = 58;
     static constexpr float kFullAnger = 100.0f;
     static constexpr float kBannerSeconds = 4.5f;
