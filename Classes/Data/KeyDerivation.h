@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// PBKDF2-HMAC-SHA1, the derivation SQLCipher 3 runs to turn a passphrase into a page key. The
+// HMAC's inner and outer pad states are hashed once per derivation and every later round is two
+// SHA-1 compressions of one block each, instead of a fresh HMAC per round: the same bytes as
+// OpenSSL's PKCS5_PBKDF2_HMAC_SHA1 at about the rate the CPU hashes.
+class KeyDerivation {
+public:
+    static std::string pbkdf2HmacSha1(const std::string& passphrase, const std::string& salt, int rounds, size_t length);
+};
