@@ -190,6 +190,16 @@ void CityButton::initCityButton() {
     ForcesWarManager::getInstance()->addForcesWarCooldownObserver(this);
 }
 
+void CityButton::onEnter() {
+    s2d::Sprite::onEnter();
+    holdHiddenAnimations();  // the entry resumed them
+}
+
+void CityButton::holdHiddenAnimations() {
+    ScreenToolkit::holdActionsWhileHidden(swords_);
+    ScreenToolkit::holdActionsWhileHidden(warning_);
+}
+
 bool CityButton::bordersPlayerLand() const {
     GamePlayData* catalogue = GamePlayData::getInstance();
     for (const int held : GameArchiveManager::getInstance()->getTeamOccupiedCities(eTeamType_Player)) {
@@ -209,6 +219,7 @@ void CityButton::updateCityButton() {
         onGameDefUpg(city_.cityId, static_cast<int>(GamePlayData::getInstance()->getDefenceFailProbability(city_.cityId) * 100));
     } else {
         warning_->setVisible(false);
+        holdHiddenAnimations();
     }
     const bool tappable = city_.cityId == kCapitalCity || own || bordersPlayerLand();
     holder_->setTag(tappable ? kTappableTag : kDeafTag);
@@ -225,10 +236,11 @@ void CityButton::onGameDefUpg(int city, int rate) {
     if (GameArchiveManager::getInstance()->getTeamTypeForCity(city) != eTeamType_Player) return;
     if (rate > kYellowWarningTop) {
         warning_->setVisible(false);
-        return;
+    } else {
+        warning_->setSpriteFrame(rate <= kRedWarningTop ? kRedWarning : kYellowWarning);
+        warning_->setVisible(true);
     }
-    warning_->setSpriteFrame(rate <= kRedWarningTop ? kRedWarning : kYellowWarning);
-    warning_->setVisible(true);
+    holdHiddenAnimations();
 }
 
 void CityButton::onBattleResult(bool) { updateCityButton(); }
@@ -238,12 +250,15 @@ void CityButton::onOccupyACityUpdated(int, int, bool) { updateCityButton(); }
 void CityButton::onForcesWarContinueUpdate(int city, TeamType team, std::vector<long long>&) {
     if (city != city_.cityId) return;
     swords_->setVisible(true);
+    holdHiddenAnimations();
     attacker_ = team;
     attackedCity_ = city;
 }
 
 void CityButton::onForcesWarEnd(TeamType, int city, bool) {
-    if (city == city_.cityId) swords_->setVisible(false);
+    if (city != city_.cityId) return;
+    swords_->setVisible(false);
+    holdHiddenAnimations();
 }
 
 s2d::Node* CityButton::host() const { return ancestor(this, kHostLevelsUp); }

@@ -38,6 +38,7 @@ public:
     ~CityButton() override;
 
     void initCityButton();
+    void onEnter() override;
     void updateCityButton();
     void toggleMenuButton(s2d::Ref* sender);
     void onAddShield_XuZhou(s2d::Ref* sender);
@@ -74,6 +75,9 @@ public:
 
 private:
     bool bordersPlayerLand() const;
+    // The swords and the warning loop only while they show: a map of dozens of cities would
+    // otherwise step two animations per city every frame for nobody.
+    void holdHiddenAnimations();
     s2d::Node* host() const;
 
     s2d::Sprite* holder_ = nullptr;
