@@ -16,6 +16,7 @@
 #include "MainScreen/HaremManager.h"
 #include "Map/ForcesWarManager.h"
 #include "s2d/Animate.h"
+#include "s2d/Animation.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
@@ -154,6 +155,9 @@ void CityButton::initCityButton() {
     swords_->setPosition(kSwordsAt.x * size.width, kSwordsAt.y * size.height);
     swords_->setVisible(false);
     if (s2d::Animate* fight = AnimationManager::getInstance()->createAnimate(kSwordAnimation)) {
+        // Held until a war shows them, so they show the first picture until their first step.
+        const auto& pictures = fight->getAnimation()->getFrames();
+        if (!pictures.empty()) swords_->setSpriteFrame(pictures.front()->getSpriteFrame());
         swords_->runAction(s2d::RepeatForever::create(fight));
     }
     swords_->setColor(kBright);
@@ -267,10 +271,11 @@ s2d::Node* CityButton::host() const { return ancestor(this, kHostLevelsUp); }
 bool CityButton::onTouchBegan(s2d::Touch* touch, s2d::Event*) {
     if (AssetsBattle::getInstance()->getIsAnyFighting()) return false;
     const s2d::Node* battleHost = host();
-    if (battleHost == nullptr || !battleHost->isVisible() || !isEffectivelyVisible()) return false;
+    if (battleHost == nullptr || !battleHost->isVisible()) return false;
     const float top = battleHost->getPositionY();
     const float y = touch->getLocation().y;
     if (y > top || y < top - battleHost->getContentSize().height) return false;
+    if (!isEffectivelyVisible()) return false;
     isMoved_ = false;
     touchStartX_ = touch->getLocation().x;
     return true;

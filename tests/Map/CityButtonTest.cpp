@@ -227,6 +227,7 @@ TEST_F(CityButtonTest, TheSwordsAnimateOnlyWhileTheCitysWarRunsTheWarningOnlyWhi
 
     std::vector<long long> remaining = {20};
     button->onForcesWarContinueUpdate(5, static_cast<TeamType>(4), remaining);
+    EXPECT_EQ(swords->getSpriteFrameName(), "ani_fight_sword_1.png") << "shown before its first step";
     EXPECT_GE(framesOver(20), 10u);
     button->onForcesWarEnd(static_cast<TeamType>(4), 5, false);
     EXPECT_EQ(framesOver(20), 1u);
