@@ -200,8 +200,21 @@ void CityButton::onEnter() {
 }
 
 void CityButton::holdHiddenAnimations() {
-    ScreenToolkit::holdActionsWhileHidden(swords_);
-    ScreenToolkit::holdActionsWhileHidden(warning_);
+    const bool seen = isInHostsView();
+    ScreenToolkit::holdActionsWhileHidden(swords_, seen);
+    ScreenToolkit::holdActionsWhileHidden(warning_, seen);
+}
+
+// A button not yet under a battle host counts as seen.
+bool CityButton::isInHostsView() const {
+    const s2d::Node* battleHost = host();
+    if (battleHost == nullptr) return true;
+    auto worldBox = [](const s2d::Node* node) {
+        const s2d::Vec2 centre = ScreenToolkit::worldCentre(node);
+        const s2d::Size size = ScreenToolkit::worldSize(node);
+        return s2d::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    };
+    return worldBox(battleHost).intersectsRect(worldBox(holder_));
 }
 
 bool CityButton::bordersPlayerLand() const {

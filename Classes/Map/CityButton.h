@@ -57,6 +57,10 @@ public:
     void onForcesWarEnd(TeamType team, int city, bool won) override;
     void onGameDefUpg(int city, int rate) override;
 
+    // The swords and the warning loop only while they show inside the map's window: a map of
+    // dozens of cities would otherwise step two animations per city every frame for nobody.
+    // The map calls it whenever it moves or zooms.
+    void holdHiddenAnimations();
     // The tap's text while a war runs at the city.
     std::string warMessage() const;
     bool isTappable() const;
@@ -75,9 +79,7 @@ public:
 
 private:
     bool bordersPlayerLand() const;
-    // The swords and the warning loop only while they show: a map of dozens of cities would
-    // otherwise step two animations per city every frame for nobody.
-    void holdHiddenAnimations();
+    bool isInHostsView() const;
     s2d::Node* host() const;
 
     s2d::Sprite* holder_ = nullptr;

@@ -47,6 +47,9 @@ TEST(KeyDerivationTest, GivesThePublishedKeys) {
     for (const KnownKey& known : cases) {
         EXPECT_EQ(toHex(KeyDerivation::pbkdf2HmacSha1(known.passphrase, known.salt, known.rounds, known.length)), known.hex)
             << known.passphrase << " " << known.rounds;
+        EXPECT_EQ(toHex(KeyDerivation::pbkdf2HmacSha1Portable(known.passphrase, known.salt, known.rounds, known.length)),
+                  known.hex)
+            << known.passphrase << " " << known.rounds;
     }
 }
 
@@ -68,13 +71,16 @@ TEST(KeyDerivationTest, MatchesOpenSslsDerivationByteForByte) {
         {"abcdefghijklmnopq", binarySalt, DerivedKeyCache::kDerivationRounds, DerivedKeyCache::kKeyLength},
         {"", "salt", 3, 20},
         {"p", "", 5, 1},
-        {longPassphrase, "salt", 7, 41},
+        {longPassphrase, "salt", 7, 41},  // three pieces: a pair and one alone
         {blockPassphrase, longSalt, 9, 60},
         {"abcdefghijklmnopq", std::string(55, 'x'), 11, 32},
     };
     for (const Shape& shape : shapes) {
-        EXPECT_EQ(toHex(KeyDerivation::pbkdf2HmacSha1(shape.passphrase, shape.salt, shape.rounds, shape.length)),
-                  toHex(openSslDerivation(shape.passphrase, shape.salt, shape.rounds, shape.length)))
+        const std::string expected = toHex(openSslDerivation(shape.passphrase, shape.salt, shape.rounds, shape.length));
+        EXPECT_EQ(toHex(KeyDerivation::pbkdf2HmacSha1(shape.passphrase, shape.salt, shape.rounds, shape.length)), expected)
+            << shape.passphrase.size() << " " << shape.salt.size() << " " << shape.rounds << " " << shape.length;
+        EXPECT_EQ(toHex(KeyDerivation::pbkdf2HmacSha1Portable(shape.passphrase, shape.salt, shape.rounds, shape.length)),
+                  expected)
             << shape.passphrase.size() << " " << shape.salt.size() << " " << shape.rounds << " " << shape.length;
     }
 }

@@ -246,6 +246,15 @@ TEST_F(CityButtonTest, TheSwordsAnimateOnlyWhileTheCitysWarRunsTheWarningOnlyWhi
     EXPECT_EQ(scalesOver(10), 1u);
     button->onForcesWarContinueUpdate(5, static_cast<TeamType>(4), remaining);
     EXPECT_GE(framesOver(20), 10u);
+
+    // Outside the host's window (the map scrolled away) the swords wait too, until it is back.
+    const s2d::Vec2 inView = button->getPosition();
+    button->setPosition(picture_->convertToNodeSpace(s2d::Vec2(256, -400)));
+    button->holdHiddenAnimations();
+    EXPECT_EQ(framesOver(20), 1u);
+    button->setPosition(inView);
+    button->holdHiddenAnimations();
+    EXPECT_GE(framesOver(20), 10u);
 }
 
 TEST_F(CityButtonTest, TheDefenceRateSetsTheWarningOfAnOwnCity) {
