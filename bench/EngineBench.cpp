@@ -54,6 +54,47 @@ void BM_MainLoopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainLoopFrame)->Unit(benchmark::kMicrosecond);
 
+// A tree of `nodes` nodes in groups of 50 where a quarter loop a move and a tenth run a 0.1 s
+// timer, as above, and where every frame one node starts a 0.1 s fade: actions end every frame,
+// as coins and tap effects do. The time per node should not grow with the tree.
+void BM_EngineFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    testkit::Harness h(Size(640, 960), testkit::Harness::kStep60fps);
+    int ticks = 0;
+    Scene* scene = Scene::create();
+    std::vector<Node*> nodes;
+    nodes.reserve(static_cast<size_t>(count));
+    Node* group = nullptr;
+    for (int index = 0; index < count; ++index) {
+        if (index % 50 == 0) {
+            group = Node::create();
+            scene->addChild(group);
+        }
+        Node* n = Node::create();
+        group->addChild(n, index % 3);
+        nodes.push_back(n);
+        if (index % 4 == 0) {
+            auto* there = MoveBy::create(0.5f, Vec2(5, 0));
+            n->runAction(RepeatForever::create(Sequence::create(there, there->reverse())));
+        }
+        if (index % 10 == 5) n->schedule([&ticks](float) { ++ticks; }, 0.1f, "tick");
+    }
+    h.runScene(scene);
+    size_t next = 0;
+    auto frame = [&] {
+        nodes[next]->runAction(FadeTo::create(0.1f, 128));
+        next = (next + 7919) % nodes.size();
+        h.advanceFrames(1);
+    };
+    for (int i = 0; i < 120; ++i) frame();  // past the first passes: steady state
+    for (auto _ : state) frame();
+    // Seconds a node: printed as, say, 17n for 17 ns.
+    state.counters["per_node"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["actions"] = static_cast<double>(Director::getInstance()->getActionManager()->getNumberOfRunningActions());
+}
+BENCHMARK(BM_EngineFrame)->Arg(500)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
 void BM_TouchThroughListeners(benchmark::State& state) {
     testkit::Harness h(Size(640, 960));
     int ticks = 0;

@@ -9,7 +9,10 @@
 
 #include "BenchGameData.h"
 #include "FullSaveTiming.h"
+#include "Data/DatabaseKey.h"
+#include "Data/DerivedKeyCache.h"
 #include "Data/GameDatabase.h"
+#include "Data/KeyDerivation.h"
 #include "GameArchiveManager/ArchiveTransaction.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsTimer.h"
@@ -66,6 +69,18 @@ void loadEveryTable(GameDatabase* db) {
     benchmark::DoNotOptimize(db->getHaremDialogContentDataMap());
     benchmark::DoNotOptimize(db->getHaremDialogDataVec());
 }
+
+// One page key of the two a cold start derives (the game data's and the new archive's): the
+// database key over a file's 16-byte salt, SQLCipher's rounds.
+void BM_StartupKeyDerivation(benchmark::State& state) {
+    const std::string passphrase = DatabaseKey::key();
+    const std::string salt("\x3c\x91\x07\xe2\x5a\x10\xbf\x44\x68\xd3\x2e\x81\x9f\x06\x75\xca", DerivedKeyCache::kSaltLength);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KeyDerivation::pbkdf2HmacSha1(passphrase, salt, DerivedKeyCache::kDerivationRounds,
+                                                               DerivedKeyCache::kKeyLength));
+    }
+}
+BENCHMARK(BM_StartupKeyDerivation)->Unit(benchmark::kMillisecond);
 
 void BM_LoadEveryGameDataTable(benchmark::State& state) {
     if (!BenchGameData::get().ready()) return state.SkipWithError("no game data");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/AnimationManager.h"
+#include "Common/AtlasFrameSizes.h"
 #include "Common/GameScale.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsBattle.h"
@@ -46,7 +47,9 @@ public:
         s2d::Random::getInstance()->seed(22);
 
         harness_ = std::make_unique<s2d::testkit::Harness>(s2d::Size(512, 768), s2d::testkit::Harness::kStep60fps);
-        s2d::SpriteFrameCache::getInstance()->setPlaceholderMode(true);
+        s2d::SpriteFrameCache* frames = s2d::SpriteFrameCache::getInstance();
+        frames->setPlaceholderMode(true);
+        for (const auto& [name, size] : atlasFrameSizes()) frames->setPlaceholderSizeFor(name, size);
         g_IMAGE_SCALE = 0.8f;
         AnimationManager::getInstance()->addKowtowAnimation();
         auto* scene = s2d::Scene::create();
@@ -58,6 +61,7 @@ public:
     ~StageRun() { harness_.reset(); }
 
     KowtowStage* stage() const { return stage_; }
+    MainGameLayer* screen() const { return screen_; }
     s2d::testkit::Harness& harness() { return *harness_; }
 
     int coinsOnStage() const {
@@ -93,6 +97,15 @@ public:
     }
     s2d::Vec2 centre() const {
         return stage_->convertToWorldSpace(s2d::Vec2(stage_->getContentSize().width / 2, stage_->getContentSize().height / 2));
+    }
+    // Frames of other sizes than the atlas's could lay the tabs over the stage, where a tap
+    // would switch tabs too.
+    bool onATab(const s2d::Vec2& point) const {
+        for (int tab = 0;; ++tab) {
+            const s2d::MenuItemSprite* item = screen_->getTab(static_cast<MENUBUTTON_TYPES>(tab));
+            if (item == nullptr) return false;
+            if (item->containsWorldPoint(point)) return true;
+        }
     }
 
 private:
@@ -139,6 +152,7 @@ void BM_CountedTap(benchmark::State& state) {
     StageRun& stage = run();
     stage.leaveAnyBattle();
     const s2d::Vec2 centre = stage.centre();
+    if (stage.onATab(centre)) state.SkipWithError("the tap point lies on a tab");
     int taps = 0;
     double counted = 0;
     for (auto _ : state) {

@@ -239,9 +239,9 @@ void ScreenToolkit::removeChildrenAtFrameEnd(s2d::Node* parent) {
     parent->removeAllChildren();
 }
 
-void ScreenToolkit::holdActionsWhileHidden(s2d::Node* root) {
+void ScreenToolkit::holdActionsWhileHidden(s2d::Node* root, bool seen) {
     if (root == nullptr) return;
-    bool shown = true;
+    bool shown = seen;
     for (const s2d::Node* node = root; node != nullptr && shown; node = node->getParent()) shown = node->isVisible();
     auto visit = [shown](auto&& self, s2d::Node* node) -> void {
         s2d::ActionManager* actions = node->getActionManager();

@@ -106,7 +106,8 @@ public:
     // (a tab's looping row animations would otherwise run every frame for nobody); once it shows,
     // they go on. Call it after the visibility changes, after an entry (which resumes the subtree)
     // and after rows are added. Nodes paused on purpose or not running stay as they are.
-    static void holdActionsWhileHidden(s2d::Node* root);
+    // `seen` false holds them as if hidden: a node outside a scroll view's window.
+    static void holdActionsWhileHidden(s2d::Node* root, bool seen = true);
 
     // A popup's nine-slice panel of the picture's own width and the given height, centred in the
     // window at scale 0 for its pop-in.

@@ -1,6 +1,7 @@
 #include "Data/DerivedKeyCache.h"
 
-#include <openssl/evp.h>
+#include "Data/KeyDerivation.h"
+
 #include <openssl/rand.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -85,10 +86,7 @@ void DerivedKeyCache::clear() {
 const std::string& DerivedKeyCache::keyFor(const std::string& salt, const std::string& passphrase) {
     std::string& key = keys_[{salt, passphrase}];
     if (!key.empty()) return key;
-    key.assign(kKeyLength, '\0');
-    PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()),
-                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                           kDerivationRounds, static_cast<int>(key.size()), reinterpret_cast<unsigned char*>(key.data()));
+    key = KeyDerivation::pbkdf2HmacSha1(passphrase, salt, kDerivationRounds, kKeyLength);
     ++derivations_;
     return key;
 }

@@ -6,9 +6,9 @@
 #include <utility>
 
 // SQLCipher turns a passphrase into a file's page key with PBKDF2 over the file's salt (its first
-// 16 bytes), 55-60 ms each time a connection is keyed. This derives each salt's key once a run and
-// keys connections with SQLCipher's raw-key form instead, so reopening a file (the presets' run, a
-// restore, a backup made under the archive's salt) costs no derivation. The file format does not
+// 16 bytes), 64000 rounds each time a connection is keyed. This derives each salt's key once a run
+// (KeyDerivation) and keys connections with SQLCipher's raw-key form instead, so reopening a file
+// (the presets' run, a restore, a backup made under the archive's salt) costs no derivation. The file format does not
 // change: the passphrase still opens every file. Key texts are never logged.
 class DerivedKeyCache {
 public:

@@ -16,6 +16,7 @@
 #include "MainScreen/HaremManager.h"
 #include "Map/ForcesWarManager.h"
 #include "s2d/Animate.h"
+#include "s2d/Animation.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/EventDispatcher.h"
 #include "s2d/EventListener.h"
@@ -157,6 +158,9 @@ void CityButton::initCityButton() {
     swords_->setPosition(kSwordsAt.x * size.width, kSwordsAt.y * size.height);
     swords_->setVisible(false);
     if (s2d::Animate* fight = AnimationManager::getInstance()->createAnimate(kSwordAnimation)) {
+        // Held until a war shows them, so they show the first picture until their first step.
+        const auto& pictures = fight->getAnimation()->getFrames();
+        if (!pictures.empty()) swords_->setSpriteFrame(pictures.front()->getSpriteFrame());
         swords_->runAction(s2d::RepeatForever::create(fight));
     }
     swords_->setColor(kBright);
@@ -193,6 +197,29 @@ void CityButton::initCityButton() {
     ForcesWarManager::getInstance()->addForcesWarCooldownObserver(this);
 }
 
+void CityButton::onEnter() {
+    s2d::Sprite::onEnter();
+    holdHiddenAnimations();  // the entry resumed them
+}
+
+void CityButton::holdHiddenAnimations() {
+    const bool seen = isInHostsView();
+    ScreenToolkit::holdActionsWhileHidden(swords_, seen);
+    ScreenToolkit::holdActionsWhileHidden(warning_, seen);
+}
+
+// A button not yet under a battle host counts as seen.
+bool CityButton::isInHostsView() const {
+    const s2d::Node* battleHost = host();
+    if (battleHost == nullptr) return true;
+    auto worldBox = [](const s2d::Node* node) {
+        const s2d::Vec2 centre = ScreenToolkit::worldCentre(node);
+        const s2d::Size size = ScreenToolkit::worldSize(node);
+        return s2d::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    };
+    return worldBox(battleHost).intersectsRect(worldBox(holder_));
+}
+
 bool CityButton::bordersPlayerLand() const {
     GamePlayData* catalogue = GamePlayData::getInstance();
     for (const int held : GameArchiveManager::getInstance()->getTeamOccupiedCities(eTeamType_Player)) {
@@ -212,6 +239,7 @@ void CityButton::updateCityButton() {
         onGameDefUpg(city_.cityId, static_cast<int>(GamePlayData::getInstance()->getDefenceFailProbability(city_.cityId) * 100));
     } else {
         warning_->setVisible(false);
+        holdHiddenAnimations();
     }
     const bool tappable = city_.cityId == kCapitalCity || own || bordersPlayerLand();
     holder_->setTag(tappable ? kTappableTag : kDeafTag);
@@ -228,10 +256,11 @@ void CityButton::onGameDefUpg(int city, int rate) {
     if (GameArchiveManager::getInstance()->getTeamTypeForCity(city) != eTeamType_Player) return;
     if (rate > kYellowWarningTop) {
         warning_->setVisible(false);
-        return;
+    } else {
+        warning_->setSpriteFrame(rate <= kRedWarningTop ? kRedWarning : kYellowWarning);
+        warning_->setVisible(true);
     }
-    warning_->setSpriteFrame(rate <= kRedWarningTop ? kRedWarning : kYellowWarning);
-    warning_->setVisible(true);
+    holdHiddenAnimations();
 }
 
 void CityButton::onBattleResult(bool) { updateCityButton(); }
@@ -241,12 +270,15 @@ void CityButton::onOccupyACityUpdated(int, int, bool) { updateCityButton(); }
 void CityButton::onForcesWarContinueUpdate(int city, TeamType team, std::vector<long long>&) {
     if (city != city_.cityId) return;
     swords_->setVisible(true);
+    holdHiddenAnimations();
     attacker_ = team;
     attackedCity_ = city;
 }
 
 void CityButton::onForcesWarEnd(TeamType, int city, bool) {
-    if (city == city_.cityId) swords_->setVisible(false);
+    if (city != city_.cityId) return;
+    swords_->setVisible(false);
+    holdHiddenAnimations();
 }
 
 s2d::Node* CityButton::host() const { return ancestor(this, kHostLevelsUp); }
@@ -255,10 +287,11 @@ s2d::Node* CityButton::host() const { return ancestor(this, kHostLevelsUp); }
 bool CityButton::onTouchBegan(s2d::Touch* touch, s2d::Event*) {
     if (AssetsBattle::getInstance()->getIsAnyFighting()) return false;
     const s2d::Node* battleHost = host();
-    if (battleHost == nullptr || !battleHost->isVisible() || !isEffectivelyVisible()) return false;
+    if (battleHost == nullptr || !battleHost->isVisible()) return false;
     const float top = battleHost->getPositionY();
     const float y = touch->getLocation().y;
     if (y > top || y < top - battleHost->getContentSize().height) return false;
+    if (!isEffectivelyVisible()) return false;
     isMoved_ = false;
     touchStartX_ = touch->getLocation().x;
     return true;

@@ -38,6 +38,7 @@ public:
     ~CityButton() override;
 
     void initCityButton();
+    void onEnter() override;
     void updateCityButton();
     void toggleMenuButton(s2d::Ref* sender);
     void onAddShield_XuZhou(s2d::Ref* sender);
@@ -56,6 +57,10 @@ public:
     void onForcesWarEnd(TeamType team, int city, bool won) override;
     void onGameDefUpg(int city, int rate) override;
 
+    // The swords and the warning loop only while they show inside the map's window: a map of
+    // dozens of cities would otherwise step two animations per city every frame for nobody.
+    // The map calls it whenever it moves or zooms.
+    void holdHiddenAnimations();
     // The tap's text while a war runs at the city.
     std::string warMessage() const;
     bool isTappable() const;
@@ -74,6 +79,7 @@ public:
 
 private:
     bool bordersPlayerLand() const;
+    bool isInHostsView() const;
     s2d::Node* host() const;
     // The unforced step's finger, on the map beside the button.
     void removeGuideFinger();

@@ -177,4 +177,11 @@ void MapScroll::onBattleResultOccupy(int) { requestRecolour(); }
 
 void MapScroll::onOccupyACityUpdated(int, int, bool) { requestRecolour(); }
 
+void MapScroll::holdUnseenAnimations() {
+    if (mapPicture_ == nullptr) return;
+    for (s2d::Node* child : mapPicture_->getChildren()) {
+        if (auto* button = dynamic_cast<CityButton*>(child)) button->holdHiddenAnimations();
+    }
+}
+
 CityButton* MapScroll::getCityButton(int city) const { return dynamic_cast<CityButton*>(mapPicture_->getChildByTag(city)); }

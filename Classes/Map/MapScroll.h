@@ -55,8 +55,10 @@ public:
     // Recolours at once from the current holders; nothing before the first draw.
     void updateCitys();
 
-    void scrollViewDidScroll(s2d::ScrollView*) override {}
-    void scrollViewDidZoom(s2d::ScrollView*) override {}
+    void scrollViewDidScroll(s2d::ScrollView*) override { holdUnseenAnimations(); }
+    void scrollViewDidZoom(s2d::ScrollView*) override { holdUnseenAnimations(); }
+    // The cities outside the window hold their animations, those inside run theirs.
+    void holdUnseenAnimations();
     void scrollViewDidStoppedAnimatedScroll(s2d::ScrollView*) override {}
     void onUnlockStateUpdated(int) override {}
     void onForcesWarCooldownUpdate(TeamType, std::vector<long long>&) override {}

@@ -44,21 +44,39 @@ private:
     struct Entry {
         Node* target = nullptr;
         std::vector<Action*> actions;  // null marks one removed during a tick
+        uint64_t order = 0;            // when the target got its first action: the tick's order
         bool paused = false;
         bool removed = false;
+        bool listed = false;  // in active_ or resumed_
+        bool dirty = false;   // in dirty_: holds null marks
+        bool doomed = false;  // in doomed_: to be deleted once no list holds it
     };
 
     Entry* find(const Node* target) const;
+    // Makes an entry that may step known to the tick.
+    void list(Entry* entry);
+    void markRemoved(Entry* entry);
     void detach(Entry* entry, size_t index);
+    void step(Entry* entry, int64_t micros);
+    void prefetchAhead(size_t a, size_t activeCount) const;
     void endBusy();
     void compact();
+    // Moves the entries listed since the last tick to active_, in order.
+    void takeResumed();
 
-    std::vector<Entry*> entries_;
+    // The work of a tick and of a clean-up is in proportion to the entries that can step and to
+    // those that changed, never to every entry: the tick drops paused and removed entries from
+    // active_ as it meets them, and resumed or new ones wait in resumed_ (both in first-action
+    // order) until the next tick.
     std::unordered_map<const Node*, Entry*> byTarget_;
+    std::vector<Entry*> active_;   // may still hold entries paused or removed since the last tick
+    std::vector<Entry*> resumed_;  // listed since the last tick
+    std::vector<Entry*> dirty_;
+    std::vector<Entry*> doomed_;
+    uint64_t nextOrder_ = 1;
     uint64_t tickSerial_ = 0;
     bool inTick_ = false;
     int ticking_ = 0;  // inside a tick or a removal loop: entries are only marked
-    bool needsCompaction_ = false;
 };
 
 }  // namespace s2d

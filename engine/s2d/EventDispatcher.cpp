@@ -51,6 +51,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->paused_ = node->isPaused();
     registerListener(listener);
     nodeListeners_[node].push_back(listener);
+    node->countSceneListeners(1);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -93,7 +94,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         auto it = nodeListeners_.find(listener->node_);
         if (it != nodeListeners_.end()) {
             auto& list = it->second;
+            const size_t before = list.size();
             list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            listener->node_->countSceneListeners(static_cast<int>(list.size()) - static_cast<int>(before));
             if (list.empty()) nodeListeners_.erase(it);
         }
     } else {
@@ -110,6 +113,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         std::vector<EventListener*> list;
         list.swap(it->second);
         nodeListeners_.erase(it);
+        node->countSceneListeners(-static_cast<int>(list.size()));
         for (EventListener* l : list) {
             // The node may be on its way out: nothing may reach it through the listener.
             l->node_ = nullptr;
@@ -172,19 +176,26 @@ void EventDispatcher::rebuildSceneOrder() {
     sceneOrderTreeVersion_ = Node::treeVersion();
     sceneOrderListenersVersion_ = listenersVersion_;
     if (!root || nodeListeners_.empty()) return;
-    // Draw order: children below 0, the node, children from 0 up; then reversed.
+    // Draw order: children below 0, the node, children from 0 up; then reversed. Only the
+    // subtrees that hold listeners are walked.
     auto visit = [this](auto&& self, const Node* node) -> void {
         const auto& children = node->getChildren();
         size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i]);
-        auto it = nodeListeners_.find(node);
-        if (it != nodeListeners_.end()) {
-            // Listeners of one node keep their registration order after the reversal.
-            for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) sceneOrder_.push_back(*l);
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+            if (children[i]->getSceneListenersBelow() > 0) self(self, children[i]);
         }
-        for (; i < children.size(); ++i) self(self, children[i]);
+        if (node->getOwnSceneListeners() > 0) {
+            auto it = nodeListeners_.find(node);
+            if (it != nodeListeners_.end()) {
+                // Listeners of one node keep their registration order after the reversal.
+                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) sceneOrder_.push_back(*l);
+            }
+        }
+        for (; i < children.size(); ++i) {
+            if (children[i]->getSceneListenersBelow() > 0) self(self, children[i]);
+        }
     };
-    visit(visit, root);
+    if (root->getSceneListenersBelow() > 0) visit(visit, root);
     std::reverse(sceneOrder_.begin(), sceneOrder_.end());
 }
 
@@ -207,7 +218,19 @@ bool EventDispatcher::canReceive(const EventListener* listener) const {
     if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
     const Node* node = listener->node_;
     if (!node) return listener->fixedPriority_ != 0;
-    return node->isRunning() && !node->isPaused() && node->isEffectivelyVisible();
+    if (!node->isRunning() || node->isPaused() || !node->isVisible()) return false;
+    // Listeners are mostly siblings (the buttons of a list, the coins of a stage): the last
+    // parent found visible up to the root stays so until a visibility or a listener's tree changes.
+    const Node* parent = node->getParent();
+    if (parent == visibleParent_ && visibleParentVisibility_ == Node::visibilityVersion() &&
+        visibleParentTree_ == Node::treeVersion()) {
+        return true;
+    }
+    if (parent != nullptr && !parent->isEffectivelyVisible()) return false;
+    visibleParent_ = parent;
+    visibleParentVisibility_ = Node::visibilityVersion();
+    visibleParentTree_ = Node::treeVersion();
+    return true;
 }
 
 void EventDispatcher::endDispatch() {

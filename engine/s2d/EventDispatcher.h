@@ -76,6 +76,10 @@ private:
     uint64_t listenersVersion_ = 0;
     uint64_t sceneOrderListenersVersion_ = UINT64_MAX;
     const Node* sceneOrderRoot_ = nullptr;
+    // canReceive's last parent found visible, and the versions it was found at.
+    mutable const Node* visibleParent_ = nullptr;
+    mutable uint64_t visibleParentVisibility_ = UINT64_MAX;
+    mutable uint64_t visibleParentTree_ = UINT64_MAX;
     std::unordered_map<int, TouchRecord> touches_;
     std::vector<EventListener*> releaseLater_;
     int dispatching_ = 0;

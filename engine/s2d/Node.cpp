@@ -14,6 +14,7 @@
 namespace s2d {
 
 uint64_t Node::s_treeVersion = 0;
+uint64_t Node::s_visibilityVersion = 0;
 uint64_t Node::s_arrivalCounter = 0;
 
 Node* Node::create() { return s2d::create<Node>(); }
@@ -72,7 +73,10 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
     child->setParent(this);
-    touchTree();
+    if (child->listenersBelow_ > 0) {
+        addListenersBelow(child->listenersBelow_);
+        touchTree();
+    }
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
     if (child->usesNormalizedPosition_) child->applyNormalizedPosition();
@@ -97,7 +101,19 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     }
     child->setParent(nullptr);
     children_.erase(index);
-    touchTree();
+    if (child->listenersBelow_ > 0) {
+        addListenersBelow(-child->listenersBelow_);
+        touchTree();
+    }
+}
+
+void Node::addListenersBelow(int delta) {
+    for (Node* node = this; node != nullptr; node = node->parent_) node->listenersBelow_ += delta;
+}
+
+void Node::countSceneListeners(int delta) {
+    ownListeners_ += delta;
+    addListenersBelow(delta);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -158,7 +174,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
     child->release();
-    touchTree();
+    if (child->listenersBelow_ > 0) touchTree();
 }
 
 // ---- placement ------------------------------------------------------------------------------
@@ -209,7 +225,11 @@ void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
 
 void Node::setRotation(float degrees) { rotation_ = degrees; }
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    ++s_visibilityVersion;
+}
 
 void Node::setContentSize(const Size& size) {
     if (size == contentSize_) return;
@@ -227,7 +247,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     // Scale about the anchor, turn clockwise about it, then put the anchor at the position.
     const Vec2 anchor = getAnchorPointInPoints();
     const float radians = -rotation_ * static_cast<float>(M_PI) / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
+    // Most nodes are upright: cos(±0) is 1 and sin(±0) is that same zero, so no call is needed.
+    const bool upright = rotation_ == 0.0f;
+    const float c = upright ? 1.0f : std::cos(radians);
+    const float s = upright ? radians : std::sin(radians);
     AffineTransform t;
     t.a = c * scaleX_;
     t.b = s * scaleX_;

@@ -205,8 +205,16 @@ public:
     virtual std::string getTypeName() const { return "Node"; }
     virtual std::string describeContent() const { return {}; }
 
-    // Increases whenever a parent/child link or a z-order changes anywhere (the touch order cache).
+    // Increases whenever a parent/child link or a z-order changes anywhere in a subtree that
+    // holds scene-graph listeners (the touch order cache): other changes cannot reorder them.
     static uint64_t treeVersion() { return s_treeVersion; }
+    // Increases whenever any node's visibility changes.
+    static uint64_t visibilityVersion() { return s_visibilityVersion; }
+    // Scene-graph listeners on the node itself, and on it and everything under it; the event
+    // dispatcher counts them as it adds and removes listeners, and walks only where they are.
+    int getOwnSceneListeners() const { return ownListeners_; }
+    int getSceneListenersBelow() const { return listenersBelow_; }
+    void countSceneListeners(int delta);
     // Order among siblings of equal z (larger is later).
     uint64_t getOrderOfArrival() const { return orderOfArrival_; }
 
@@ -218,14 +226,18 @@ private:
     void detachChild(Node* child, size_t index, bool cleanup);
     void applyNormalizedPosition();
     static void touchTree() { ++s_treeVersion; }
+    void addListenersBelow(int delta);
     void scheduleKeyed(SchedulerFunc callback, float interval, unsigned int repeat, float delay,
                        const std::string& key);
 
     static uint64_t s_treeVersion;
+    static uint64_t s_visibilityVersion;
     static uint64_t s_arrivalCounter;
 
     Node* parent_ = nullptr;
     Vector<Node*> children_;
+    int ownListeners_ = 0;
+    int listenersBelow_ = 0;
     int localZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
     int tag_ = INVALID_TAG;

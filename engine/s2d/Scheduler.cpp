@@ -213,6 +213,12 @@ void Scheduler::tick(int64_t micros) {
         u->step(micros);  // entries are only deleted between ticks
     }
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
+        // A big tree's timers and their targets' states are far apart in memory: each is asked
+        // for a few timers before it is needed, so the waits overlap.
+        constexpr size_t kTimersAhead = 8;
+        constexpr size_t kStatesAhead = 4;
+        if (i + kTimersAhead < n) __builtin_prefetch(timers_[i + kTimersAhead]);
+        if (i + kStatesAhead < n) __builtin_prefetch(timers_[i + kStatesAhead]->state);
         Timer* t = timers_[i];
         if (t->dead || t->state->paused) continue;
         advanceTimer(t, micros);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Battle/BattlePrepareLayer.h"
+#include "Common/AnimationManager.h"
 #include "Common/FingerSprite.h"
 #include "Common/GameScale.h"
 #include "Common/MessageLayer.h"
@@ -16,6 +19,7 @@
 #include "Map/CityButton.h"
 #include "Map/DefenceLayer.h"
 #include "Map/MapScreenFixture.h"
+#include "s2d/ActionManager.h"
 #include "s2d/Log.h"
 #include "s2d/NotificationCenter.h"
 
@@ -195,6 +199,66 @@ struct WarningCase {
     bool shown;
     const char* frame;
 };
+
+// The crossed swords loop while the city's war runs and the weak-defence warning pulses while
+// it shows; hidden, both wait where they are, also after the map leaves and enters the scene.
+TEST_F(CityButtonTest, TheSwordsAnimateOnlyWhileTheCitysWarRunsTheWarningOnlyWhileShown) {
+    AnimationManager::getInstance()->addAnimationWithSpriteFramesByName("ani_fight_sword_", 1, 20, 0.05f, "ANI_FIGHT_SWORD");
+    hold(eTeamType_Player, {5});
+    CityButton* button = place(5);
+    s2d::Sprite* swords = button->getSwords();
+    s2d::Sprite* warning = button->getWarning();
+    ASSERT_EQ(swords->getNumberOfRunningActions(), 1u);
+    auto framesOver = [&](int steps) {
+        std::set<std::string> frames;
+        for (int i = 0; i < steps; ++i) {
+            harness_.advance(0.05);
+            frames.insert(swords->getSpriteFrameName());
+        }
+        return frames.size();
+    };
+    auto scalesOver = [&](int steps) {
+        std::set<float> scales;
+        for (int i = 0; i < steps; ++i) {
+            harness_.advance(0.05);
+            scales.insert(warning->getScale());
+        }
+        return scales.size();
+    };
+    EXPECT_EQ(framesOver(20), 1u);
+    EXPECT_TRUE(swords->getActionManager()->isTargetPaused(swords));
+
+    std::vector<long long> remaining = {20};
+    button->onForcesWarContinueUpdate(5, static_cast<TeamType>(4), remaining);
+    EXPECT_EQ(swords->getSpriteFrameName(), "ani_fight_sword_1.png") << "shown before its first step";
+    EXPECT_GE(framesOver(20), 10u);
+    button->onForcesWarEnd(static_cast<TeamType>(4), 5, false);
+    EXPECT_EQ(framesOver(20), 1u);
+
+    button->onGameDefUpg(5, 10);
+    EXPECT_GT(scalesOver(10), 5u);
+    button->onGameDefUpg(5, 90);
+    EXPECT_EQ(scalesOver(10), 1u);
+
+    // Leaving and entering the scene again resumes a subtree; the hidden ones stay held.
+    button->retain();
+    button->removeFromParentAndCleanup(false);
+    picture_->addChild(button);
+    button->release();
+    EXPECT_EQ(framesOver(20), 1u);
+    EXPECT_EQ(scalesOver(10), 1u);
+    button->onForcesWarContinueUpdate(5, static_cast<TeamType>(4), remaining);
+    EXPECT_GE(framesOver(20), 10u);
+
+    // Outside the host's window (the map scrolled away) the swords wait too, until it is back.
+    const s2d::Vec2 inView = button->getPosition();
+    button->setPosition(picture_->convertToNodeSpace(s2d::Vec2(256, -400)));
+    button->holdHiddenAnimations();
+    EXPECT_EQ(framesOver(20), 1u);
+    button->setPosition(inView);
+    button->holdHiddenAnimations();
+    EXPECT_GE(framesOver(20), 10u);
+}
 
 TEST_F(CityButtonTest, TheDefenceRateSetsTheWarningOfAnOwnCity) {
     hold(eTeamType_Player, {5});

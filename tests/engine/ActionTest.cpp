@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "s2d/ActionEase.h"
 #include "s2d/ActionInstant.h"
+#include "s2d/ActionManager.h"
 #include "s2d/ActionInterval.h"
 #include "s2d/Director.h"
 #include "s2d/Node.h"
@@ -290,6 +293,86 @@ TEST(ActionTest, RemoveSelfTakesTheNodeOutOfItsParent) {
     EXPECT_EQ(h.scene()->getChildrenCount(), 1u);
     h.advance(0.01);
     EXPECT_EQ(h.scene()->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes its name into the log at each step; runs `during` (once) at its next step.
+class NamedStep : public ActionInterval {
+public:
+    static NamedStep* create(std::string name, std::string* log) {
+        auto* step = new NamedStep();
+        step->initWithDuration(100.0f);
+        step->name_ = std::move(name);
+        step->log_ = log;
+        step->autorelease();
+        return step;
+    }
+    void update(float) override {
+        *log_ += name_;
+        if (during) std::exchange(during, nullptr)();
+    }
+    NamedStep* clone() const override { return create(name_, log_); }
+    NamedStep* reverse() const override { return nullptr; }
+    std::function<void()> during;
+
+private:
+    std::string name_;
+    std::string* log_ = nullptr;
+};
+
+// Targets step in the order they got their first action, however often they are paused and
+// resumed; one resumed during a frame steps in it when it comes later than the one resuming it,
+// and one removed and given a new action during the frame keeps its place.
+TEST(ActionTest, TargetsKeepTheirOrderThroughPausesResumesAndRemovalsDuringAFrame) {
+    Harness h;
+    h.runScene();
+    std::string log;
+    Node* a = addNode(h);
+    Node* b = addNode(h);
+    Node* c = addNode(h);
+    NamedStep* stepA = NamedStep::create("a", &log);
+    NamedStep* stepC = NamedStep::create("c", &log);
+    a->runAction(stepA);
+    b->runAction(NamedStep::create("b", &log));
+    c->runAction(stepC);
+    auto frame = [&] {
+        log.clear();
+        h.advanceFrames(1);
+        return log;
+    };
+    EXPECT_EQ(frame(), "abc");
+    b->pause();
+    EXPECT_EQ(frame(), "ac");
+    EXPECT_EQ(frame(), "ac");
+    b->resume();
+    EXPECT_EQ(frame(), "abc");
+
+    // a resumes c (later: steps now) and c resumes a (earlier: waits for the next frame).
+    c->pause();
+    stepA->during = [c] { c->resume(); };
+    EXPECT_EQ(frame(), "abc");
+    a->pause();
+    stepC->during = [a] { a->resume(); };
+    EXPECT_EQ(frame(), "bc");
+    EXPECT_EQ(frame(), "abc");
+
+    // b's actions all end and b gets a new one during the frame: the new one waits a frame,
+    // then b steps in its old place.
+    stepA->during = [b, &log] {
+        b->stopAllActions();
+        b->runAction(NamedStep::create("B", &log));
+    };
+    EXPECT_EQ(frame(), "ac");
+    EXPECT_EQ(frame(), "aBc");
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 3u);
+
+    // Removed between frames, a target starts again last.
+    a->stopAllActions();
+    a->runAction(NamedStep::create("A", &log));
+    EXPECT_EQ(frame(), "BcA");
 }
 
 }  // namespace

@@ -227,3 +227,58 @@ TEST(EventDispatcherTest, DestroyedNodeTakesItsListenersAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+// The touch order is cached and walks only the subtrees that hold listeners, and the visibility
+// of a listener's parent is remembered between listeners: every change above a listener must
+// still reach the next touch. Each step changes a node that has no listener of its own.
+TEST(EventDispatcherTest, ChangesAboveTheListenersReachTheNextTouch) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    Node* left = Node::create();
+    Node* right = Node::create();
+    s->addChild(left, 1);
+    s->addChild(right, 2);
+    addPad(left, "a", &log, false, false);
+    addPad(left, "b", &log, false, false);
+    addPad(right, "c", &log, false, false);
+    auto began = [&] {
+        log.clear();
+        h.touchDown(Vec2(5, 5));
+        h.touchUp(Vec2(5, 5));
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(began(), (Names{"c:began", "b:began", "a:began"}));
+    left->setLocalZOrder(3);  // an ancestor's z
+    EXPECT_EQ(began(), (Names{"b:began", "a:began", "c:began"}));
+    left->setVisible(false);  // the siblings' shared parent
+    EXPECT_EQ(began(), (Names{"c:began"}));
+    left->setVisible(true);
+    EXPECT_EQ(began(), (Names{"b:began", "a:began", "c:began"}));
+
+    // A listener's subtree moved under a hidden node, then out into the scene again.
+    Node* hidden = Node::create();
+    hidden->setVisible(false);
+    s->addChild(hidden, 4);
+    Node* holder = Node::create();
+    hidden->addChild(holder);
+    addPad(holder, "d", &log, false, false);
+    EXPECT_EQ(began(), (Names{"b:began", "a:began", "c:began"}));
+    holder->retain();
+    holder->removeFromParentAndCleanup(false);
+    s->addChild(holder, 5);
+    holder->release();
+    EXPECT_EQ(began(), (Names{"d:began", "b:began", "a:began", "c:began"}));
+    // Nodes without listeners come and go without changing anything.
+    for (int i = 0; i < 3; ++i) left->addChild(Node::create(), 10);
+    EXPECT_EQ(began(), (Names{"d:began", "b:began", "a:began", "c:began"}));
+    EXPECT_EQ(s->getSceneListenersBelow(), 4);
+    holder->removeFromParent();
+    EXPECT_EQ(began(), (Names{"b:began", "a:began", "c:began"}));
+    EXPECT_EQ(s->getSceneListenersBelow(), 3);
+}
+
+}  // namespace
