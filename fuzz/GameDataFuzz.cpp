@@ -3,8 +3,11 @@
 // database layer and read by every loader and by the catalogue.
 #include <sqlcipher/sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "Data/DatabaseKey.h"
 #include "Data/DerivedKeyCache.h"
@@ -33,11 +36,11 @@ void encryptInto(const std::string& plain, const std::string& encrypted) {
     if (sqlite3_open_v2(plain.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1 << 20);
         sqlite3_progress_handler(db, 1000, stopLongStatements, nullptr);
-        const std::string keySpec = DerivedKeyCache::keySpecForCopyOf(saltSource(), DatabaseKey::key());
+        const std::optional<std::string> keySpec = DerivedKeyCache::keySpecForCopyOf(saltSource(), DatabaseKey::key());
         sqlite3_stmt* attach = nullptr;
-        if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS game KEY ?2", -1, &attach, nullptr) == SQLITE_OK) {
+        if (keySpec && sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS game KEY ?2", -1, &attach, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(attach, 1, encrypted.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(attach, 2, keySpec.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(attach, 2, keySpec->c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_step(attach);
         }
         sqlite3_finalize(attach);
@@ -102,9 +105,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::create_directories(packageFolder());
     s2d::FileUtils::getInstance()->setSearchPaths({packageFolder()});
     sqlite3* db = nullptr;
-    const std::string keySpec = DerivedKeyCache::keySpecForFile(saltSource(), DatabaseKey::key());
+    // The salt file every input is encrypted with; made once, with a fresh salt.
+    const std::optional<std::string> keySpec = DerivedKeyCache::keySpecForFile(saltSource(), DatabaseKey::key());
+    if (!keySpec) std::abort();
     sqlite3_open(saltSource().c_str(), &db);
-    sqlite3_key(db, keySpec.data(), static_cast<int>(keySpec.size()));
+    sqlite3_key(db, keySpec->data(), static_cast<int>(keySpec->size()));
     sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS salt (id INTEGER)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return 0;
