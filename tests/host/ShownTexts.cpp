@@ -16,6 +16,11 @@ std::vector<ShownText> shownTexts(const std::vector<std::string>& lines) {
         if (one.kind != "label" && one.kind != "caption") continue;
         words.get();
         std::getline(words, one.text);
+        const std::string mark = " clipped";
+        if (one.text.size() > mark.size() && one.text.compare(one.text.size() - mark.size(), mark.size(), mark) == 0) {
+            one.text.resize(one.text.size() - mark.size());
+            one.clipped = true;
+        }
         shown.push_back(one);
     }
     return shown;

@@ -6,11 +6,13 @@
 #include "SceneDump.h"
 
 // The host's `labels` read back: one entry a "label X Y WIDTH HEIGHT TEXT" or
-// "caption X Y WIDTH HEIGHT TEXT" line, in the order printed; other lines are skipped.
+// "caption X Y WIDTH HEIGHT TEXT" line (a trailing " clipped" read into `clipped`), in the order
+// printed; other lines are skipped.
 struct ShownText {
     std::string kind;  // "label" or "caption"
     SceneDump::Box box;
     std::string text;
+    bool clipped = false;  // cut away whole by a list's view or a clipping node
 };
 
 std::vector<ShownText> shownTexts(const std::vector<std::string>& lines);
