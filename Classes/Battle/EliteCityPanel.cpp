@@ -38,6 +38,12 @@ const s2d::Vec2 kDiamondAt(135, 99);
 const s2d::Vec2 kTokenWithoutDiamondsAt(295, 94);
 const s2d::Vec2 kTokenBesideDiamondsAt(410, 94);
 constexpr int kCoinDecimals = 2;
+// What each figure is, written left of it in one size; the boards are light, so the words are dark.
+const s2d::Color3B kCaptionColour(60, 36, 20);
+constexpr const char* kCoinCaption = "铜钱";
+constexpr const char* kExperienceCaption = "经验";
+constexpr const char* kDiamondCaption = "首通元宝";
+constexpr const char* kTokenCaption = "军令";
 
 const char* const kTips[] = {
     "“小贴士：在该种模式下武将不能携带军团上阵。注意培养武将才能成功挑战单挑模式！”",
@@ -119,6 +125,10 @@ void EliteCityPanel::initStateCity() {
     diamondText_ = ScreenToolkit::bitmapLabel("0", kRewardScale, kRewardColour, s2d::Vec2(0, 0.5f));
     diamondText_->setPosition(kDiamondAt);
     for (s2d::Label* text : {tipText_, coinText_, experienceText_, tokenText_, diamondText_}) board_->addChild(text);
+    ScreenToolkit::addCaptionBefore(coinText_, kCoinCaption, kCaptionColour);
+    ScreenToolkit::addCaptionBefore(experienceText_, kExperienceCaption, kCaptionColour);
+    ScreenToolkit::addCaptionBefore(diamondText_, kDiamondCaption, kCaptionColour);
+    ScreenToolkit::addCaptionBefore(tokenText_, kTokenCaption, kCaptionColour, kRewardScale);
 
     updateInfo(opening);
 }

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CharacterSet.h"
@@ -35,6 +36,8 @@ struct Frame {
     bool glyph = false;
     // See-through, for pictures laid over others (rings, highlights, dark layers, chains).
     bool shade = false;
+    // A light ground, for a panel on which the screen writes dark text of its own.
+    bool light = false;
     // Points on the left the caption leaves free, for the icon the screen puts there.
     int captionLeft = 0;
     // Points from the top the caption keeps to (0: the whole height), for a panel whose title
@@ -52,6 +55,7 @@ constexpr int kPadding = 1;
 constexpr const char* kCaptionField = "caption=";
 constexpr const char* kGlyphField = "glyph=";
 constexpr const char* kShadeWord = "shade";
+constexpr const char* kLightWord = "light";
 constexpr const char* kLeftField = "left=";
 constexpr const char* kTopField = "top=";
 constexpr uint32_t kShadeAlpha = 0x60;
@@ -92,7 +96,7 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "left=N", then optionally
+// "FRAME WIDTH HEIGHT", then optionally "shade" or "light", then optionally "left=N", then optionally
 // "top=N", then optionally "caption=TEXT" or "glyph=TEXT" to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
@@ -100,11 +104,13 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
     std::string rest;
     std::getline(words >> std::ws, rest);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
-    const size_t shade = std::strlen(kShadeWord);
-    if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
-        frame.shade = true;
-        const size_t next = rest.find_first_not_of(' ', shade);
+    for (const auto& [word, flag] : {std::pair{kShadeWord, &frame.shade}, std::pair{kLightWord, &frame.light}}) {
+        const size_t length = std::strlen(word);
+        if (rest.compare(0, length, word) != 0 || (rest.size() != length && rest[length] != ' ')) continue;
+        *flag = true;
+        const size_t next = rest.find_first_not_of(' ', length);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
+        break;
     }
     const size_t left = std::strlen(kLeftField);
     if (rest.compare(0, left, kLeftField) == 0) {
@@ -212,6 +218,14 @@ bool writePng(const std::string& path, const RgbaPicture& picture) {
 
 uint32_t boxColour(const std::string& name) { return (hashName(name) | 0x40404000u) & 0xFFFFFF00u; }
 
+// Each channel of the name's colour moved into the top third, where dark type always reads.
+uint32_t lightBoxColour(const std::string& name) {
+    const uint32_t colour = boxColour(name);
+    uint32_t light = 0;
+    for (int shift : {24, 16, 8}) light |= (176u + ((colour >> shift) & 0xFFu) * 79u / 255u) << shift;
+    return light;
+}
+
 // Dark type on a light box, light type on a dark one.
 uint32_t captionColour(uint32_t box) {
     const unsigned r = box >> 24, g = (box >> 16) & 0xFF, b = (box >> 8) & 0xFF;
@@ -222,7 +236,7 @@ uint32_t captionColour(uint32_t box) {
 // fitted inside the border; a glyph frame is its caption alone.
 bool paintBoxes(const std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
     for (const auto& f : frames) {
-        const uint32_t colour = boxColour(f.name);
+        const uint32_t colour = f.light ? lightBoxColour(f.name) : boxColour(f.name);
         const uint32_t border = (colour >> 1) & 0x7F7F7F00u;
         for (int y = 0; y < f.height && !f.glyph; ++y) {
             for (int x = 0; x < f.width; ++x) {
