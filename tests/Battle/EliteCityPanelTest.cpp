@@ -25,6 +25,14 @@ protected:
         show(made);
         return made;
     }
+    // City 1 with its first three elite levels open and the first level's battle kind cleared.
+    EliteCityPanel* panelWithFirstKindCleared() {
+        const CityInfo held = city(1);
+        const LevelInfo first = GamePlayData::getInstance()->getEliteLevelInfo(held.eliteLevelIds[0]);
+        archive_->setEliteEveryCheckPointFirstIn(held.cityId, static_cast<BattleType>(first.battleMode), 1);
+        archive_->setCurrentUnlockedEliteLevelIndex(1, 2);
+        return panel(held);
+    }
     static s2d::Vec2 highlightSpotOf(const s2d::Node* button) { return button->getPosition() + s2d::Vec2(0, 6); }
     ChoiceRecorder listener_;
 };
@@ -70,11 +78,7 @@ TEST_F(EliteCityPanelTest, FiveWonOpensOnTheThirdPositionAndItsDefenceTip) {
 }
 
 TEST_F(EliteCityPanelTest, AKindsFirstClearHidesItsDiamondsForEveryLevelOfThatKind) {
-    const CityInfo held = city(1);
-    const LevelInfo first = GamePlayData::getInstance()->getEliteLevelInfo(held.eliteLevelIds[0]);
-    archive_->setEliteEveryCheckPointFirstIn(held.cityId, static_cast<BattleType>(first.battleMode), 1);
-    archive_->setCurrentUnlockedEliteLevelIndex(1, 2);
-    EliteCityPanel* shown = panel(held);
+    EliteCityPanel* shown = panelWithFirstKindCleared();
     shown->updateInfo(0);
     EXPECT_FALSE(shown->getDiamondText()->isVisible());
     EXPECT_EQ(frameOf(shown->getBoard()), "ui_czc_jyshuoming.png");
@@ -87,11 +91,7 @@ TEST_F(EliteCityPanelTest, AKindsFirstClearHidesItsDiamondsForEveryLevelOfThatKi
 // Each figure of the board says what it is just left of it, with the first-clear diamonds
 // shown and hidden (the tokens then stand elsewhere), and no word lies over a figure.
 TEST_F(EliteCityPanelTest, EachFigureOfTheBoardSaysWhatItIs) {
-    const CityInfo held = city(1);
-    const LevelInfo first = GamePlayData::getInstance()->getEliteLevelInfo(held.eliteLevelIds[0]);
-    archive_->setEliteEveryCheckPointFirstIn(held.cityId, static_cast<BattleType>(first.battleMode), 1);
-    archive_->setCurrentUnlockedEliteLevelIndex(1, 2);
-    EliteCityPanel* shown = panel(held);
+    EliteCityPanel* shown = panelWithFirstKindCleared();
     const struct {
         s2d::Label* figure;
         const char* words;

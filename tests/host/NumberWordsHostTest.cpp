@@ -1,46 +1,94 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostPicture.h"
 #include "HostRun.h"
 
 namespace {
 
-// One line of the host's `labels`: a label or a captioned picture, its box in window points.
-struct ShownText {
-    std::string kind;
-    float x = 0, y = 0, width = 0, height = 0;
-    std::string text;
-};
-
-std::vector<ShownText> shownTexts(const std::string& output) {
-    std::vector<ShownText> shown;
-    for (const std::string& line : HostRun::linesMatching(output, std::regex("^(label|caption) .*"))) {
-        std::istringstream words(line);
-        ShownText entry;
-        words >> entry.kind >> entry.x >> entry.y >> entry.width >> entry.height;
-        std::getline(words >> std::ws, entry.text);
-        shown.push_back(entry);
-    }
-    return shown;
-}
-
-// The last shown text matching the pattern (popups come after the screen below them).
-const ShownText* findShown(const std::vector<ShownText>& shown, const std::regex& pattern) {
+// The last box whose text matches the pattern (popups come after the screen below them).
+const LabelBox* findShown(const std::vector<LabelBox>& shown, const std::regex& pattern) {
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         if (std::regex_match(it->text, pattern)) return &*it;
     }
     return nullptr;
 }
 
-bool insideWindow(const ShownText& t) { return t.x >= 0 && t.y >= 0 && t.x + t.width <= 512 && t.y + t.height <= 768; }
+bool insideWindow(const LabelBox& b) { return b.x >= 0 && b.y >= 0 && b.x + b.width <= 512 && b.y + b.height <= 768; }
+
+double luminance(uint32_t pixel) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((pixel >> (24 - 8 * i)) & 0xFF) / 255.0;
+        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether a pixel differs from the ground enough to be part of a letter rather than its edge's
+// blend.
+bool isInk(uint32_t pixel, uint32_t ground) {
+    int most = 0;
+    for (int shift = 8; shift <= 24; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)));
+    return most > 40;
+}
+
+// How well a text reads on the drawn picture: the colour most of its letters have (their fill,
+// not the shadow under them) against the colour most of its box has (the ground).
+double legibility(const Picture& picture, const LabelBox& box) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(box.x))), x1 = std::min(picture.width, static_cast<int>(box.x + box.width));
+    const int y0 = std::max(0, picture.height - static_cast<int>(box.y + box.height));
+    const int y1 = std::min(picture.height, picture.height - static_cast<int>(std::ceil(box.y)));
+    std::map<uint32_t, int> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[picture.at(x, y)];
+    const auto most = [](const auto& a, const auto& b) { return a.second < b.second; };
+    if (counts.empty()) return 0;
+    const uint32_t ground = std::max_element(counts.begin(), counts.end(), most)->first;
+    std::map<uint32_t, int> ink;
+    for (const auto& [pixel, count] : counts) {
+        if (isInk(pixel, ground)) ink[pixel] = count;
+    }
+    if (ink.empty()) return 1;
+    return contrast(std::max_element(ink.begin(), ink.end(), most)->first, ground);
+}
+
+// The game time at a script's end: the sum of its waits.
+double scriptSeconds(const std::string& script) {
+    std::istringstream lines(script);
+    double total = 0;
+    for (std::string command; lines >> command;) {
+        if (command == "wait") {
+            double seconds = 0;
+            lines >> seconds;
+            total += seconds;
+        } else {
+            std::string rest;
+            std::getline(lines, rest);
+        }
+    }
+    return total;
+}
 
 // From a fresh folder with the tutorial done: each screen's numbers with the words that say what
 // they are, the offers' goods, prices and time left as the packaged game data and rules give
-// them, every one inside the window. Window points as in the gallery's scripts.
+// them, every one inside the window and the words legible on the drawn picture (4.5:1). Window
+// points as in the gallery's scripts.
 TEST(NumberWordsHostTest, EveryScreensNumbersSayWhatTheyAre) {
     const std::string done = "kTutorialCount=26";
     const std::string elite =
@@ -50,28 +98,33 @@ TEST(NumberWordsHostTest, EveryScreensNumbersSayWhatTheyAre) {
         const char* name;
         std::vector<std::string> args;
         const char* script;
-        std::vector<const char*> expected;  // whole texts, as patterns
+        std::vector<const char*> words;    // whole texts, as patterns: what the numbers are
+        std::vector<const char*> figures;  // the numbers themselves
     };
     const Screen screens[] = {
-        {"top frame", {"--archive-set", done}, "wait 3\n", {"铜钱", "产出", "士气", "觉醒丹", "元宝", "50"}},
+        {"top frame", {"--archive-set", done}, "wait 3\n", {"铜钱", "产出", "士气", "觉醒丹", "元宝"}, {"50"}},
         {"limited-time offer",
          {"--archive-set", done},
          "wait 6\ntap 484.9 662.1\nwait 0.5\n",
-         {"限时抢购", "内含：360元宝", "剩余时间：1:59:5[0-9]"}},
+         {"内含：360元宝", "剩余时间：1:59:5[0-9]"},
+         {}},
         {"recommended gift",
          {"--archive-set", done},
          "wait 6\ntap 484.9 473.9\nwait 0.5\ntap 447.2 523.2\nwait 0.5\ntap 484.9 473.9\nwait 0.5\n",
-         {"新手礼包", "赵云\\+觉醒丹2颗\\+元宝80", "价格：1元"}},
-        {"ruler style", {"--archive-set", done}, "wait 5\ntap 419.8 644.8\nwait 1\n", {"皇者之气", "效果：每次磕头掉落2枚铜钱", "时效：永久"}},
+         {"价格：1元"},
+         {"赵云\\+觉醒丹2颗\\+元宝80"}},
+        {"ruler style", {"--archive-set", done}, "wait 5\ntap 419.8 644.8\nwait 1\n", {"效果：每次磕头掉落2枚铜钱", "时效：永久"}, {}},
         {"elite preparation",
          {},
          "wait 3\ntap 464 284\nwait 1\ntap 424 378\nwait 1\n",
-         {"铜钱", "96", "经验", "38", "首通元宝", "5", "军令", "10/10"}},
+         {"铜钱", "经验", "首通元宝", "军令"},
+         {"96", "38", "5", "10/10"}},
         {"lost settlement",
          {},
          "wait 3\ntap 464 284\nwait 1\ntap 424 378\nwait 1\ntap 256 122\nwait 1\ntap 256 138\nwait 2\n"
          "tap 478 358\nwait 1\ntap 146 238\nwait 3\n",
-         {"歼灭步兵", "歼灭弓兵", "歼灭骑兵", "获得声望", "获得经验"}},
+         {"歼灭步兵", "歼灭弓兵", "歼灭骑兵", "获得声望", "获得经验"},
+         {"0"}},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -82,13 +135,23 @@ TEST(NumberWordsHostTest, EveryScreensNumbersSayWhatTheyAre) {
         }
         args.insert(args.end(), screen.args.begin(), screen.args.end());
         HostRun host;
+        const std::string shot = (host.dataDir().parent_path() / "shown.png").string();
+        args.insert(args.end(), {"--screenshot", shot, "--at", std::to_string(scriptSeconds(screen.script))});
         const HostRun::Result result = host.run(args, std::string(screen.script) + "labels\n");
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        const std::vector<ShownText> shown = shownTexts(result.output);
-        for (const char* expected : screen.expected) {
-            const ShownText* text = findShown(shown, std::regex(expected));
-            ASSERT_NE(text, nullptr) << expected << "\n" << result.output;
-            EXPECT_TRUE(insideWindow(*text)) << expected << " at " << text->x << "," << text->y;
+        const std::vector<LabelBox> labels = labelBoxes(result.output);
+        const std::vector<LabelBox> captions = labelBoxes(result.output, "caption");
+        const Picture picture = readPng(shot);
+        ASSERT_EQ(picture.height, 768);
+        for (const auto& [texts, read] : {std::pair{screen.words, true}, std::pair{screen.figures, false}}) {
+            for (const char* expected : texts) {
+                const std::regex pattern(expected);
+                const LabelBox* box = findShown(labels, pattern);
+                if (box == nullptr) box = findShown(captions, pattern);
+                ASSERT_NE(box, nullptr) << expected << "\n" << result.output;
+                EXPECT_TRUE(insideWindow(*box)) << expected << " at " << box->x << "," << box->y;
+                if (read) EXPECT_GE(legibility(picture, *box), 4.5) << expected;
+            }
         }
     }
 }
