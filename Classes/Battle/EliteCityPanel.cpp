@@ -38,8 +38,7 @@ const s2d::Vec2 kDiamondAt(135, 99);
 const s2d::Vec2 kTokenWithoutDiamondsAt(295, 94);
 const s2d::Vec2 kTokenBesideDiamondsAt(410, 94);
 constexpr int kCoinDecimals = 2;
-// What each figure is, written left of it in one size; the boards are light, so the words are dark.
-const s2d::Color3B kCaptionColour(60, 36, 20);
+// What each figure is, written left of it in one size.
 constexpr const char* kCoinCaption = "铜钱";
 constexpr const char* kExperienceCaption = "经验";
 constexpr const char* kDiamondCaption = "首通元宝";
@@ -125,10 +124,10 @@ void EliteCityPanel::initStateCity() {
     diamondText_ = ScreenToolkit::bitmapLabel("0", kRewardScale, kRewardColour, s2d::Vec2(0, 0.5f));
     diamondText_->setPosition(kDiamondAt);
     for (s2d::Label* text : {tipText_, coinText_, experienceText_, tokenText_, diamondText_}) board_->addChild(text);
-    ScreenToolkit::addCaptionBefore(coinText_, kCoinCaption, kCaptionColour);
-    ScreenToolkit::addCaptionBefore(experienceText_, kExperienceCaption, kCaptionColour);
-    ScreenToolkit::addCaptionBefore(diamondText_, kDiamondCaption, kCaptionColour);
-    ScreenToolkit::addCaptionBefore(tokenText_, kTokenCaption, kCaptionColour, kRewardScale);
+    ScreenToolkit::addCaptionBefore(coinText_, kCoinCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(experienceText_, kExperienceCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(diamondText_, kDiamondCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(tokenText_, kTokenCaption, ScreenToolkit::kTextOnLight, kRewardScale);
 
     updateInfo(opening);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kBitmapFont = "minijianhuali.fnt";
     static constexpr const char* kSystemFont = "Arial";
     static constexpr const char* kRedDotPicture = "ui_achieve_point.png";
+    // The colour of the words a screen writes on a light panel or frame.
+    static constexpr s2d::Color3B kTextOnLight{40, 32, 24};
     static constexpr int kListTouchGuardZOrder = 100;
 
     // A missing frame is logged and gives an empty sprite, so a layout never holds null.

@@ -16,12 +16,11 @@ constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kButtonY = 50;
 constexpr const char* kOwnedText = "您已购买过了！";
 constexpr const char* kNoticeTitle = "提示";
-// What the style gives and for how long, under the picture's title; the picture is light.
+// What the style gives and for how long, under the picture's title.
 constexpr const char* kEffectText = "效果：每次磕头掉落%d枚铜钱";
 constexpr const char* kDurationText = "时效：永久";
 constexpr float kTextTop = 0.62f;  // of the panel's height
 constexpr float kTextScale = 0.9f;
-const s2d::Color3B kTextColour(40, 32, 24);
 }  // namespace
 
 KingStyleLayer* KingStyleLayer::create() { return s2d::create<KingStyleLayer>(); }
@@ -45,7 +44,7 @@ void KingStyleLayer::initKingStyleLayer() {
 
     const std::vector<s2d::Label*> lines =
         ScreenToolkit::addTextLines(panel_, {TextFormatter::format(kEffectText, KowtowStage::kKingStyleCoinsPerTap), kDurationText},
-                                    kTextTop * panel.height, kTextScale, kTextColour);
+                                    kTextTop * panel.height, kTextScale, ScreenToolkit::kTextOnLight);
     effect_ = lines[0];
     duration_ = lines[1];
 

@@ -114,8 +114,7 @@ constexpr struct {
 const s2d::Color3B kCoinColour(255, 248, 68);
 const s2d::Color3B kMoraleColour(228, 88, 43);
 const s2d::Color3B kPillColour(255, 145, 108);
-// What each counter counts, written left of it; the frame is light, so the words are dark.
-const s2d::Color3B kCounterCaptionColour(40, 32, 24);
+// What each counter counts, written left of it.
 constexpr float kCounterCaptionScale = 0.8f;
 constexpr const char* kCoinCaption = "铜钱";
 constexpr const char* kOutputCaption = "产出";
@@ -287,7 +286,7 @@ void MainGameLayer::initTopFrame() {
         label->setPosition(x, y);
         topFrame_->addChild(label);
         ScreenToolkit::keepInsideParent(label);
-        ScreenToolkit::addCaptionBefore(label, caption, kCounterCaptionColour, kCounterCaptionScale);
+        ScreenToolkit::addCaptionBefore(label, caption, ScreenToolkit::kTextOnLight, kCounterCaptionScale);
         return label;
     };
     coinCounter_ = counter(ConvertStringByUnit(AssetsCoin::getInstance()->getCurrentCoinNumber()), kCoinColour, 55, upper,

@@ -16,12 +16,11 @@ constexpr const char* kTakenMessage = "今日已购买！";
 constexpr const char* kTakenTitle = "提示";
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
-// The goods and the time left, under the picture's title; the picture is light.
+// The goods and the time left, under the picture's title.
 constexpr const char* kGoodsText = "内含：%d元宝";
 constexpr const char* kTimeLeftText = "剩余时间：%s";
 constexpr float kTextTop = 0.62f;  // of the panel's height
 constexpr float kTextScale = 1.0f;
-const s2d::Color3B kTextColour(40, 32, 24);
 }  // namespace
 
 PreferentialLayer* PreferentialLayer::create() { return s2d::create<PreferentialLayer>(); }
@@ -55,7 +54,7 @@ void PreferentialLayer::initPreferentialLayer() {
 
     const std::vector<s2d::Label*> lines = ScreenToolkit::addTextLines(
         panel_, {TextFormatter::format(kGoodsText, PropsDistributer::kPreferentialDiamonds), std::string()},
-        kTextTop * ps.height, kTextScale, kTextColour);
+        kTextTop * ps.height, kTextScale, ScreenToolkit::kTextOnLight);
     goodsLabel_ = lines[0];
     timeLeftLabel_ = lines[1];
     AssetsTimer* timer = AssetsTimer::getInstance();

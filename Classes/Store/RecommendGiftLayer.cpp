@@ -18,13 +18,11 @@ namespace {
 constexpr const char* kGiftEvent = "首页礼包";
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
-// The pack's store row, under the picture's title: its goods picture, then its price; the
-// picture is light.
+// The pack's store row, under the picture's title: its goods picture, then its price.
 const s2d::Vec2 kGoodsAt(0.5f, 0.58f);  // shares of the panel
 constexpr float kGoodsScale = 1.6f;
 constexpr const char* kPriceText = "价格：%s元";
 constexpr float kPriceTop = 0.38f;  // of the panel's height
-const s2d::Color3B kPriceColour(40, 32, 24);
 
 constexpr GiftBagType bag(int id) { return static_cast<GiftBagType>(id); }
 
@@ -113,7 +111,7 @@ void RecommendGiftLayer::showStoreRow(const s2d::Size& panel) {
     goodsPicture_->setPosition(kGoodsAt.x * panel.width, kGoodsAt.y * panel.height);
     panel_->addChild(goodsPicture_);
     priceLabel_ = ScreenToolkit::addTextLines(panel_, {TextFormatter::format(kPriceText, bigIntegerToString(row.price))},
-                                              kPriceTop * panel.height, 1.0f, kPriceColour)
+                                              kPriceTop * panel.height, 1.0f, ScreenToolkit::kTextOnLight)
                       .front();
 }
 
