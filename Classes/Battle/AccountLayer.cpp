@@ -58,6 +58,9 @@ const s2d::Color3B kBoardColour(197, 81, 39);
 constexpr float kBoardRowX = 250;
 constexpr float kBoardRowY[AccountLayer::kBoardRowCount] = {186, 144, 101, 59, 16};
 enum BoardRow { kInfantryRow, kArcherRow, kCavalryRow, kPrestigeRow, kExperienceRow };
+// What each row counts, written left of its number.
+constexpr const char* kBoardRowCaptions[AccountLayer::kBoardRowCount] = {"歼灭步兵", "歼灭弓兵", "歼灭骑兵", "获得声望",
+                                                                         "获得经验"};
 const BigInteger kUnitsPerKill(1000);  // each unit killed stands for a thousand men
 constexpr float kWithheldScale = 0.7f;
 constexpr const char* kCourtStepDueText = "朝廷升阶后才能获得";
@@ -226,6 +229,7 @@ void AccountLayer::initBoard(const s2d::Size& frame) {
         m_boardRows[row] = ScreenToolkit::bitmapLabel(text, 1.0f, kBoardColour, s2d::Vec2(0, 0.5f));
         m_boardRows[row]->setPosition(kBoardRowX, kBoardRowY[row]);
         m_board->addChild(m_boardRows[row]);
+        ScreenToolkit::addCaptionBefore(m_boardRows[row], kBoardRowCaptions[row], ScreenToolkit::kTextOnLight);
     }
     m_prestigeLabel = m_boardRows[kPrestigeRow];
 }

@@ -38,6 +38,11 @@ const s2d::Vec2 kDiamondAt(135, 99);
 const s2d::Vec2 kTokenWithoutDiamondsAt(295, 94);
 const s2d::Vec2 kTokenBesideDiamondsAt(410, 94);
 constexpr int kCoinDecimals = 2;
+// What each figure is, written left of it in one size.
+constexpr const char* kCoinCaption = "铜钱";
+constexpr const char* kExperienceCaption = "经验";
+constexpr const char* kDiamondCaption = "首通元宝";
+constexpr const char* kTokenCaption = "军令";
 
 const char* const kTips[] = {
     "“小贴士：在该种模式下武将不能携带军团上阵。注意培养武将才能成功挑战单挑模式！”",
@@ -119,6 +124,10 @@ void EliteCityPanel::initStateCity() {
     diamondText_ = ScreenToolkit::bitmapLabel("0", kRewardScale, kRewardColour, s2d::Vec2(0, 0.5f));
     diamondText_->setPosition(kDiamondAt);
     for (s2d::Label* text : {tipText_, coinText_, experienceText_, tokenText_, diamondText_}) board_->addChild(text);
+    ScreenToolkit::addCaptionBefore(coinText_, kCoinCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(experienceText_, kExperienceCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(diamondText_, kDiamondCaption, ScreenToolkit::kTextOnLight);
+    ScreenToolkit::addCaptionBefore(tokenText_, kTokenCaption, ScreenToolkit::kTextOnLight, kRewardScale);
 
     updateInfo(opening);
 }

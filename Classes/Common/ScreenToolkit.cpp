@@ -114,6 +114,31 @@ void ScreenToolkit::placeAfter(s2d::Node* follower, const s2d::Node* leader) {
                           leader->getPositionY());
 }
 
+std::vector<s2d::Label*> ScreenToolkit::addTextLines(s2d::Node* panel, const std::vector<std::string>& lines, float top,
+                                                     float scale, const s2d::Color3B& colour) {
+    constexpr float kLineSpacing = 1.5f;  // of the scaled line height
+    std::vector<s2d::Label*> labels;
+    float y = top;
+    for (const std::string& line : lines) {
+        s2d::Label* label = bitmapLabel(line, scale, colour);
+        label->setPosition(panel->getContentSize().width / 2, y);
+        panel->addChild(label);
+        labels.push_back(label);
+        y -= label->getLineHeight() * scale * kLineSpacing;
+    }
+    return labels;
+}
+
+s2d::Label* ScreenToolkit::addCaptionBefore(s2d::Label* number, const std::string& words, const s2d::Color3B& colour,
+                                            float scale) {
+    // A fifth of a line apart: near enough to be read as one, far enough not to touch.
+    const float gap = number->getLineHeight() * 0.2f;
+    s2d::Label* caption = bitmapLabel(words, scale, colour, s2d::Vec2(1.0f, 0.5f));
+    caption->setPosition(-gap, number->getLineHeight() / 2);
+    number->addChild(caption);
+    return caption;
+}
+
 namespace {
 // The shift that brings [low, high] inside [0, limit], or none when it does not fit.
 float shiftInside(float low, float high, float limit) {

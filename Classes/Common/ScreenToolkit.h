@@ -29,6 +29,9 @@ public:
     static constexpr const char* kBitmapFont = "minijianhuali.fnt";
     static constexpr const char* kSystemFont = "Arial";
     static constexpr const char* kRedDotPicture = "ui_achieve_point.png";
+    // The colour of the words a screen writes on a light panel or frame, and on a dark one.
+    static constexpr s2d::Color3B kTextOnLight{40, 32, 24};
+    static constexpr s2d::Color3B kTextOnDark{236, 232, 224};
     static constexpr int kListTouchGuardZOrder = 100;
 
     // A missing frame is logged and gives an empty sprite, so a layout never holds null.
@@ -58,8 +61,17 @@ public:
                                    const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
     static s2d::Label* systemLabel(const std::string& text, float size, const s2d::Color3B& colour,
                                    const s2d::Vec2& anchor = s2d::Vec2::ANCHOR_MIDDLE);
+    // Lines of bitmap-font text centred across a panel, the first centred at `top` (panel units),
+    // each next one a line and a half below; in the order given, so a screen can update one.
+    static std::vector<s2d::Label*> addTextLines(s2d::Node* panel, const std::vector<std::string>& lines, float top,
+                                                 float scale, const s2d::Color3B& colour);
     // Puts a label's left edge right after another's scaled width, on its line.
     static void placeAfter(s2d::Node* follower, const s2d::Node* leader);
+    // The word that says what a number is, in the bitmap font (at `scale` of the number's size)
+    // just left of it on its line. It is the number's child, so it follows the number wherever a layout
+    // moves it.
+    static s2d::Label* addCaptionBefore(s2d::Label* number, const std::string& words, const s2d::Color3B& colour,
+                                        float scale = 1.0f);
     // Moves a node that a layout put partly outside its parent's box by the least distance that
     // brings it inside, on each axis where it fits; a node already inside stays where it is.
     static void keepInsideParent(s2d::Node* node);

@@ -330,6 +330,13 @@ StoreData GamePlayData::findStoreData(int id) const {
     return empty;
 }
 
+StoreData GamePlayData::findStoreDataOfItem(PurchaseItem item) const {
+    for (const StoreData& row : m_storeDatas) {
+        if (getStoreItemNumber(row, 0) == item) return row;
+    }
+    return StoreData();
+}
+
 PurchaseItem GamePlayData::getStoreItemNumber(const StoreData& row, size_t index) {
     if (index >= row.itemNumbers.size()) return ePurchaseItem_None;
     const std::string& text = row.itemNumbers[index];

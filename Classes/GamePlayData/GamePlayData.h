@@ -81,6 +81,8 @@ public:
     StoreData getStoreData(int id) const;
     // The row of the id; a row the table lacks is empty (no goods, price 0) but keeps the id.
     StoreData findStoreData(int id) const;
+    // The row that sells the item (as its first item number); an empty row when none does.
+    StoreData findStoreDataOfItem(PurchaseItem item) const;
     // Item number `index` of a row; ePurchaseItem_None when absent or not a number.
     static PurchaseItem getStoreItemNumber(const StoreData& row, size_t index);
     std::vector<CardAttributes>& getCardDatas() { return m_cardDatas; }

@@ -3,7 +3,9 @@
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "MainScreen/KowtowStage.h"
 #include "Store/PurchaseManager.h"
 #include "s2d/Director.h"
 #include "s2d/Menu.h"
@@ -14,6 +16,11 @@ constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kButtonY = 50;
 constexpr const char* kOwnedText = "您已购买过了！";
 constexpr const char* kNoticeTitle = "提示";
+// What the style gives and for how long, under the picture's title.
+constexpr const char* kEffectText = "效果：每次磕头掉落%d枚铜钱";
+constexpr const char* kDurationText = "时效：永久";
+constexpr float kTextTop = 0.62f;  // of the panel's height
+constexpr float kTextScale = 0.9f;
 }  // namespace
 
 KingStyleLayer* KingStyleLayer::create() { return s2d::create<KingStyleLayer>(); }
@@ -34,6 +41,12 @@ void KingStyleLayer::initKingStyleLayer() {
     panel_->setScale(0);
     addChild(panel_);
     const s2d::Size panel = panel_->getContentSize();
+
+    const std::vector<s2d::Label*> lines =
+        ScreenToolkit::addTextLines(panel_, {TextFormatter::format(kEffectText, KowtowStage::kKingStyleCoinsPerTap), kDurationText},
+                                    kTextTop * panel.height, kTextScale, ScreenToolkit::kTextOnLight);
+    effect_ = lines[0];
+    duration_ = lines[1];
 
     const bool owned = GameArchiveManager::getInstance()->isBuyKingStyle() != 0;
     ok_ = ScreenToolkit::pictureItem(owned ? kOwnedButtonPicture : kOfferButtonPicture,

@@ -3,12 +3,14 @@
 #include "s2d/Layer.h"
 
 namespace s2d {
+class Label;
 class MenuItemSprite;
 class Sprite;
 }  // namespace s2d
 
 // The ruler-style offer (36): taking it grants store item 13, after which every kowtow tap drops
-// two coins. A grant listener while it lives, so it hears the grant it asked for.
+// two coins, for good, as the lines under the picture's title say. A grant listener while it
+// lives, so it hears the grant it asked for.
 class KingStyleLayer : public s2d::Layer, public PurchaseProtocol {
 public:
     static KingStyleLayer* create();
@@ -21,6 +23,8 @@ public:
 
     s2d::MenuItemSprite* getOkButton() const { return ok_; }
     s2d::MenuItemSprite* getCloseButton() const { return close_; }
+    s2d::Label* getEffectLabel() const { return effect_; }
+    s2d::Label* getDurationLabel() const { return duration_; }
     std::string getTypeName() const override { return "KingStyleLayer"; }
 
     static constexpr const char* kOfferButtonPicture = "ui_huangzhezhiqi_anniu.png";
@@ -33,4 +37,6 @@ private:
     s2d::Sprite* panel_ = nullptr;
     s2d::MenuItemSprite* ok_ = nullptr;
     s2d::MenuItemSprite* close_ = nullptr;
+    s2d::Label* effect_ = nullptr;
+    s2d::Label* duration_ = nullptr;
 };

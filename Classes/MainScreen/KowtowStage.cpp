@@ -483,7 +483,7 @@ void KowtowStage::countTap() {
         speek(2);
         talkTapCount_ = 0;
     }
-    const int coinsPerTap = archive->isBuyKingStyle() != 0 ? 2 : 1;
+    const int coinsPerTap = archive->isBuyKingStyle() != 0 ? kKingStyleCoinsPerTap : 1;
     bowRuler();
     if (fighting && !battle->getIsPauseFighting() && rageAccepting_) addRageAndWear();
     if (archive->getTutorialCount() == kCountedTutorialStep) showTutorialTapCount();
@@ -872,7 +872,7 @@ void KowtowStage::onDrumsLifeCDUpdate(long long& remaining) {
 
 void KowtowStage::onDrumsLifeCDFinished() {
     if (currentDurability() <= 0.0f && ruler_ != nullptr) {
-        ruler_->kowtow(GameArchiveManager::getInstance()->isBuyKingStyle() != 0 ? 2 : 1);
+        ruler_->kowtow(GameArchiveManager::getInstance()->isBuyKingStyle() != 0 ? kKingStyleCoinsPerTap : 1);
     }
     GameStatics* statics = GameStatics::getInstance();
     float repair = kCountdownRepair;

@@ -124,6 +124,8 @@ public:
     // The drum row that rules the rage now (the last row past the table).
     DrumsDatas getCurrentDrumsRow() const;
 
+    // Coins one counted tap drops while the ruler style is owned (one without it).
+    static constexpr int kKingStyleCoinsPerTap = 2;
     static constexpr int kTapTutorialStep = 7;
     static constexpr int kCountedTutorialStep = 8;
     static constexpr int kTutorialTapsNeeded = 50;

@@ -116,6 +116,13 @@ constexpr struct {
 const s2d::Color3B kCoinColour(255, 248, 68);
 const s2d::Color3B kMoraleColour(228, 88, 43);
 const s2d::Color3B kPillColour(255, 145, 108);
+// What each counter counts, written left of it.
+constexpr float kCounterCaptionScale = 0.8f;
+constexpr const char* kCoinCaption = "铜钱";
+constexpr const char* kOutputCaption = "产出";
+constexpr const char* kMoraleCaption = "士气";
+constexpr const char* kPillCaption = "觉醒丹";
+constexpr const char* kDiamondCaption = "元宝";
 const s2d::Color3B kHaremTextColour(100, 79, 60);
 const s2d::Color3B kGrey(120, 120, 120);
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
@@ -287,20 +294,22 @@ void MainGameLayer::initTopFrame() {
     const float upper = 78.0f;
     const float lower = 27.0f;
     // The upper row's line would stand above the frame's top edge: it is moved down just enough.
-    auto counter = [this](const std::string& text, const s2d::Color3B& colour, float x, float y) {
+    auto counter = [this](const std::string& text, const s2d::Color3B& colour, float x, float y, const char* caption) {
         s2d::Label* label = ScreenToolkit::bitmapLabel(text, 1.0f, colour, s2d::Vec2(0, 0.5f));
         label->setPosition(x, y);
         topFrame_->addChild(label);
         ScreenToolkit::keepInsideParent(label);
+        ScreenToolkit::addCaptionBefore(label, caption, ScreenToolkit::kTextOnDark, kCounterCaptionScale);
         return label;
     };
-    coinCounter_ = counter(ConvertStringByUnit(AssetsCoin::getInstance()->getCurrentCoinNumber()), kCoinColour, 55, upper);
-    outputCounter_ = counter(ConvertStringByUnit(autoDps_), s2d::Color3B::WHITE, 330, upper);
-    moraleCounter_ = counter("", kMoraleColour, 55, lower);
+    coinCounter_ = counter(ConvertStringByUnit(AssetsCoin::getInstance()->getCurrentCoinNumber()), kCoinColour, 55, upper,
+                           kCoinCaption);
+    outputCounter_ = counter(ConvertStringByUnit(autoDps_), s2d::Color3B::WHITE, 330, upper, kOutputCaption);
+    moraleCounter_ = counter("", kMoraleColour, 55, lower, kMoraleCaption);
     pillCounter_ = counter(bigIntegerToString(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber()), kPillColour,
-                           260, lower);
-    diamondCounter_ =
-        counter(ConvertStringByUnit(AssetsDiamond::getInstance()->getCurrentDiamondNumber()), s2d::Color3B::WHITE, 434, lower);
+                           260, lower, kPillCaption);
+    diamondCounter_ = counter(ConvertStringByUnit(AssetsDiamond::getInstance()->getCurrentDiamondNumber()),
+                              s2d::Color3B::WHITE, 434, lower, kDiamondCaption);
 
     achieveButton_ = ScreenToolkit::pictureItem(kAchieveNormal, kAchievePressed,
                                                 [this](s2d::Ref* sender) { toggleAchieveMenuItem(sender); });

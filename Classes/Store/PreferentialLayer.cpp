@@ -3,20 +3,32 @@
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/AssetsTimer.h"
+#include "Store/PropsDistributer.h"
 #include "Store/PurchaseManager.h"
 #include "s2d/Director.h"
+#include "s2d/Label.h"
 
 namespace {
 constexpr const char* kTakenMessage = "今日已购买！";
 constexpr const char* kTakenTitle = "提示";
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
+// The goods and the time left, under the picture's title.
+constexpr const char* kGoodsText = "内含：%d元宝";
+constexpr const char* kTimeLeftText = "剩余时间：%s";
+constexpr float kTextTop = 0.62f;  // of the panel's height
+constexpr float kTextScale = 1.0f;
 }  // namespace
 
 PreferentialLayer* PreferentialLayer::create() { return s2d::create<PreferentialLayer>(); }
 
-PreferentialLayer::~PreferentialLayer() { PurchaseManager::getInstance()->removePurchaseDelegate(this); }
+PreferentialLayer::~PreferentialLayer() {
+    PurchaseManager::getInstance()->removePurchaseDelegate(this);
+    AssetsTimer::getInstance()->removePreferentialCooldownObserver(this);
+}
 
 bool PreferentialLayer::init() {
     if (!s2d::Layer::init()) return false;
@@ -40,8 +52,25 @@ void PreferentialLayer::initPreferentialLayer() {
                                              [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     ScreenToolkit::addMenu(panel_, {buyButton_, closeButton_});
 
+    const std::vector<s2d::Label*> lines = ScreenToolkit::addTextLines(
+        panel_, {TextFormatter::format(kGoodsText, PropsDistributer::kPreferentialDiamonds), std::string()},
+        kTextTop * ps.height, kTextScale, ScreenToolkit::kTextOnLight);
+    goodsLabel_ = lines[0];
+    timeLeftLabel_ = lines[1];
+    AssetsTimer* timer = AssetsTimer::getInstance();
+    showTimeLeft(*timer->getPreferentialCooldownRemainTimes());
+
     PurchaseManager::getInstance()->addPurchaseDelegate(this);
+    timer->addPreferentialCooldownObserver(this);
 }
+
+void PreferentialLayer::showTimeLeft(long long seconds) {
+    timeLeftLabel_->setString(TextFormatter::format(kTimeLeftText, AssetsTimer::convertTimeInfo(seconds)));
+}
+
+void PreferentialLayer::onLimitedTimePreferentialCooldownUpdate(long long& remaining) { showTimeLeft(remaining); }
+
+void PreferentialLayer::onLimitedTimePreferentialCooldowndownFinished() { showTimeLeft(0); }
 
 void PreferentialLayer::onEnter() {
     s2d::Layer::onEnter();

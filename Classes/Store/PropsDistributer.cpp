@@ -57,8 +57,6 @@ const GiftGrant kGifts[] = {
     {ePurchaseItem_GeneralsGift203, {general(18), general(7)}, false, 0, 100, 0, bag(203), true},
 };
 
-constexpr int kPreferentialDiamonds = 360;
-
 void addDiamonds(int amount) {
     AssetsDiamond* diamonds = AssetsDiamond::getInstance();
     diamonds->setCurrentDiamondNumber(diamonds->getCurrentDiamondNumber() + BigInteger(amount));

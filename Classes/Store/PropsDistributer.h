@@ -14,6 +14,9 @@ public:
     void onPurchaseStateChanged(PurchaseItem item, PurchaseState state) override;
     std::string getTypeName() const override { return "PropsDistributer"; }
 
+    // The goods of the limited-time offer (item 11), which its popup names.
+    static constexpr int kPreferentialDiamonds = 360;
+
 private:
     void grant(PurchaseItem item);
 };

@@ -3,11 +3,14 @@
 #include "Common/PopInPanel.h"
 #include "Common/SceneManager.h"
 #include "Common/ScreenToolkit.h"
+#include "Common/TextFormatter.h"
 #include "GameArchiveManager/GameArchiveManager.h"
+#include "GamePlayData/GamePlayData.h"
 #include "GamePlayData/GameStatics.h"
 #include "Services/BackEndDataHelper.h"
 #include "Store/PurchaseManager.h"
 #include "s2d/Director.h"
+#include "s2d/Label.h"
 #include "s2d/Log.h"
 
 namespace {
@@ -15,6 +18,11 @@ namespace {
 constexpr const char* kGiftEvent = "首页礼包";
 constexpr const char* kClosePicture = "ui_czc_guanbi.png";
 constexpr float kCloseInset = 0.6f;  // of its size, from the panel's corner
+// The pack's store row, under the picture's title: its goods picture, then its price.
+const s2d::Vec2 kGoodsAt(0.5f, 0.58f);  // shares of the panel
+constexpr float kGoodsScale = 1.6f;
+constexpr const char* kPriceText = "价格：%s元";
+constexpr float kPriceTop = 0.38f;  // of the panel's height
 
 constexpr GiftBagType bag(int id) { return static_cast<GiftBagType>(id); }
 
@@ -91,8 +99,20 @@ void RecommendGiftLayer::initRecommendLayer() {
     closeButton_ = ScreenToolkit::cornerItem(kClosePicture, ps, kCloseInset,
                                              [this](s2d::Ref* sender) { toggleCloseButton(sender); });
     ScreenToolkit::addMenu(panel_, {buyButton_, closeButton_});
+    showStoreRow(ps);
 
     PurchaseManager::getInstance()->addPurchaseDelegate(this);
+}
+
+void RecommendGiftLayer::showStoreRow(const s2d::Size& panel) {
+    const StoreData row = GamePlayData::getInstance()->findStoreDataOfItem(data_.item);
+    goodsPicture_ = ScreenToolkit::frameSprite(row.firstDescription());
+    goodsPicture_->setScale(kGoodsScale);
+    goodsPicture_->setPosition(kGoodsAt.x * panel.width, kGoodsAt.y * panel.height);
+    panel_->addChild(goodsPicture_);
+    priceLabel_ = ScreenToolkit::addTextLines(panel_, {TextFormatter::format(kPriceText, bigIntegerToString(row.price))},
+                                              kPriceTop * panel.height, 1.0f, ScreenToolkit::kTextOnLight)
+                      .front();
 }
 
 void RecommendGiftLayer::onEnter() {

@@ -138,6 +138,33 @@ TEST_F(AccountLayerTest, EachKillRowShowsTheUnitsKilledTimesAThousandAndTheSlain
     EXPECT_EQ(figures[1]->getPlacement().generalId, 2002);
 }
 
+// Every row of the report, after a win and after a loss, says what it counts just left of its
+// number, and no word lies over a number or another word.
+TEST_F(AccountLayerTest, EveryReportRowSaysWhatItCounts) {
+    GameStatics::getInstance()->addKillArcherNum(BigInteger(12));
+    const char* const words[AccountLayer::kBoardRowCount] = {"歼灭步兵", "歼灭弓兵", "歼灭骑兵", "获得声望", "获得经验"};
+    for (SMDisplayLayerType type : {eDisplayLayer_SettlementWin, eDisplayLayer_SettlementLoss}) {
+        SCOPED_TRACE(type);
+        AccountLayer* layer = open(type, 2);
+        ASSERT_NE(layer, nullptr);
+        std::vector<s2d::Rect> boxes;
+        for (int index = 0; index < AccountLayer::kBoardRowCount; ++index) {
+            const s2d::Label* caption = captionOf(layer->getBoardRow(index));
+            ASSERT_NE(caption, nullptr) << index;
+            EXPECT_EQ(caption->getString(), words[index]);
+            const s2d::Rect word = worldBox(caption), number = worldBox(layer->getBoardRow(index));
+            EXPECT_TRUE(standsBefore(word, number)) << words[index] << " " << word << " " << number;
+            boxes.push_back(word);
+            boxes.push_back(number);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << boxes[i] << " " << boxes[j];
+        }
+        SceneManager::getInstance()->popLayer(layer);
+        harness_->advanceFrames(2);
+    }
+}
+
 TEST_F(AccountLayerTest, AnEliteWinGrantsFirstClearDiamondsOncePerCityAndModeAndItsCoinsEveryTime) {
     const BigInteger diamonds = AssetsDiamond::getInstance()->getCurrentDiamondNumber();
     const BigInteger coins = AssetsCoin::getInstance()->getCurrentCoinNumber();

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleFlowFixture.h"
 #include "Battle/EliteCityPanel.h"
+#include "Common/WorldBoxes.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsToken.h"
 #include "GamePlayData/GamePlayData.h"
@@ -23,6 +24,14 @@ protected:
         EliteCityPanel* made = EliteCityPanel::create(s2d::Size(540, 507), info, &listener_);
         show(made);
         return made;
+    }
+    // City 1 with its first three elite levels open and the first level's battle kind cleared.
+    EliteCityPanel* panelWithFirstKindCleared() {
+        const CityInfo held = city(1);
+        const LevelInfo first = GamePlayData::getInstance()->getEliteLevelInfo(held.eliteLevelIds[0]);
+        archive_->setEliteEveryCheckPointFirstIn(held.cityId, static_cast<BattleType>(first.battleMode), 1);
+        archive_->setCurrentUnlockedEliteLevelIndex(1, 2);
+        return panel(held);
     }
     static s2d::Vec2 highlightSpotOf(const s2d::Node* button) { return button->getPosition() + s2d::Vec2(0, 6); }
     ChoiceRecorder listener_;
@@ -69,11 +78,7 @@ TEST_F(EliteCityPanelTest, FiveWonOpensOnTheThirdPositionAndItsDefenceTip) {
 }
 
 TEST_F(EliteCityPanelTest, AKindsFirstClearHidesItsDiamondsForEveryLevelOfThatKind) {
-    const CityInfo held = city(1);
-    const LevelInfo first = GamePlayData::getInstance()->getEliteLevelInfo(held.eliteLevelIds[0]);
-    archive_->setEliteEveryCheckPointFirstIn(held.cityId, static_cast<BattleType>(first.battleMode), 1);
-    archive_->setCurrentUnlockedEliteLevelIndex(1, 2);
-    EliteCityPanel* shown = panel(held);
+    EliteCityPanel* shown = panelWithFirstKindCleared();
     shown->updateInfo(0);
     EXPECT_FALSE(shown->getDiamondText()->isVisible());
     EXPECT_EQ(frameOf(shown->getBoard()), "ui_czc_jyshuoming.png");
@@ -81,6 +86,38 @@ TEST_F(EliteCityPanelTest, AKindsFirstClearHidesItsDiamondsForEveryLevelOfThatKi
     shown->updateInfo(1);  // another kind still pays its diamonds
     EXPECT_TRUE(shown->getDiamondText()->isVisible());
     EXPECT_EQ(shown->getTokenText()->getPosition(), s2d::Vec2(410, 94));
+}
+
+// Each figure of the board says what it is just left of it, with the first-clear diamonds
+// shown and hidden (the tokens then stand elsewhere), and no word lies over a figure.
+TEST_F(EliteCityPanelTest, EachFigureOfTheBoardSaysWhatItIs) {
+    EliteCityPanel* shown = panelWithFirstKindCleared();
+    const struct {
+        s2d::Label* figure;
+        const char* words;
+    } figures[] = {{shown->getCoinText(), "铜钱"},
+                   {shown->getExperienceText(), "经验"},
+                   {shown->getDiamondText(), "首通元宝"},
+                   {shown->getTokenText(), "军令"}};
+    for (int position : {0, 1}) {
+        SCOPED_TRACE(position);
+        shown->updateInfo(position);
+        std::vector<s2d::Rect> boxes;
+        for (const auto& f : figures) {
+            const s2d::Label* caption = captionOf(f.figure);
+            ASSERT_NE(caption, nullptr) << f.words;
+            EXPECT_EQ(caption->getString(), f.words);
+            if (!f.figure->isVisible()) continue;
+            const s2d::Rect words = worldBox(caption), figure = worldBox(f.figure);
+            EXPECT_TRUE(standsBefore(words, figure)) << f.words << " " << words << " " << figure;
+            boxes.push_back(words);
+            boxes.push_back(figure);
+        }
+        EXPECT_EQ(boxes.size(), position == 0 ? 6u : 8u) << "the diamonds show only before the kind's first clear";
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << boxes[i] << " " << boxes[j];
+        }
+    }
 }
 
 TEST_F(EliteCityPanelTest, ATapMovesTheHighlightShowsTheLevelAndTellsTheListener) {

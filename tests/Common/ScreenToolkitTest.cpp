@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Common/ScreenToolkit.h"
+#include "Common/WorldBoxes.h"
 #include "s2d/Director.h"
 #include "s2d/Label.h"
 #include "s2d/Menu.h"
@@ -118,6 +119,64 @@ TEST(ScreenToolkitPlacementTest, KeepInsideParentMovesANodeTheLeastDistanceOnEac
         EXPECT_FLOAT_EQ(child->getPositionX(), c.expected.x) << c.at.x << "," << c.at.y;
         EXPECT_FLOAT_EQ(child->getPositionY(), c.expected.y) << c.at.x << "," << c.at.y;
     }
+}
+
+// The word before a number is the number's child: wherever a layout puts the number, whatever its
+// anchor, scale or length, the word stays just left of it on its line.
+TEST(ScreenToolkitPlacementTest, CaptionBeforeANumberStaysJustLeftOfItOnItsLine) {
+    Harness h;
+    h.runScene();
+    struct Case {
+        Vec2 anchor;
+        float scale;
+        float captionScale;
+        const char* text;
+        const char* later;
+        Vec2 moveTo;
+    };
+    const Case cases[] = {
+        {Vec2(0, 0.5f), 1.0f, 1.0f, "0", "123456789", Vec2(300, 40)},
+        {Vec2(0, 0.5f), 0.8f, 0.8f, "", "12", Vec2(120, 90)},
+        {Vec2(0.5f, 1.0f), 1.0f, 1.0f, "10/10", "1:59:59", Vec2(410, 94)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.later);
+        Node* board = Node::create();
+        board->setContentSize(Size(512, 200));
+        h.scene()->addChild(board);
+        Label* number = ScreenToolkit::bitmapLabel(c.text, c.scale, Color3B::WHITE, c.anchor);
+        number->setPosition(250, 100);
+        board->addChild(number);
+        const Label* caption = ScreenToolkit::addCaptionBefore(number, "军令", Color3B(60, 36, 20), c.captionScale);
+        ASSERT_EQ(captionOf(number), caption);
+        EXPECT_EQ(caption->getString(), "军令");
+        EXPECT_EQ(caption->getColor(), Color3B(60, 36, 20));
+        number->setString(c.later);
+        EXPECT_TRUE(standsBefore(worldBox(caption), worldBox(number))) << worldBox(caption) << " " << worldBox(number);
+        number->setPosition(c.moveTo);
+        EXPECT_TRUE(standsBefore(worldBox(caption), worldBox(number))) << worldBox(caption) << " " << worldBox(number);
+        EXPECT_NEAR(ScreenToolkit::worldSize(caption).height,
+                    ScreenToolkit::worldSize(number).height * c.captionScale, 0.01f);
+    }
+}
+
+TEST(ScreenToolkitPictureTest, TextLinesStandCentredOneUnderTheOtherFromTheirTop) {
+    Harness h;
+    Node* panel = Node::create();
+    panel->setContentSize(Size(420, 520));
+    const std::vector<Label*> lines =
+        ScreenToolkit::addTextLines(panel, {"效果：每次磕头掉落2枚铜钱", "时效：永久"}, 300, 0.9f, Color3B(40, 32, 24));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->getString(), "效果：每次磕头掉落2枚铜钱");
+    EXPECT_EQ(lines[1]->getString(), "时效：永久");
+    for (const Label* line : lines) {
+        EXPECT_EQ(line->getParent(), panel);
+        EXPECT_FLOAT_EQ(line->getBoundingBox().getMidX(), 210);
+    }
+    EXPECT_FLOAT_EQ(lines[0]->getBoundingBox().getMidY(), 300);
+    const Rect upper = lines[0]->getBoundingBox(), lower = lines[1]->getBoundingBox();
+    EXPECT_GT(upper.getMinY(), lower.getMaxY()) << "the lines do not touch";
+    EXPECT_LT(upper.getMinY() - lower.getMaxY(), upper.size.height) << "nor stand a line apart";
 }
 
 TEST(ScreenToolkitPictureTest, MissingFrameGivesAnEmptyUnscaledPicture) {

@@ -5,6 +5,7 @@
 #include "MainScreen/CourtDialogFixture.h"
 #include "MainScreen/KingStyleLayer.h"
 #include "Store/PurchaseManager.h"
+#include "s2d/Label.h"
 #include "s2d/MenuItem.h"
 #include "s2d/Sprite.h"
 
@@ -23,6 +24,9 @@ TEST_F(KingStyleLayerTest, TakingLeavesOnlyTheCloseButtonAndTheNextTapDropsTwoCo
     auto* offer = open<KingStyleLayer>(eDisplayLayer_RulerStyle);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(pictureOf(offer->getOkButton()), KingStyleLayer::kOfferButtonPicture);
+    // What the popup promises is what a tap then does.
+    EXPECT_EQ(offer->getEffectLabel()->getString(), "效果：每次磕头掉落2枚铜钱");
+    EXPECT_EQ(offer->getDurationLabel()->getString(), "时效：永久");
     tapNode(offer->getOkButton());
     EXPECT_EQ(GameArchiveManager::getInstance()->isBuyKingStyle(), 1);
     EXPECT_EQ(stored("isBuyKingStyle"), "1");

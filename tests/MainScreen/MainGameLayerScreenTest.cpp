@@ -459,15 +459,27 @@ TEST_F(MainGameLayerScreenTest, TheTopBarCountersStandInsideTheFrameInTheirColum
     const struct {
         s2d::Label* counter;
         float x;
-    } cases[] = {{layer_->getCoinCounter(), 55},
-                 {layer_->getOutputCounter(), 330},
-                 {layer_->getMoraleCounter(), 55},
-                 {layer_->getPillCounter(), 260},
-                 {layer_->getDiamondCounter(), 434}};
+        const char* words;
+    } cases[] = {{layer_->getCoinCounter(), 55, "铜钱"},
+                 {layer_->getOutputCounter(), 330, "产出"},
+                 {layer_->getMoraleCounter(), 55, "士气"},
+                 {layer_->getPillCounter(), 260, "觉醒丹"},
+                 {layer_->getDiamondCounter(), 434, "元宝"}};
+    // Each says what it counts just left of it, and no word lies over a counter or a word.
+    std::vector<s2d::Rect> boxes;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.counter->getString());
+        SCOPED_TRACE(c.words);
         EXPECT_FLOAT_EQ(c.counter->getPositionX(), c.x);
         EXPECT_TRUE(holds(frame, worldBox(c.counter))) << testing::PrintToString(worldBox(c.counter));
+        const s2d::Label* caption = captionOf(c.counter);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), c.words);
+        EXPECT_TRUE(standsBefore(worldBox(caption), worldBox(c.counter))) << worldBox(caption) << " " << worldBox(c.counter);
+        boxes.push_back(worldBox(caption));
+        boxes.push_back(worldBox(c.counter));
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersectsRect(boxes[j])) << boxes[i] << " " << boxes[j];
     }
     EXPECT_FLOAT_EQ(layer_->getOutputCounter()->getPositionY(), layer_->getCoinCounter()->getPositionY());
     EXPECT_GT(layer_->getCoinCounter()->getPositionY(), layer_->getPillCounter()->getPositionY());

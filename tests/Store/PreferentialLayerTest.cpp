@@ -3,9 +3,11 @@
 #include "Common/MessageLayer.h"
 #include "GameArchiveManager/GameArchiveManager.h"
 #include "GamePlayData/AssetsDiamond.h"
+#include "GamePlayData/AssetsTimer.h"
 #include "Store/OfferPopupFixture.h"
 #include "Store/PreferentialLayer.h"
 #include "Store/PurchaseManager.h"
+#include "s2d/Label.h"
 #include "s2d/MenuItem.h"
 
 namespace {
@@ -70,6 +72,27 @@ TEST_F(PreferentialLayerTest, OtherGrantsChangeNothingAndBothButtonsPlayTheLevel
     EXPECT_EQ(openCount(), 0);
 }
 
+// The popup names what the grant gives and counts the offer's time down with the game clock.
+TEST_F(PreferentialLayerTest, NamesTheGoodsItGrantsAndCountsItsTimeLeftDown) {
+    AssetsTimer* timer = AssetsTimer::getInstance();
+    timer->doPreferentialCooldown();
+    auto* offer = open();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getTimeLeftLabel()->getString(), "剩余时间：2:0:00");
+    const struct {
+        long long elapsed;
+        const char* shown;
+    } steps[] = {{1, "剩余时间：1:59:59"}, {3599, "剩余时间：1:0:00"}, {3540, "剩余时间：1:00"}, {60, "剩余时间：00"}};
+    for (const auto& step : steps) {
+        timer->updatePreferentialTimes(step.elapsed);
+        EXPECT_EQ(offer->getTimeLeftLabel()->getString(), step.shown) << step.elapsed;
+    }
+    const BigInteger before = diamonds();
+    EXPECT_EQ(offer->getGoodsLabel()->getString(), "内含：360元宝");
+    offer->toggleOkButton(nullptr);
+    EXPECT_EQ("内含：" + (diamonds() - before).toString() + "元宝", offer->getGoodsLabel()->getString());
+}
+
 TEST_F(PreferentialLayerTest, LeavesTheGrantListenersWhenDestroyed) {
     auto* offer = open();
     ASSERT_NE(offer, nullptr);
@@ -77,8 +100,10 @@ TEST_F(PreferentialLayerTest, LeavesTheGrantListenersWhenDestroyed) {
     offer->toggleCloseButton(nullptr);
     harness.advanceFrames(1);
     EXPECT_EQ(harness.findFirst<PreferentialLayer>(), nullptr);
-    // A grant after the popup is gone reaches no dangling listener.
+    // A grant or a clock second after the popup is gone reaches no dangling listener.
     PurchaseManager::getInstance()->doPurchase(ePurchaseItem_Preferential);
+    AssetsTimer::getInstance()->doPreferentialCooldown();
+    AssetsTimer::getInstance()->updatePreferentialTimes(1);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "Store/OfferPopupFixture.h"
 #include "Store/PurchaseManager.h"
 #include "Store/RecommendGiftLayer.h"
+#include "s2d/Label.h"
 #include "s2d/MenuItem.h"
+#include "s2d/Sprite.h"
 
 namespace {
 
@@ -76,6 +78,27 @@ TEST_F(RecommendGiftLayerTest, OwnedPacksAreSkippedForwardOnlyAndTheNextKindIsSt
         EXPECT_EQ(GameStatics::getInstance()->getGiftRecommendCount(), c.next);
         gift->toggleCloseButton(nullptr);
     }
+}
+
+// Each pack shows the goods picture and the price of the store row that sells its item (gift row
+// n costs 3 × (n − 200) in the fixture).
+TEST_F(RecommendGiftLayerTest, EachPackShowsTheGoodsAndPriceOfItsStoreRow) {
+    const struct {
+        int kind;
+        const char* goods;
+        const char* price;
+    } packs[] = {{1, "desc201.png", "价格：3元"},  {2, "desc204.png", "价格：12元"}, {3, "desc203.png", "价格：9元"},
+                 {4, "desc206.png", "价格：18元"}, {5, "desc202.png", "价格：6元"},  {6, "desc205.png", "价格：15元"}};
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack.kind);
+        auto* gift = open(pack.kind);
+        ASSERT_NE(gift, nullptr);
+        ASSERT_EQ(gift->getKind(), pack.kind);
+        EXPECT_EQ(gift->getGoodsPicture()->getSpriteFrameName(), pack.goods);
+        EXPECT_EQ(gift->getPriceLabel()->getString(), pack.price);
+        gift->toggleCloseButton(nullptr);
+    }
+    EXPECT_EQ(openCount(), 0);
 }
 
 TEST_F(RecommendGiftLayerTest, KindSixIsOfferedAgainAfterEveryPurchase) {

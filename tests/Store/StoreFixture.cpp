@@ -31,7 +31,7 @@ std::string StoreTest::storeSql() {
     const char* giftItems[] = {"5", "6", "10", "7", "8", "9"};
     for (int id = 201; id <= 206; ++id) {
         sql << "INSERT INTO T_Store VALUES (" << id << ", 'gift" << id << ".png', 'title" << id << ".png', 'desc" << id
-            << ".png', 3, '0', '" << giftItems[id - 201] << "', " << id - 187 << ");";
+            << ".png', 3, '" << 3 * (id - 200) << "', '" << giftItems[id - 201] << "', " << id - 187 << ");";
     }
     const double probabilities[] = {0.25, 0.25, 0.125, 0.125, 0.125, 0.0625, 0.0625};
     for (int type = 0; type < 7; ++type) {

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CharacterSet.h"
@@ -37,6 +38,8 @@ struct Frame {
     bool glyph = false;
     // See-through, for pictures laid over others (rings, highlights, dark layers, chains).
     bool shade = false;
+    // A light ground, for a panel on which the screen writes dark text of its own.
+    bool light = false;
     // Points on the left the caption leaves free, for the icon the screen puts there.
     int captionLeft = 0;
     // Points from the top the caption keeps to (0: the whole height), for a panel whose title
@@ -62,6 +65,7 @@ constexpr int kPadding = 1;
 constexpr const char* kCaptionField = "caption=";
 constexpr const char* kGlyphField = "glyph=";
 constexpr const char* kShadeWord = "shade";
+constexpr const char* kLightWord = "light";
 constexpr const char* kLeftField = "left=";
 constexpr const char* kTopField = "top=";
 constexpr const char* kColourField = "colour=";
@@ -104,20 +108,22 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "FRAME WIDTH HEIGHT", then optionally "shade", then optionally "colour=RRGGBB", then optionally
-// "left=N", then optionally "top=N" or "bottom=N", then optionally "caption=TEXT" or "glyph=TEXT"
-// to the end of the line.
+// "FRAME WIDTH HEIGHT", then optionally "shade" or "light", then optionally "colour=RRGGBB", then
+// optionally "left=N", then optionally "top=N" or "bottom=N", then optionally "caption=TEXT" or
+// "glyph=TEXT" to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
     std::string rest;
     std::getline(words >> std::ws, rest);
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
-    const size_t shade = std::strlen(kShadeWord);
-    if (rest.compare(0, shade, kShadeWord) == 0 && (rest.size() == shade || rest[shade] == ' ')) {
-        frame.shade = true;
-        const size_t next = rest.find_first_not_of(' ', shade);
+    for (const auto& [word, flag] : {std::pair{kShadeWord, &frame.shade}, std::pair{kLightWord, &frame.light}}) {
+        const size_t length = std::strlen(word);
+        if (rest.compare(0, length, word) != 0 || (rest.size() != length && rest[length] != ' ')) continue;
+        *flag = true;
+        const size_t next = rest.find_first_not_of(' ', length);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
+        break;
     }
     const size_t colour = std::strlen(kColourField);
     if (rest.compare(0, colour, kColourField) == 0) {
@@ -244,6 +250,14 @@ bool writePng(const std::string& path, const RgbaPicture& picture) {
 
 uint32_t boxColour(const std::string& name) { return (hashName(name) | 0x40404000u) & 0xFFFFFF00u; }
 
+// Each channel of the name's colour moved into the top third, where dark type always reads.
+uint32_t lightBoxColour(const std::string& name) {
+    const uint32_t colour = boxColour(name);
+    uint32_t light = 0;
+    for (int shift : {24, 16, 8}) light |= (176u + ((colour >> shift) & 0xFFu) * 79u / 255u) << shift;
+    return light;
+}
+
 // The relative luminance of a colour (0xRRGGBB..): what its contrast with another is measured by.
 double luminance(uint32_t colour) {
     double sum = 0;
@@ -266,7 +280,7 @@ uint32_t captionColour(uint32_t box) {
 // fitted inside the border; a glyph frame is its caption alone.
 bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
     for (auto& f : frames) {
-        const uint32_t colour = f.colourGiven ? f.colour : boxColour(f.name);
+        const uint32_t colour = f.colourGiven ? f.colour : f.light ? lightBoxColour(f.name) : boxColour(f.name);
         const uint32_t border = (colour >> 1) & 0x7F7F7F00u;
         for (int y = 0; y < f.height && !f.glyph; ++y) {
             for (int x = 0; x < f.width; ++x) {
