@@ -228,6 +228,8 @@ bool EventDispatcher::inSceneOrderTree(const Node* node) const {
 }
 
 void EventDispatcher::sceneSubtreeAttached(const Node* top) {
+    // The root itself put under a parent: walk the order again once it runs.
+    if (top == sceneOrderRoot_) sceneOrderValid_ = false;
     if (!sceneOrderValid_ || !inSceneOrderTree(top)) return;
     block_.clear();
     collectDrawOrder(top, block_);
