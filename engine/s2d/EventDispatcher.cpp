@@ -37,10 +37,48 @@ EventDispatcher::~EventDispatcher() {
     for (EventListener* l : releaseLater_) l->release();
 }
 
+namespace {
+
+int depthOf(const Node* node) {
+    int depth = 0;
+    for (; node->getParent() != nullptr; node = node->getParent()) ++depth;
+    return depth;
+}
+
+// Whether `a` is drawn after `b` (so its listeners come first front to back); two different
+// nodes under one root. Draw order: children below z 0, the node, the other children.
+bool drawnAfter(const Node* a, const Node* b) {
+    int da = depthOf(a);
+    int db = depthOf(b);
+    const Node* branchA = nullptr;
+    const Node* branchB = nullptr;
+    for (; da > db; --da) branchA = a, a = a->getParent();
+    for (; db > da; --db) branchB = b, b = b->getParent();
+    while (a != b) {
+        branchA = a, a = a->getParent();
+        branchB = b, b = b->getParent();
+    }
+    if (branchA == nullptr) return branchB->getLocalZOrder() < 0;  // a holds b
+    if (branchB == nullptr) return branchA->getLocalZOrder() >= 0;  // b holds a
+    for (const Node* child : a->getChildren()) {
+        if (child == branchA) return false;
+        if (child == branchB) return true;
+    }
+    return false;
+}
+
+bool holds(const Node* top, const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (node == top) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void EventDispatcher::registerListener(EventListener* listener) {
     listener->retain();
     listener->registered_ = true;
-    ++listenersVersion_;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -52,6 +90,13 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     registerListener(listener);
     nodeListeners_[node].push_back(listener);
     node->countSceneListeners(1);
+    if (sceneOrderValid_ && inSceneOrderTree(node)) {
+        // After the node's own listeners and everything in front of it.
+        auto pos = std::partition_point(sceneOrder_.begin(), sceneOrder_.end(), [node](const EventListener* l) {
+            return l->node_ == node || drawnAfter(l->node_, node);
+        });
+        sceneOrder_.insert(pos, listener);
+    }
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -75,7 +120,6 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->registered_ = false;
-    ++listenersVersion_;
     for (auto& [id, record] : touches_) {
         auto& c = record.claimers;
         auto it = std::find(c.begin(), c.end(), listener);
@@ -99,6 +143,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
             listener->node_->countSceneListeners(static_cast<int>(list.size()) - static_cast<int>(before));
             if (list.empty()) nodeListeners_.erase(it);
         }
+        dropFromSceneOrder(listener);
     } else {
         fixedListeners_.erase(std::remove(fixedListeners_.begin(), fixedListeners_.end(), listener),
                               fixedListeners_.end());
@@ -115,6 +160,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         nodeListeners_.erase(it);
         node->countSceneListeners(-static_cast<int>(list.size()));
         for (EventListener* l : list) {
+            dropFromSceneOrder(l);
             // The node may be on its way out: nothing may reach it through the listener.
             l->node_ = nullptr;
             unregister(l);
@@ -169,16 +215,52 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
     for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
 }
 
+void EventDispatcher::dropFromSceneOrder(const EventListener* listener) {
+    if (listener->node_ == nullptr) return;
+    auto it = std::find(sceneOrder_.begin(), sceneOrder_.end(), listener);
+    if (it != sceneOrder_.end()) sceneOrder_.erase(it);
+}
+
+bool EventDispatcher::inSceneOrderTree(const Node* node) const {
+    if (sceneOrderRoot_ == nullptr) return false;
+    while (node->getParent() != nullptr) node = node->getParent();
+    return node == sceneOrderRoot_;
+}
+
+void EventDispatcher::sceneSubtreeAttached(const Node* top) {
+    // The root itself put under a parent: walk the order again once it runs.
+    if (top == sceneOrderRoot_) sceneOrderValid_ = false;
+    if (!sceneOrderValid_ || !inSceneOrderTree(top)) return;
+    block_.clear();
+    collectDrawOrder(top, block_);
+    std::reverse(block_.begin(), block_.end());
+    // The subtree is one run of the draw order, so its listeners go in as one block.
+    auto pos = std::partition_point(sceneOrder_.begin(), sceneOrder_.end(),
+                                    [top](const EventListener* l) { return drawnAfter(l->node_, top); });
+    sceneOrder_.insert(pos, block_.begin(), block_.end());
+}
+
+void EventDispatcher::sceneSubtreeDetached(const Node* top, const Node* formerParent) {
+    if (!sceneOrderValid_ || formerParent == nullptr || !inSceneOrderTree(formerParent)) return;
+    sceneOrder_.erase(std::remove_if(sceneOrder_.begin(), sceneOrder_.end(),
+                                     [top](const EventListener* l) { return holds(top, l->node_); }),
+                      sceneOrder_.end());
+}
+
 void EventDispatcher::rebuildSceneOrder() {
     sceneOrder_.clear();
     const Node* root = Director::getInstance()->getRunningScene();
     sceneOrderRoot_ = root;
-    sceneOrderTreeVersion_ = Node::treeVersion();
-    sceneOrderListenersVersion_ = listenersVersion_;
+    sceneOrderValid_ = true;
     if (!root || nodeListeners_.empty()) return;
-    // Draw order: children below 0, the node, children from 0 up; then reversed. Only the
-    // subtrees that hold listeners are walked.
-    auto visit = [this](auto&& self, const Node* node) -> void {
+    if (root->getSceneListenersBelow() > 0) collectDrawOrder(root, sceneOrder_);
+    std::reverse(sceneOrder_.begin(), sceneOrder_.end());
+}
+
+void EventDispatcher::collectDrawOrder(const Node* top, std::vector<EventListener*>& out) const {
+    // Draw order: children below 0, the node, children from 0 up. Only the subtrees that hold
+    // listeners are walked.
+    auto visit = [this, &out](auto&& self, const Node* node) -> void {
         const auto& children = node->getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
@@ -188,20 +270,18 @@ void EventDispatcher::rebuildSceneOrder() {
             auto it = nodeListeners_.find(node);
             if (it != nodeListeners_.end()) {
                 // Listeners of one node keep their registration order after the reversal.
-                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) sceneOrder_.push_back(*l);
+                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) out.push_back(*l);
             }
         }
         for (; i < children.size(); ++i) {
             if (children[i]->getSceneListenersBelow() > 0) self(self, children[i]);
         }
     };
-    if (root->getSceneListenersBelow() > 0) visit(visit, root);
-    std::reverse(sceneOrder_.begin(), sceneOrder_.end());
+    visit(visit, top);
 }
 
 std::vector<EventListener*> EventDispatcher::dispatchOrder() {
-    if (sceneOrderTreeVersion_ != Node::treeVersion() || sceneOrderListenersVersion_ != listenersVersion_ ||
-        sceneOrderRoot_ != Director::getInstance()->getRunningScene()) {
+    if (!sceneOrderValid_ || sceneOrderRoot_ != Director::getInstance()->getRunningScene()) {
         rebuildSceneOrder();
     }
     std::vector<EventListener*> order;

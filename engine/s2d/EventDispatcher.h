@@ -53,6 +53,11 @@ public:
     // The listeners that claimed the touch with this id and still hold it.
     std::vector<EventListenerTouchOneByOne*> getClaimers(int id) const;
 
+    // Nodes report a subtree holding scene-graph listeners joining or leaving a parent (a z
+    // change is both), so the touch order is kept in place instead of walked again.
+    void sceneSubtreeAttached(const Node* top);
+    void sceneSubtreeDetached(const Node* top, const Node* formerParent);
+
 private:
     struct TouchRecord {
         Touch* touch = nullptr;
@@ -64,6 +69,10 @@ private:
     // Front-to-back order of every registered listener that can get events now.
     std::vector<EventListener*> dispatchOrder();
     void rebuildSceneOrder();
+    // Appends the listeners of `top` and everything under it, back to front (draw order).
+    void collectDrawOrder(const Node* top, std::vector<EventListener*>& out) const;
+    bool inSceneOrderTree(const Node* node) const;
+    void dropFromSceneOrder(const EventListener* listener);
     bool canReceive(const EventListener* listener) const;
     void finishTouch(int id, const Vec2& location, bool cancelled);
     void beginDispatch() { ++dispatching_; }
@@ -71,10 +80,11 @@ private:
 
     std::unordered_map<const Node*, std::vector<EventListener*>> nodeListeners_;
     std::vector<EventListener*> fixedListeners_;  // ascending priority, stable
-    std::vector<EventListener*> sceneOrder_;      // front to back
-    uint64_t sceneOrderTreeVersion_ = UINT64_MAX;
-    uint64_t listenersVersion_ = 0;
-    uint64_t sceneOrderListenersVersion_ = UINT64_MAX;
+    // Front to back, every scene-graph listener under sceneOrderRoot_; kept up to date from the
+    // first dispatch on, and walked again only when the running scene changes.
+    std::vector<EventListener*> sceneOrder_;
+    std::vector<EventListener*> block_;
+    bool sceneOrderValid_ = false;
     const Node* sceneOrderRoot_ = nullptr;
     // canReceive's last parent found visible, and the versions it was found at.
     mutable const Node* visibleParent_ = nullptr;

@@ -29,7 +29,11 @@ Node::Node() {
 
 Node::~Node() {
     // Children first lose their parent link so nothing reaches back into a half-destroyed node.
-    for (Node* child : children_) child->setParent(nullptr);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (Node* child : children_) {
+        child->setParent(nullptr);
+        if (child->listenersBelow_ > 0) dispatcher->sceneSubtreeDetached(child, this);
+    }
     children_.clear();
     actionManager_->removeAllActionsFromTarget(this);
     scheduler_->unscheduleAllForTarget(this);
@@ -76,6 +80,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     if (child->listenersBelow_ > 0) {
         addListenersBelow(child->listenersBelow_);
         touchTree();
+        getEventDispatcher()->sceneSubtreeAttached(child);
     }
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
@@ -104,6 +109,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (child->listenersBelow_ > 0) {
         addListenersBelow(-child->listenersBelow_);
         touchTree();
+        getEventDispatcher()->sceneSubtreeDetached(child, this);
     }
 }
 
@@ -173,8 +179,12 @@ void Node::reorderChild(Node* child, int localZOrder) {
     auto pos = std::upper_bound(raw.begin(), raw.end(), localZOrder,
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
+    if (child->listenersBelow_ > 0) {
+        touchTree();
+        getEventDispatcher()->sceneSubtreeDetached(child, this);
+        getEventDispatcher()->sceneSubtreeAttached(child);
+    }
     child->release();
-    if (child->listenersBelow_ > 0) touchTree();
 }
 
 // ---- placement ------------------------------------------------------------------------------

@@ -206,7 +206,7 @@ public:
     virtual std::string describeContent() const { return {}; }
 
     // Increases whenever a parent/child link or a z-order changes anywhere in a subtree that
-    // holds scene-graph listeners (the touch order cache): other changes cannot reorder them.
+    // holds scene-graph listeners (the dispatcher remembers a visible parent until then).
     static uint64_t treeVersion() { return s_treeVersion; }
     // Increases whenever any node's visibility changes.
     static uint64_t visibilityVersion() { return s_visibilityVersion; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -279,6 +281,104 @@ TEST(EventDispatcherTest, ChangesAboveTheListenersReachTheNextTouch) {
     holder->removeFromParent();
     EXPECT_EQ(began(), (Names{"b:began", "a:began", "c:began"}));
     EXPECT_EQ(s->getSceneListenersBelow(), 3);
+}
+
+// The touch order is kept in place as listeners and their subtrees come, go and change z. After
+// every step (applied one after the other to one tree) it must equal a fresh walk of the tree:
+// back to front, children below z 0 before their parent; reversed.
+TEST(EventDispatcherTest, TouchOrderKeptInPlaceEqualsAWalkOfTheTree) {
+    Harness h;
+    Scene* s = h.runScene();
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    std::vector<std::string> log;
+    std::map<const EventListener*, std::string> names;
+    std::map<std::string, Node*> nodes;
+    auto pad = [&](Node* parent, const std::string& name, int z) {
+        Pad p = addPad(parent, name, &log, false, false, z);
+        names[p.listener] = name;
+        nodes[name] = p.node;
+        return p.node;
+    };
+    auto walk = [&](auto&& self, const Node* node, std::vector<std::string>& out) -> void {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i], out);
+        const std::vector<EventListener*> own = dispatcher->getListenersForTarget(node);
+        for (auto l = own.rbegin(); l != own.rend(); ++l) out.push_back(names.at(*l) + ":began");
+        for (; i < children.size(); ++i) self(self, children[i], out);
+    };
+    auto expected = [&] {
+        std::vector<std::string> out;
+        walk(walk, s, out);
+        return std::vector<std::string>(out.rbegin(), out.rend());
+    };
+    auto began = [&] {
+        log.clear();
+        h.touchDown(Vec2(5, 5));
+        h.touchUp(Vec2(5, 5));
+        return log;
+    };
+    // Another listener on a node that may already have some.
+    auto listen = [&](Node* node, const std::string& name) {
+        auto* extra = EventListenerTouchOneByOne::create();
+        extra->onTouchBegan = [&log, name](Touch*, Event*) {
+            log.push_back(name + ":began");
+            return false;
+        };
+        names[extra] = name;
+        dispatcher->addEventListenerWithSceneGraphPriority(extra, node);
+    };
+    auto moveTo = [&](Node* node, Node* parent, int z) {
+        node->retain();
+        node->removeFromParentAndCleanup(false);
+        parent->addChild(node, z);
+        node->release();
+    };
+    Node* left = Node::create();
+    Node* right = Node::create();
+    s->addChild(left, 1);
+    s->addChild(right, 2);
+    pad(left, "a", 0);
+    pad(right, "b", 0);
+    pad(nodes["b"], "b-under", -1);
+    ASSERT_EQ(began(), expected());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a later sibling of equal z", [&] { pad(left, "a2", 0); }},
+        {"a sibling of lower z", [&] { pad(left, "a0", -2); }},
+        {"a child above its listening parent", [&] { pad(nodes["b"], "b-over", 3); }},
+        {"a second listener on one node", [&] { listen(nodes["a"], "a-again"); }},
+        {"a listener on a parent of listening children", [&] { listen(right, "right"); }},
+        {"a listener on a parent of a listening child below it", [&] { listen(nodes["b-under"], "b-under-again"); }},
+        {"a subtree built outside the scene, then attached",
+         [&] {
+             Node* group = Node::create();
+             Node* inner = Node::create();
+             group->addChild(inner, -1);
+             pad(inner, "g1", 0);
+             pad(group, "g2", 2);
+             pad(group, "g3", -3);
+             left->addChild(group, 0);
+             nodes["group"] = group;
+         }},
+        {"a subtree raised above its sibling", [&] { left->setLocalZOrder(5); }},
+        {"a subtree sent below its parent", [&] { nodes["group"]->setLocalZOrder(-5); }},
+        {"one listener removed", [&] { dispatcher->removeEventListener(dispatcher->getListenersForTarget(nodes["a2"])[0]); }},
+        {"a listening node removed", [&] { nodes["a0"]->removeFromParent(); }},
+        {"a subtree moved to another parent", [&] { moveTo(nodes["group"], nodes["b"], 1); }},
+        {"a subtree moved back below everything", [&] { moveTo(nodes["group"], s, -1); }},
+        {"siblings added and every other one removed",
+         [&] {
+             for (int i = 0; i < 6; ++i) pad(right, "c" + std::to_string(i), 1);
+             for (int i = 0; i < 6; i += 2) nodes["c" + std::to_string(i)]->removeFromParent();
+         }},
+        {"a whole branch removed", [&] { left->removeFromParent(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        EXPECT_EQ(began(), expected());
+    }
 }
 
 }  // namespace
