@@ -135,6 +135,13 @@ std::vector<DumpNode> lastDump(const std::string& output) {
         if (const std::string ink = textField(fields, kInkField); !ink.empty()) node.ink = std::stoul(ink, nullptr, 16);
         if (const std::string edge = textField(fields, kOutlineField); !edge.empty()) node.outline = std::stoul(edge, nullptr, 16);
         node.transparent = textField(fields, kOpacityField) == "0";
+        // Menus, their items, buttons and nine-slices pass their opacity on to their children.
+        for (auto parent = nodes.rbegin(); parent != nodes.rend(); ++parent) {
+            if (parent->depth >= node.depth) continue;
+            static const std::regex cascading("Menu.*|Button|Scale9Sprite");
+            if (parent->transparent && std::regex_match(parent->type, cascading)) node.transparent = true;
+            break;
+        }
         nodes.push_back(node);
     }
     return nodes;
@@ -464,49 +471,38 @@ const KnownPlace kKnownPlaces[] = {
     {".*", Fault::OutsidePanel, "[0-9]+%", "ui_juesexinxi_jingyantiao1.png", "the percentage is written across a thin bar"},
     {".*", Fault::OutsidePanel, ".+", "ui_dialog_shouzhi_up.png", "a finger's hint stands in its box on top of the finger"},
     {".*", Fault::OutsidePanel, ".+", "ui_dialog_shouzhi_left.png", "a finger's hint stands in its box on top of the finger"},
+    {"gift-code", Fault::OutsideWindow, "关闭", "", "while the keyboard is up the panel's top meets the window's and the close button stands at 95 % of its height"},
     // Faults this check found, reported for their screens.
     {"war-report-details", Fault::OutsidePanel, "抵挡.*", "ui_zhanbao_zi.png", "the defence lines run 13 points past the panel"},
     {"war-report-details", Fault::OutsideWindow, "恭喜主公.*", "", "the report's text box is 536 points high"},
     {"war-report-details", Fault::OutsidePanel, "恭喜主公.*", "ui_zhanbao_bj.png", "the same text box"},
     {"court-kowtow-manuals", Fault::OutsidePanel, "购买磕头宝典.*", "ui_goumaibaodian_bj.png", "the text box hangs below the panel"},
     {"court-kowtow-manuals", Fault::Crossing, "购买磕头宝典.*", "", "the same text box, over the button"},
-    {"general-details", Fault::Crossing, "[0-9]+", "升级|觉醒", "not yet mended: the price stands in the button's middle"},
-    {"harem", Fault::Crossing, "当前产出：.*|[0-9]+", "士气|购买", "not yet mended: the lady's output and price"},
-    {"war-reports", Fault::Crossing, "[0-9]+年.*", "新", "not yet mended: the new mark stands on the date"},
-    {"gift-code", Fault::OutsideWindow, "关闭", "", "not yet mended: the close button crosses the top edge"},
-    // Texts too faint on the picture under them, found and not yet mended, by that picture: where
-    // no one ground serves the inks the screen sets, and where the ground is another picture's.
-    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "not yet mended: 30 texts: no one ground serves its inks #000000 #2A9815 #2C6336 #312515 #7F6C58 #C8411B (at best 3.7:1)"},
-    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "not yet mended: 24 texts: no one ground serves its inks #514439 #FCDB49 (at best 2.6:1)"},
-    {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: 18 texts: its inks #2C972C #3AAE52 #3EAC4F #42BD40 #52BF3D #54AB50 #5BC65B; on a ground other than the panel's own colour"},
-    {"main-map", Fault::LowContrast, ".*", "map_surface\\.png", "not yet mended: 16 texts: its inks #000000 #020302 #020505 #040B0D #060203 #060607 #080A04 #090505 #090704 #0C0B05 #0F0F0F #646464; on a ground other than the panel's own colour"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "not yet mended: 12 texts: its inks #69240C #69584A; on a ground other than the panel's own colour"},
-    {"main-barracks|main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: 7 texts: its inks #000000 #3F3179; on a ground other than the panel's own colour"},
-    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: 6 texts: no one ground serves its inks #291527 #746072 #FFFFFF (at best 2.4:1)"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "not yet mended: 5 texts: no one ground serves its inks #33981F #7D6B5F #C8411B (at best 4.1:1)"},
-    {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "not yet mended: 5 texts: no one ground serves its inks #000D00 #00FF00 #040E04 #842500 (at best 2.6:1)"},
-    {"court-kowtow-manuals", Fault::LowContrast, ".*", "ui_goumaibaodian_bj\\.png", "not yet mended: 4 texts: no one ground serves its inks #312515 #D5380D #E4E5F8 (at best 2.0:1)"},
-    {"main-barracks|main-court|main-generals|main-map", Fault::LowContrast, ".*", "xianshi\\.png", "not yet mended: 4 texts: its inks #FFFFFF; on a ground other than the panel's own colour"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi231\\.png", "not yet mended: 4 texts: its inks #000000 #020100 #030403; on a ground other than the panel's own colour"},
-    {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: 3 texts: its inks #242424; on a ground other than the panel's own colour"},
-    {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "not yet mended: 3 texts: no one ground serves its inks #913B24 #C8411B #EDFF53 (at best 2.9:1)"},
-    {"battle-fight|battle-result-banner", Fault::LowContrast, ".*", "ui_zhandou_tiaokuang\\.png", "not yet mended: 2 texts: its inks #FFFFFF; on a ground other than the panel's own colour"},
-    {"battle-fight", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "not yet mended: 2 texts: no one ground serves its inks #000000 #BCBCBC (at best 3.3:1)"},
-    {"battle-card-flip", Fault::LowContrast, ".*", "ui_briefing_frame\\.png", "not yet mended: 2 texts: no one ground serves its inks #75396C #EA72D8 (at best 2.7:1)"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "not yet mended: 2 texts: no one ground serves its inks #C34500 #FFFFFF (at best 4.2:1)"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_chengchi\\.png", "not yet mended: 2 texts: its inks #000000; on a ground other than the panel's own colour"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_guan\\.png", "not yet mended: 2 texts: its inks #000000 #010001; on a ground other than the panel's own colour"},
-    {"main-map", Fault::LowContrast, ".*", "ui_ditu_shi232\\.png", "not yet mended: 2 texts: its inks #060306 #212626; on a ground other than the panel's own colour"},
-    {"map-defence", Fault::LowContrast, ".*", "ui_czc_anying\\.png", "not yet mended: 2 texts: no one ground serves its inks #121E41 #6B7B78 (at best 4.4:1)"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png", "not yet mended: 2 texts: its inks #000000; on a ground other than the panel's own colour"},
-    {"battle-lineup", Fault::LowContrast, ".*", "ui_general_portrait_guanyu\\.png", "not yet mended: 1 texts: its inks #C5BBFE; on a ground other than the panel's own colour"},
-    {"battle-fight", Fault::LowContrast, ".*", "ui_panel_top_frame\\.png", "not yet mended: 1 texts: its inks #FF916C; on a ground other than the panel's own colour"},
-    {"court-kowtow-manuals", Fault::LowContrast, ".*", "ui_panel_upgrade_frame\\.png", "not yet mended: 1 texts: its inks #7F6558; on a ground other than the panel's own colour"},
-    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: 1 texts: its inks #C8411B; on a ground other than the panel's own colour"},
-    {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: 1 texts: its inks #417F30; on a ground other than the panel's own colour"},
-    {"harem", Fault::LowContrast, ".*", "harem_jombo_normal_0\\.png", "not yet mended: 1 texts: its inks #644F3C; on a ground other than the panel's own colour"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_hydpng\\.png", "not yet mended: 1 texts: its inks #000000; on a ground other than the panel's own colour"},
-    {"war-report-details", Fault::LowContrast, ".*", "ui_zhanbao_bj\\.png", "not yet mended: 1 texts: its inks #3D1617; on a ground other than the panel's own colour"},
+    {"battle-skill-finger", Fault::Crossing, "点击擂鼓增加援兵", "距离下一次耐久恢复.*", "not yet mended: the drum hint's box stands on the recovery timer"},
+    {"tutorial-unforced", Fault::Crossing, "选择攻打城", "北海", "not yet mended: the city hint's box stands on a city's name"},
+    {"tasks-achievements", Fault::Crossing, "[0-9]+", "不可领取", "not yet mended: the points stand on the claim button's caption"},
+    // Texts too faint on the picture under them. Where the inks the screen sets on one panel span
+    // too wide a range, no one colour of the panel serves them all; the best it could reach is given.
+    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "the panel's inks #000000 #2A9815 #312515 #7F6C58 #C8411B: no one ground serves them (at best 3.7:1)"},
+    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "the row's inks #514439 and #FCDB49: no one ground serves both (at best 2.6:1)"},
+    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "the strip's inks #69240C #69584A and the city names' #FF0000: no one ground serves them (at best 4.0:1)"},
+    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "the panel's inks #33981F #7D6B5F #C8411B: no one ground serves them (at best 4.1:1)"},
+    {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "the panel's inks #000D00 #00FF00 #040E04 #842500: no one ground serves them (at best 3.8:1)"},
+    {"battle-fight|battle-skill-finger", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "the bar's inks #000000 and #BCBCBC: no one ground serves both (at best 3.3:1)"},
+    {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "the panel's inks #913B24 #C8411B #EDFF53: no one ground serves them (at best 2.9:1)"},
+    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "the panel's inks #C34500 and #FFFFFF: no one ground serves both (at best 4.2:1)"},
+    {"tutorial-unforced", Fault::LowContrast, ".*", "ui_zhugongneng_di\\.png", "the tabs' inks #000000 and #787878: no one ground serves both (at best 4.4:1)"},
+    // Found and not yet mended: texts on pictures other than the one named (the map's city names
+    // on their city pictures, names on the lineup's chains, words on a picture laid in an animation).
+    {"main-map|tutorial-unforced", Fault::LowContrast, ".*", "map_surface\\.png|ui_ditu_shi231\\.png|ui_ditu_shi232\\.png|ui_ditu_guan\\.png|ui_ditu_chengchi\\.png", "not yet mended: the city names stand on the cities' pictures"},
+    {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: the generals' names stand on their chain pictures"},
+    {"main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: black texts on the weapon pictures"},
+    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: #291527 #746072 on the round pictures in the panel"},
+    {"tasks-achievements", Fault::LowContrast, ".*", "ui_chengjiu_2\\.png|ui_trophy_frame\\.png", "not yet mended: the points stand on the claim button's caption"},
+    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png|ui_wanfatuijian_hydpng\\.png", "not yet mended: the chests' words on the chest pictures"},
+    {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: the banner's letters while the win picture slides over them"},
+    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: the level on the thin bar's colour"},
+    {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: the arrow's caption is too thin to measure"},
 };
 
 bool isKnown(const std::string& screen, const Finding& f) {
@@ -617,6 +613,8 @@ TEST(ScreenGalleryFilesTest, TheLayoutCheckFindsOverhangsCrossingsAndTextPastThe
         "  Label z=0 pos=(0,0) scale=(1,1) box=(305,300,20,10) ink=FFFFFF text=also under\n"
         "  Sprite z=1 pos=(0,0) scale=(1,1) box=(290,290,60,40) frame=panel.png\n"
         "  Label z=0 pos=(0,0) scale=(1,1) hidden ink=FFFFFF text=hidden\n"
+        "  MenuItemSprite z=0 pos=(0,0) scale=(1,1) box=(0,740,50,50) opacity=0 frame=faded.png\n"
+        "    Label z=0 pos=(0,0) scale=(1,1) box=(0,760,50,20) ink=FFFFFF text=faded in later\n"
         "quindar: 1.00 seconds run, play seconds 1\n";
     const std::vector<Finding> findings = layoutFindings(lastDump(dump));
     ASSERT_EQ(findings.size(), 4u);
