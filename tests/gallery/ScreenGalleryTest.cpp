@@ -480,7 +480,6 @@ const KnownPlace kKnownPlaces[] = {
     {"court-kowtow-manuals", Fault::Crossing, "购买磕头宝典.*", "", "the same text box, over the button"},
     {"battle-skill-finger", Fault::Crossing, "点击擂鼓增加援兵", "距离下一次耐久恢复.*", "not yet mended: the drum hint's box stands on the recovery timer"},
     {"tutorial-unforced", Fault::Crossing, "选择攻打城", "北海", "not yet mended: the city hint's box stands on a city's name"},
-    {"tasks-achievements", Fault::Crossing, "[0-9]+", "不可领取", "not yet mended: the points stand on the claim button's caption"},
     // Texts too faint on the picture under them. Where the inks the screen sets on one panel span
     // too wide a range, no one colour of the panel serves them all; the best it could reach is given.
     {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "the panel's inks #000000 #2A9815 #312515 #7F6C58 #C8411B: no one ground serves them (at best 3.7:1)"},
@@ -498,7 +497,6 @@ const KnownPlace kKnownPlaces[] = {
     {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: the generals' names stand on their chain pictures"},
     {"main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: black texts on the weapon pictures"},
     {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: #291527 #746072 on the round pictures in the panel"},
-    {"tasks-achievements", Fault::LowContrast, ".*", "ui_chengjiu_2\\.png|ui_trophy_frame\\.png", "not yet mended: the points stand on the claim button's caption"},
     {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png|ui_wanfatuijian_hydpng\\.png", "not yet mended: the chests' words on the chest pictures"},
     {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: the banner's letters while the win picture slides over them"},
     {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: the level on the thin bar's colour"},
