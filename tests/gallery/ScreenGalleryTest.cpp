@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "HostPicture.h"
 
 // Every screen of the gallery (scripts/screens.d): scripts/screens draws it again with the
@@ -333,22 +334,6 @@ std::vector<Finding> layoutFindings(const std::vector<DumpNode>& dump) {
     return findings;
 }
 
-// WCAG's relative luminance of 0xRRGGBB and the contrast of two.
-double luminance(uint32_t rgb) {
-    const double weights[3] = {0.2126, 0.7152, 0.0722};
-    double sum = 0;
-    for (int i = 0; i < 3; ++i) {
-        const double c = static_cast<double>((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
-        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double contrast(uint32_t a, uint32_t b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 bool near(uint32_t a, uint32_t b) {
     for (int shift = 0; shift <= 16; shift += 8) {
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > kColourDistance) return false;
@@ -415,8 +400,8 @@ std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const P
             ink = text.node->ink;
             const std::optional<uint32_t> under = groundOf(picture, pixelsOf(*inside, picture, 2), ink);
             ground = under.value_or(ink);
-            best = contrast(ink, ground);
-            if (text.node->outline) best = std::max(best, contrast(*text.node->outline, ground));
+            best = contrastRatio(ink, ground);
+            if (text.node->outline) best = std::max(best, contrastRatio(*text.node->outline, ground));
         } else {
             const std::optional<uint32_t> under = groundOf(picture, pixelsOf(*inside, picture, 1), std::nullopt);
             ground = *under;
@@ -426,7 +411,7 @@ std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const P
             for (int y = span.y0; y < span.y1; ++y) {
                 for (int x = span.x0; x < span.x1; ++x) {
                     const uint32_t c = rgbAt(picture, x, y);
-                    if (!near(c, ground)) inks.emplace_back(contrast(c, ground), c);
+                    if (!near(c, ground)) inks.emplace_back(contrastRatio(c, ground), c);
                 }
             }
             ink = ground;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "HostPicture.h"
 #include "HostRun.h"
 
@@ -24,20 +25,8 @@ const LabelBox* findShown(const std::vector<LabelBox>& shown, const std::regex& 
 
 bool insideWindow(const LabelBox& b) { return b.x >= 0 && b.y >= 0 && b.x + b.width <= 512 && b.y + b.height <= 768; }
 
-double luminance(uint32_t pixel) {
-    double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double c = ((pixel >> (24 - 8 * i)) & 0xFF) / 255.0;
-        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double contrast(uint32_t a, uint32_t b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// The contrast of two RGBA pixels.
+double contrast(uint32_t a, uint32_t b) { return contrastRatio(a >> 8, b >> 8); }
 
 // Whether a pixel differs from the ground enough to be part of a letter rather than its edge's
 // blend.
@@ -150,7 +139,9 @@ TEST(NumberWordsHostTest, EveryScreensNumbersSayWhatTheyAre) {
                 if (box == nullptr) box = findShown(captions, pattern);
                 ASSERT_NE(box, nullptr) << expected << "\n" << result.output;
                 EXPECT_TRUE(insideWindow(*box)) << expected << " at " << box->x << "," << box->y;
-                if (read) EXPECT_GE(legibility(picture, *box), 4.5) << expected;
+                if (read) {
+                    EXPECT_GE(legibility(picture, *box), 4.5) << expected;
+                }
             }
         }
     }
