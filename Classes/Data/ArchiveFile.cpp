@@ -406,6 +406,9 @@ bool ArchiveFile::rebuild(const std::string& path, const Row& row, std::string& 
     int result = SQLITE_OK;
     sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result, problem);
     if (db == nullptr) return false;
+    // Without play there is nothing a power loss could cost: no flush. A copy holding play keeps
+    // the rollback journal's flushes, so a power loss never leaves part of it under its name.
+    if (playSecondsOf(row) == 0) execute(db, "PRAGMA synchronous = OFF");
     const std::string table = GameDatabase::kGameSaveTable;
     bool written = execute(db, "BEGIN IMMEDIATE") == SQLITE_OK &&
                    execute(db, ("CREATE TABLE IF NOT EXISTS " + table + " (id integer primary key autoincrement)").c_str()) == SQLITE_OK &&
@@ -426,6 +429,9 @@ bool ArchiveFile::rebuild(const std::string& path, const Row& row, std::string& 
     if (!written) problem = whyFailed(db);
     written = written && execute(db, "COMMIT") == SQLITE_OK;
     if (written && quickCheck(db, problem) != SQLITE_OK) written = false;
+    // Made in the archive's journal mode already, the copy needs no switch (and its flushes) once
+    // in use.
+    if (written && firstText(db, "PRAGMA journal_mode = WAL") != std::optional<std::string>("wal")) written = false;
     if (!written && problem.empty()) problem = whyFailed(db);
     sqlite3_close(db);
     return written;
@@ -458,6 +464,9 @@ bool ArchiveFile::openForUse() {
 
 bool ArchiveFile::openForUseOnce(std::string& problem) {
     sqlite3_close(db_);
+    // A journal made new holds no older frames a torn header could bring back, so its header
+    // needs no flush of its own: the first checkpoint flushes it with the frames.
+    const bool freshJournal = s2d::FileUtils::getInstance()->getFileSize(path_ + "-wal") <= 0;
     int result = SQLITE_OK;
     db_ = openKeyed(path_, SQLITE_OPEN_READWRITE, result, problem);
     if (db_ == nullptr) return false;
@@ -468,7 +477,7 @@ bool ArchiveFile::openForUseOnce(std::string& problem) {
         problem = "cannot be written: " + whyFailed(db_);
         return false;
     }
-    execute(db_, "PRAGMA synchronous = NORMAL");
+    execute(db_, freshJournal ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     // The header rewritten as it is: a full disk or a lock shows now, before any play.
     const std::optional<std::string> version = firstText(db_, "PRAGMA user_version");
     const std::string probe = "PRAGMA user_version = " + version.value_or("0");
@@ -478,6 +487,7 @@ bool ArchiveFile::openForUseOnce(std::string& problem) {
         execute(db_, "ROLLBACK");
         return false;
     }
+    execute(db_, "PRAGMA synchronous = NORMAL");
     return true;
 }
 
@@ -511,9 +521,17 @@ bool ArchiveFile::startBackup() {
         s2d::logWarning("Archive backup failed: the archive's salt cannot be read");
         return false;
     }
-    const auto putInPlace = [](const std::string& temporary, const std::string& destination, std::string& problem) {
+    // Flushed before its rename only over a readable backup: with none in place, a copy a power
+    // loss tears costs nothing (it reads as damaged, and the archive itself is whole).
+    const ArchiveBackup::PutInPlace overBackup = [](const std::string& temporary, const std::string& destination,
+                                                    std::string& problem) {
         return replaceWithCompleteFile(temporary, destination, problem, true);
     };
+    const ArchiveBackup::PutInPlace overNothing = [](const std::string& temporary, const std::string& destination,
+                                                     std::string& problem) {
+        return replaceWithCompleteFile(temporary, destination, problem, false);
+    };
+    const ArchiveBackup::PutInPlace putInPlace = *backupPlaySeconds_ >= 0 ? overBackup : overNothing;
     backup_ = ArchiveBackup::start(db_, *keySpec, backup + kTemporarySuffix, backup, putInPlace,
                                    [this](std::string& problem) { return mayReplaceBackup(problem); });
     if (backup_ == nullptr) return false;

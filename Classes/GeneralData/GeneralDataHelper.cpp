@@ -1,5 +1,6 @@
 #include "GeneralData/GeneralDataHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Battle/SquadBattleManager/SquadBattleManager.h"
@@ -53,9 +54,6 @@ GeneralDataHelper::GeneralDataHelper() {
     init();
     GameDatabase* database = GameDatabase::getInstance();
     myGenerals_ = database->getMyGeneralOverviewDatas();
-    for (const MyGeneralOverviewData& row : myGenerals_) {
-        myGeneralLevels_[row.generalId] = database->getMyGeneralPropertyDatas(static_cast<GENERAL_TYPES>(row.generalId));
-    }
     enemyGenerals_ = database->getEnemyGeneralOverviewDatas();
     for (const EnemyGeneralOverviewData& row : enemyGenerals_) {
         const TeamType team = teamOfEnemyGeneral(row.generalId);
@@ -84,12 +82,12 @@ MyGeneralOverviewData& GeneralDataHelper::getMyGeneralOverviewData(GENERAL_TYPES
 }
 
 MyGeneralPropertyData GeneralDataHelper::getMyGeneralPropertyData(GENERAL_TYPES general, int level) {
-    return clampedRow(myGeneralLevels_[general], level - 1, "a general's level table");
+    return clampedRow(levelTable(general), level - 1, "a general's level table");
 }
 
 bool GeneralDataHelper::isMyGeneralLevelFull(GENERAL_TYPES general) {
     return GameArchiveManager::getInstance()->getGeneralLevel(general) >=
-           static_cast<int>(myGeneralLevels_[general].size());
+           static_cast<int>(levelTable(general).size());
 }
 
 EnemyGeneralOverviewData& GeneralDataHelper::getEnemyGeneralOverviewData(int id) {
@@ -106,6 +104,20 @@ const EnemyGeneralOverviewData* GeneralDataHelper::findEnemyGeneralOverviewData(
         if (row.generalId == id) return &row;
     }
     return nullptr;
+}
+
+const std::vector<MyGeneralPropertyData>& GeneralDataHelper::levelTable(GENERAL_TYPES general) {
+    auto it = myGeneralLevels_.find(general);
+    if (it == myGeneralLevels_.end()) {
+        // Only a general of the overview has a level table.
+        const bool listed = std::any_of(myGenerals_.begin(), myGenerals_.end(),
+                                        [general](const MyGeneralOverviewData& row) { return row.generalId == general; });
+        it = myGeneralLevels_
+                 .emplace(general, listed ? GameDatabase::getInstance()->getMyGeneralPropertyDatas(general)
+                                          : std::vector<MyGeneralPropertyData>())
+                 .first;
+    }
+    return it->second;
 }
 
 const std::vector<EnemyGeneralPropertyData>& GeneralDataHelper::enemyTable(const std::string& name) {

@@ -22,7 +22,7 @@ struct WeaponData {
 // The tables of the generals: the player's generals and their level rows, the enemy generals and
 // their level rows for the level being fought, the forces' generals, weapons, awakening, skill
 // upgrade costs and buff rules. Loaded once on first use; the game data never changes in a run,
-// so an enemy level table is read once per name.
+// so a level table is read once per general, and an enemy level table once per name.
 class GeneralDataHelper : public s2d::Node {
 public:
     static GeneralDataHelper* getInstance();
@@ -66,6 +66,8 @@ private:
     GeneralDataHelper();
     // The overview row at position `general` (rows are in general order).
     const MyGeneralOverviewData* rowAtPosition(GENERAL_TYPES general) const;
+    // A general's level rows, read on first use (most of a run asks for a few generals only).
+    const std::vector<MyGeneralPropertyData>& levelTable(GENERAL_TYPES general);
     const std::vector<EnemyGeneralPropertyData>& enemyTable(const std::string& name);
 
     std::vector<MyGeneralOverviewData> myGenerals_;

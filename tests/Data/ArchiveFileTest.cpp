@@ -345,6 +345,36 @@ TEST_F(ArchiveFileTest, ARestoreOnAFullDiskLeavesEveryFileAsItIsForTheNextStart)
     EXPECT_EQ(damagedFiles(fixture_.writableDir()).size(), 1u);
 }
 
+// ---- Flushes only where play could be lost.
+
+struct FlushCase {
+    const char* name;
+    long long backupPlay;  // -1: no backup; the archive is missing
+    bool flushes;
+};
+
+class OpenFlushTest : public ArchiveFileTest, public ::testing::WithParamInterface<FlushCase> {};
+
+TEST_P(OpenFlushTest, AnOpenFlushesOnlyANewArchiveThatHoldsPlay) {
+    const FlushCase& c = GetParam();
+    if (c.backupPlay >= 0) writeArchive(at("gameA.bak"), c.backupPlay, "bak");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first open" : "next open");
+        const FaultVfs vfs;
+        const auto file = makeFile();
+        ASSERT_TRUE(file->open()) << file->problem();
+        EXPECT_EQ(vfs.syncs() > 0, run == 0 && c.flushes) << vfs.syncs() << " syncs";
+        EXPECT_EQ(text(*file, "GameTimes"), c.backupPlay >= 0 ? std::to_string(c.backupPlay) : "<none>");
+        exec(*file, "UPDATE T_GameSave SET kCoins = '8'");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenFlushTest,
+                         ::testing::Values(FlushCase{"FromTheTemplate", -1, false},
+                                           FlushCase{"FromABackupWithoutPlay", 0, false},
+                                           FlushCase{"FromABackupWithPlay", 500, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The backup never goes back in play.
 
 class BackupPlayTest : public ArchiveFileTest, public ::testing::WithParamInterface<bool> {

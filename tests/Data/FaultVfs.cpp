@@ -9,6 +9,7 @@ namespace {
 std::atomic<FaultVfs::Fault> s_fault{FaultVfs::Fault::None};
 std::atomic<long long> s_reads{0};
 std::atomic<long long> s_failingRead{0};
+std::atomic<long long> s_syncs{0};
 sqlite3_vfs* s_base = nullptr;
 sqlite3_vfs s_vfs;
 
@@ -38,6 +39,7 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     return baseOf(f)->pMethods->xTruncate(baseOf(f), size);
 }
 int xSync(sqlite3_file* f, int flags) {
+    ++s_syncs;
     if (diskFull()) return SQLITE_FULL;
     return baseOf(f)->pMethods->xSync(baseOf(f), flags);
 }
@@ -93,6 +95,7 @@ FaultVfs::FaultVfs() {
     s_vfs.xOpen = xOpen;
     s_fault = Fault::None;
     s_failingRead = 0;
+    s_syncs = 0;
     sqlite3_vfs_register(&s_vfs, 1);
 }
 
@@ -110,3 +113,5 @@ void FaultVfs::failReadOnce(long long n) {
 }
 
 long long FaultVfs::readsSince() const { return s_reads; }
+
+long long FaultVfs::syncs() const { return s_syncs; }

@@ -21,4 +21,6 @@ public:
     // none. Each read counts, so a run without a fault tells how many reads a step makes.
     void failReadOnce(long long n);
     long long readsSince() const;
+    // Syncs asked of any file since the layer was installed (each a flush to the disk).
+    long long syncs() const;
 };
