@@ -13,6 +13,13 @@ find_file(QUINDAR_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy 
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
+# The drawing renderer opens SDL (s2d/SharedLibrary) only when a run draws, so only its headers
+# are compiled against: a headless run never maps SDL and the window, sound and font libraries.
+add_library(quindar_sdl_headers INTERFACE)
+foreach(sdl IN ITEMS PkgConfig::SDL2 PkgConfig::SDL2_TTF)
+  target_include_directories(quindar_sdl_headers SYSTEM INTERFACE $<TARGET_PROPERTY:${sdl},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(quindar_sdl_headers INTERFACE $<TARGET_PROPERTY:${sdl},INTERFACE_COMPILE_OPTIONS>)
+endforeach()
 find_package(Threads REQUIRED)
 # FindJNI needs JAVA_HOME to find a JDK 17 in its Debian place; take it from javac when unset.
 if(NOT DEFINED ENV{JAVA_HOME})

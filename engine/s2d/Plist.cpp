@@ -1,6 +1,7 @@
 #include "s2d/Plist.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "s2d/FileUtils.h"
@@ -66,12 +67,12 @@ private:
         if (pos_ >= text_.size() || text_[pos_] != '<') return false;
         const size_t end = text_.find('>', pos_);
         if (end == std::string::npos) return false;
-        std::string inside = text_.substr(pos_ + 1, end - pos_ - 1);
+        // Looked at in place: a frame list has thousands of tags.
+        std::string_view inside(text_.data() + pos_ + 1, end - pos_ - 1);
         pos_ = end + 1;
         const bool selfClosing = !inside.empty() && inside.back() == '/';
-        if (selfClosing) inside.pop_back();
-        const size_t space = inside.find_first_of(" \t\r\n");
-        tag = inside.substr(0, space);
+        if (selfClosing) inside.remove_suffix(1);
+        tag.assign(inside.substr(0, inside.find_first_of(" \t\r\n")));
         if (selfClosing) tag += '/';
         return !tag.empty();
     }
@@ -81,9 +82,13 @@ private:
         const std::string close = "</" + name + ">";
         const size_t end = text_.find(close, pos_);
         if (end == std::string::npos) return std::nullopt;
-        std::string raw = text_.substr(pos_, end - pos_);
+        const size_t start = pos_;
         pos_ = end + close.size();
-        return decodeEntities(raw);
+        // Most texts hold no entity: taken as they are.
+        if (std::string_view(text_).substr(start, end - start).find('&') == std::string_view::npos) {
+            return text_.substr(start, end - start);
+        }
+        return decodeEntities(text_.substr(start, end - start));
     }
 
     static std::string decodeEntities(const std::string& raw) {
@@ -157,7 +162,7 @@ private:
             if (!key) return std::nullopt;
             auto value = readValue(depth);
             if (!value) return std::nullopt;
-            map[*key] = std::move(*value);
+            map.insert_or_assign(std::move(*key), std::move(*value));
         }
     }
 

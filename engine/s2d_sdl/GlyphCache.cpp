@@ -1,8 +1,5 @@
 #include "s2d_sdl/GlyphCache.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,7 @@
 
 #include "s2d/Image.h"
 #include "s2d/Log.h"
+#include "s2d_sdl/SdlLibrary.h"
 
 namespace s2d::sdl {
 
@@ -22,9 +20,9 @@ constexpr int kMaxPages = 16;
 constexpr size_t kMaxChars = 65536;
 constexpr size_t kMaxFntBytes = 4 * 1024 * 1024;
 
-Pixels surfaceToPixels(SDL_Surface* surface) {
+Pixels surfaceToPixels(const SdlApi& sdl, SDL_Surface* surface) {
     Pixels out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_Surface* rgba = sdl.ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
     if (!rgba) return out;
     std::vector<uint8_t> straight(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
     for (int y = 0; y < rgba->h; ++y) {
@@ -32,7 +30,7 @@ Pixels surfaceToPixels(SDL_Surface* surface) {
         std::copy(row, row + static_cast<size_t>(rgba->w) * 4, straight.begin() + static_cast<long>(y) * rgba->w * 4);
     }
     out = Pixels::fromStraight(straight.data(), rgba->w, rgba->h);
-    SDL_FreeSurface(rgba);
+    sdl.FreeSurface(rgba);
     return out;
 }
 
@@ -122,18 +120,20 @@ std::string GlyphCache::findSystemFont() {
 }
 
 GlyphCache::GlyphCache() : fontPath_(findSystemFont()) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) logWarning("GlyphCache: SDL_ttf did not start: %s", TTF_GetError());
+    std::string problem;
+    sdl_ = sdlApi(problem);
+    ttfReady_ = sdl_ != nullptr && sdl_->TtfInit() == 0;
+    if (!ttfReady_) logWarning("GlyphCache: SDL_ttf did not start: %s", sdl_ != nullptr ? sdl_->GetError() : problem.c_str());
     if (fontPath_.empty()) logWarning("GlyphCache: no font found; labels are drawn without glyphs");
 }
 
 GlyphCache::~GlyphCache() {
     glyphs_.clear();
     for (auto& entry : fonts_) {
-        if (entry.second) TTF_CloseFont(entry.second);
+        if (entry.second) sdl_->TtfCloseFont(entry.second);
     }
     // SDL_ttf counts its starts: this ends only this cache's.
-    if (ttfReady_) TTF_Quit();
+    if (ttfReady_) sdl_->TtfQuit();
 }
 
 TTF_Font* GlyphCache::font(int pixelSize, int outline) {
@@ -141,13 +141,13 @@ TTF_Font* GlyphCache::font(int pixelSize, int outline) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = nullptr;
     if (ttfReady_ && !fontPath_.empty()) {
-        f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+        f = sdl_->TtfOpenFont(fontPath_.c_str(), pixelSize);
         if (f) {
             // Hinting off: glyphs depend on the font alone, not on settings of the machine.
-            TTF_SetFontHinting(f, TTF_HINTING_NONE);
-            if (outline > 0) TTF_SetFontOutline(f, outline);
+            sdl_->TtfSetFontHinting(f, TTF_HINTING_NONE);
+            if (outline > 0) sdl_->TtfSetFontOutline(f, outline);
         } else {
-            logWarning("GlyphCache: cannot open %s: %s", fontPath_.c_str(), TTF_GetError());
+            logWarning("GlyphCache: cannot open %s: %s", fontPath_.c_str(), sdl_->GetError());
         }
     }
     fonts_[key] = f;
@@ -162,11 +162,11 @@ const Glyph* GlyphCache::systemGlyph(char32_t c, int pixelSize, int outline) {
     if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
     std::unique_ptr<Glyph> glyph;
     TTF_Font* f = font(pixelSize, outline);
-    if (f && c != U' ' && c != U'\n' && c != U'\t' && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) {
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
+    if (f && c != U' ' && c != U'\n' && c != U'\t' && sdl_->TtfGlyphIsProvided32(f, static_cast<Uint32>(c))) {
+        if (SDL_Surface* s = sdl_->TtfRenderGlyph32Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
             glyph = std::make_unique<Glyph>();
-            glyph->pixels = surfaceToPixels(s);
-            SDL_FreeSurface(s);
+            glyph->pixels = surfaceToPixels(*sdl_, s);
+            sdl_->FreeSurface(s);
         }
     }
     const Glyph* out = glyph.get();

@@ -11,6 +11,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace s2d::sdl {
 
+struct SdlApi;
+
 // One glyph as white coverage (premultiplied), to be tinted when drawn.
 struct Glyph {
     Pixels pixels;
@@ -52,6 +54,7 @@ private:
     TTF_Font* font(int pixelSize, int outline);
 
     std::string fontPath_;
+    const SdlApi* sdl_ = nullptr;  // null when SDL cannot be loaded
     bool ttfReady_ = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::tuple<char32_t, int, int>, std::unique_ptr<Glyph>> glyphs_;

@@ -1,7 +1,5 @@
 #include "s2d_sdl/SdlWindow.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "s2d/ScrollView.h"
 #include "s2d/TextFieldTTF.h"
 #include "s2d_sdl/Canvas.h"
+#include "s2d_sdl/SdlLibrary.h"
 
 namespace s2d::sdl {
 
@@ -56,74 +55,81 @@ bool SdlWindow::hasDisplay() {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size& design, bool vsync,
                                            std::string* error) {
+    std::string problem;
+    const SdlApi* sdl = sdlApi(problem);
+    if (sdl == nullptr) {
+        if (error) *error = "SDL cannot be loaded: " + problem;
+        return nullptr;
+    }
     auto fail = [&](const std::string& why) {
-        if (error) *error = why + ": " + SDL_GetError();
+        if (error) *error = why + ": " + sdl->GetError();
         return nullptr;
     };
     const bool display = hasDisplay();
-    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!display) sdl->SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Without a display, or in a sanitizer build, no GL: the frames are drawn in software anyway.
     const bool software = kSoftwarePresent || !display;
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (software) sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video did not start");
+    w->sdl_ = sdl;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video did not start");
     w->videoStarted_ = true;
     w->design_ = design;
     const int width = std::max(1, static_cast<int>(std::lround(design.width)));
     const int height = std::max(1, static_cast<int>(std::lround(design.height)));
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    w->window_ = sdl->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) return fail("no window");
     const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | flags);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!software) w->renderer_ = sdl->CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!w->renderer_) w->renderer_ = sdl->CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) return fail("no renderer for the window");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_StartTextInput();
+    sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdl->StartTextInput();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (texture_) sdl_->DestroyTexture(texture_);
+    if (renderer_) sdl_->DestroyRenderer(renderer_);
+    if (window_) sdl_->DestroyWindow(window_);
+    if (videoStarted_) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     // The last user of SDL lets it end whole (its desktop-bus connection goes only then).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (sdl_->WasInit(SDL_INIT_EVERYTHING) == 0) sdl_->Quit();
 }
 
 DesignViewport SdlWindow::viewport() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl_->GetWindowSize(window_, &w, &h);
     return DesignViewport::fit(design_, static_cast<float>(w), static_cast<float>(h));
 }
 
 void SdlWindow::present(const Canvas& canvas) {
     if (canvas.width() <= 0 || canvas.height() <= 0) return;
     if (!texture_ || textureWidth_ != canvas.width() || textureHeight_ != canvas.height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
+        if (texture_) sdl_->DestroyTexture(texture_);
         // Bytes R, G, B, A in memory, as the canvas keeps them.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
+        texture_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
                                      canvas.height());
         textureWidth_ = canvas.width();
         textureHeight_ = canvas.height();
         if (!texture_) return;
     }
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
+    sdl_->UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
     int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    sdl_->GetRendererOutputSize(renderer_, &outW, &outH);
     const DesignViewport v = DesignViewport::fit(design_, static_cast<float>(outW), static_cast<float>(outH));
     const SDL_Rect target{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                           static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->RenderClear(renderer_);
+    sdl_->RenderCopy(renderer_, texture_, nullptr, &target);
+    sdl_->RenderPresent(renderer_);
 }
 
 bool SdlWindow::pumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (sdl_->PollEvent(&event)) handle(event);
     return !closeRequested_;
 }
 
@@ -194,41 +200,41 @@ void SdlWindow::queueClick(const Vec2& designPoint) {
     const Vec2 at = viewport().designToWindow(designPoint);
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = SDL_GetWindowID(window_);
+    event.button.windowID = sdl_->GetWindowID(window_);
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = SDL_PRESSED;
     event.button.clicks = 1;
     event.button.x = static_cast<Sint32>(std::lround(at.x));
     event.button.y = static_cast<Sint32>(std::lround(at.y));
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
 }
 
 void SdlWindow::queueWheel(const Vec2& designPoint, int notches) {
     const Vec2 at = viewport().designToWindow(designPoint);
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
-    event.wheel.windowID = SDL_GetWindowID(window_);
+    event.wheel.windowID = sdl_->GetWindowID(window_);
     event.wheel.y = notches;
     event.wheel.preciseY = static_cast<float>(notches);
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     event.wheel.mouseX = static_cast<Sint32>(std::lround(at.x));
     event.wheel.mouseY = static_cast<Sint32>(std::lround(at.y));
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
 }
 
 void SdlWindow::queueKey(int sdlKeycode) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.windowID = sdl_->GetWindowID(window_);
     event.key.state = SDL_PRESSED;
     event.key.keysym.sym = sdlKeycode;
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
 }
 
 }  // namespace s2d::sdl
@@ -238,13 +244,13 @@ namespace s2d::sdl {
 void SdlWindow::queueClose() {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.windowID = sdl_->GetWindowID(window_);
     event.window.event = SDL_WINDOWEVENT_CLOSE;
-    SDL_PushEvent(&event);
+    sdl_->PushEvent(&event);
 }
 
 std::string SdlWindow::videoDriver() const {
-    const char* name = SDL_GetCurrentVideoDriver();
+    const char* name = sdl_->GetCurrentVideoDriver();
     return name ? name : "";
 }
 

@@ -13,13 +13,15 @@ union SDL_Event;
 namespace s2d::sdl {
 
 class Canvas;
+struct SdlApi;
 
 // A desktop window showing the drawn frames, the design area fitted in keeping its aspect, and
 // the player's input handed to the engine: the left mouse button as touch 0 in design
 // coordinates, Escape and Backspace as the back key (Backspace and typing go to an attached
 // text field instead), the mouse wheel as a pinch about the pointer of the zoomable list under it
 // (the map), the window's close button as a request to leave. With no display (no
-// DISPLAY or WAYLAND_DISPLAY) SDL's off-screen video driver is used.
+// DISPLAY or WAYLAND_DISPLAY) SDL's off-screen video driver is used. SDL is loaded by the first
+// open (SdlLibrary).
 class SdlWindow {
 public:
     // Whether a display is set (DISPLAY or WAYLAND_DISPLAY); without one the window is off-screen.
@@ -56,6 +58,7 @@ private:
     SdlWindow() = default;
     void deliverKey(int keycode, bool pressed);
 
+    const SdlApi* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <vector>
 
 #include "Common/ScopedEnvironment.h"
@@ -14,6 +12,7 @@
 #include "s2d/Scene.h"
 #include "s2d/ScrollView.h"
 #include "s2d_sdl/DesignViewport.h"
+#include "s2d_sdl/SdlLibrary.h"
 #include "s2d_sdl/SdlWindow.h"
 #include "testkit/Harness.h"
 
@@ -160,7 +159,8 @@ TEST_F(SdlWindowInputTest, QueuedClicksGoThroughTheEventQueueAndKeysBecomeTheBac
                                        static_cast<int>(s2d::EventKeyboard::KeyCode::KEY_BACK)}));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    std::string problem;
+    s2d::sdl::sdlApi(problem)->PushEvent(&quit);
     EXPECT_FALSE(window_->pumpEvents());
     EXPECT_TRUE(window_->closeRequested());
 }
