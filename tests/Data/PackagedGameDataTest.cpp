@@ -1,4 +1,5 @@
 #include "Data/DatabaseFixture.h"
+#include "Data/DerivedKeyCache.h"
 #include "Data/GameDatabase.h"
 
 #include "Common/TextFormatter.h"
@@ -259,4 +260,21 @@ TEST_F(PackagedGameDataTest, ArchiveIdRangesAreTheIdsTheGameDataNumbers) {
     EXPECT_EQ(ids(ArchiveKey::GeneralLevel).size(), static_cast<int>(d->getMyGeneralOverviewDatas().size()));
     EXPECT_EQ(ids(ArchiveKey::MinisterLevel).size(), static_cast<int>(d->getMinisterDatas().size()));
     EXPECT_EQ(ids(ArchiveKey::HaremIntimacy).size(), static_cast<int>(d->getHaremDataVec().size()));
+}
+
+// The build keys the archive template with the game data's salt: a first start derives one page
+// key for both files.
+TEST(PackagedSaltTest, AFirstStartDerivesOneKeyForTheGameDataAndTheNewArchive) {
+    DatabaseFixture fixture;
+    for (const char* name : {GameDatabase::kGamePlayFileName, GameDatabase::kArchiveFileName}) {
+        fs::copy_file(fs::path(QUINDAR_GAMEDATA_DIR) / name, fixture.packageDir() / name);
+    }
+    EXPECT_EQ(DatabaseFixture::firstBytes(fixture.packageDir() / GameDatabase::kArchiveFileName, DerivedKeyCache::kSaltLength),
+              DatabaseFixture::firstBytes(fixture.packageDir() / GameDatabase::kGamePlayFileName, DerivedKeyCache::kSaltLength));
+    DerivedKeyCache::clear();
+    fixture.start();
+    EXPECT_EQ(DerivedKeyCache::derivationCount(), 1);
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGamePlay("InitialDiamond", "T_Assets", 1), "50");
+    EXPECT_TRUE(GameDatabase::getInstance()->setGameAValueForKey("kCoins", "5"));
+    EXPECT_EQ(GameDatabase::getInstance()->getValueForKeyFromGameA("kCoins", ""), "5");
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     try {
         const std::string key = DatabaseKey::key();
         gamedata::buildGameplay(dataDir, outDir + "/gameplay", key);
-        gamedata::buildArchiveTemplate(outDir + "/gameA", key);
+        gamedata::buildArchiveTemplate(outDir + "/gameA", key, outDir + "/gameplay");
         {
             gamedata::SqlDb gameplay(outDir + "/gameplay", key);
             std::filesystem::create_directories(std::filesystem::path(argv[3]).parent_path());

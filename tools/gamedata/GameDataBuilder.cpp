@@ -72,12 +72,19 @@ bool templateUnlocksGeneralSkill(int general) {
     return (general >= 13 && general <= 18) || general == 20;
 }
 
-void buildArchiveTemplate(const std::string& outPath, const std::string& key) {
+void buildArchiveTemplate(const std::string& outPath, const std::string& key, const std::string& gameplayPath) {
     StagedFile staged(outPath);
     {
-        SqlDb db(staged.path(), key);
-        std::string create = "CREATE TABLE T_GameSave (id integer primary key autoincrement";
-        std::string insert = "INSERT INTO T_GameSave (id";
+        // Attached without a key of its own, the template takes the game data's key and salt, so
+        // a start derives one page key for the archive and the game data, not two.
+        SqlDb db(gameplayPath, key);
+        // SQLCipher derives the key at the first read; an attach before it would take no key.
+        if (!db.readable()) throw SqlError("cannot read " + gameplayPath);
+        std::string quoted;
+        for (const char c : staged.path()) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        db.exec("ATTACH DATABASE '" + quoted + "' AS archive");
+        std::string create = "CREATE TABLE archive.T_GameSave (id integer primary key autoincrement";
+        std::string insert = "INSERT INTO archive.T_GameSave (id";
         std::string values = "VALUES (1";
         for (int general = 0; general < balance::kGeneralCount; ++general) {
             const std::string column = "kHasUnlockedGeneral_" + std::to_string(general) + "_Skill";
@@ -87,6 +94,7 @@ void buildArchiveTemplate(const std::string& outPath, const std::string& key) {
         }
         db.exec(create + ");");
         db.exec(insert + ") " + values + ");");
+        db.exec("DETACH DATABASE archive");
     }
     staged.commit();
 }
