@@ -244,6 +244,86 @@ bool GameDatabase::addArchiveColumn(const std::string& key) {
     return true;
 }
 
+bool GameDatabase::addArchiveColumns(const ArchiveWrites& writes) {
+    std::vector<std::string> missing;
+    for (const auto& entry : writes) {
+        if (archiveColumns_.count(entry.first) == 0) missing.push_back(entry.first);
+    }
+    if (missing.size() > kColumnsAddedOneByOne) {
+        // The table's own columns, not the cache's: another connection may have added some.
+        loadArchiveColumns();
+        missing.erase(std::remove_if(missing.begin(), missing.end(),
+                                     [this](const std::string& key) { return archiveColumns_.count(key) != 0; }),
+                      missing.end());
+    }
+    if (missing.size() <= kColumnsAddedOneByOne) {
+        for (const std::string& key : missing) {
+            if (!addArchiveColumn(key)) return false;
+        }
+        return true;
+    }
+    return rebuildArchiveTable(missing);
+}
+
+std::optional<std::string> GameDatabase::archiveTableColumns() {
+    Statement statement;
+    const std::string sql = std::string("select sql from sqlite_master where type = 'table' and name = '") +
+                            kGameSaveTable + "'";
+    if (sqlite3_prepare_v2(gameA_, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK ||
+        sqlite3_step(statement.handle) != SQLITE_ROW || sqlite3_column_text(statement.handle, 0) == nullptr) {
+        return std::nullopt;
+    }
+    const std::string create = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
+    const size_t open = create.find('(');
+    const size_t close = create.find_last_of(')');
+    // Only a plain "CREATE TABLE name (...)": table options after it would be lost.
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        create.find_first_not_of(" \t\r\n;", close + 1) != std::string::npos) {
+        return std::nullopt;
+    }
+    return create.substr(open + 1, close - open - 1);
+}
+
+bool GameDatabase::rebuildArchiveTable(const std::vector<std::string>& keys) {
+    const std::optional<std::string> columns = archiveTableColumns();
+    if (!columns) {
+        for (const std::string& key : keys) {
+            if (!addArchiveColumn(key)) return false;
+        }
+        return true;
+    }
+    // Each added column re-reads the whole schema: many at once go into a copy of the table made
+    // with all of them, which takes the table's place, all or nothing.
+    const std::string table = kGameSaveTable;
+    const std::string copy = table + "_columns";
+    std::string create = "create table " + copy + " (" + *columns;
+    std::string nulls;
+    for (const std::string& key : keys) {
+        create += ", " + key + " text";
+        nulls += ", null";
+    }
+    create += ")";
+    const std::string statements[] = {
+        "savepoint archive_columns",
+        create,
+        "insert into " + copy + " select *" + nulls + " from " + table,
+        "drop table " + table,
+        "alter table " + copy + " rename to " + table,
+        "release archive_columns",
+    };
+    for (const std::string& sql : statements) {
+        const int result = executeOnArchive(sql);
+        if (result == SQLITE_OK) continue;
+        s2d::logError("Update value failed, error code:%d,%s", result, sqlite3_errmsg(gameA_));
+        s2d::logError("Error in %s, %d. SQL: %s", "setGameAValueForKey", __LINE__, sql.c_str());
+        execute(gameA_, "rollback to archive_columns");
+        execute(gameA_, "release archive_columns");
+        return false;
+    }
+    archiveColumns_.insert(keys.begin(), keys.end());
+    return true;
+}
+
 sqlite3_stmt* GameDatabase::archiveStatement(const std::string& sql, int& result) {
     ++statementUses_;
     const auto found = archiveStatements_.find(sql);
@@ -295,9 +375,7 @@ int GameDatabase::runArchiveStatement(const std::string& sql, const std::vector<
 }
 
 bool GameDatabase::writeNow(const ArchiveWrites& writes) {
-    for (const auto& entry : writes) {
-        if (!addArchiveColumn(entry.first)) return false;
-    }
+    if (!addArchiveColumns(writes)) return false;
     // One statement sets every key: an UPDATE rewrites the whole (wide) row, so a statement per
     // key would cost the row's size once per key. Only SQLite's bound on parameters splits it.
     const size_t mostPerStatement = static_cast<size_t>(sqlite3_limit(gameA_, SQLITE_LIMIT_VARIABLE_NUMBER, -1));

@@ -128,6 +128,8 @@ public:
     std::vector<CourtStepData> getCourtStepData();
     std::vector<DrumsDatas> getSodrunDrumsDatas();
     static constexpr int kMinisterLadderCount = 28;
+    // Up to this many columns a write lacks are added one statement each; more, at once.
+    static constexpr size_t kColumnsAddedOneByOne = 4;
 
     std::vector<StateInfo> getStateInfos();
     std::vector<CityInfo> getAllCityInfos();
@@ -195,7 +197,15 @@ private:
     // Adds the missing columns and stores the values in row 1 now, in one statement; false when
     // it failed.
     bool writeNow(const ArchiveWrites& writes);
+    // Adds the columns of the writes the table lacks; false, logged, when it failed.
+    bool addArchiveColumns(const ArchiveWrites& writes);
     bool addArchiveColumn(const std::string& key);
+    // The column definitions of the archive table's statement, between its parentheses; nothing
+    // when it is not a plain one.
+    std::optional<std::string> archiveTableColumns();
+    // Makes the table again with the keys' columns added, in one savepoint; false when it failed
+    // (and nothing changed).
+    bool rebuildArchiveTable(const std::vector<std::string>& keys);
     // An archive statement with the fault hook applied, run with its texts bound; SQLite's result.
     int runArchiveStatement(const std::string& sql, const std::vector<const std::string*>& values);
     // The cached prepared statement of the text, reset; null, with SQLite's result, when it failed.

@@ -2,6 +2,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
@@ -141,6 +142,38 @@ TEST_P(ArchiveScopeModeTest, FailedWriteRollsTheScopeBackNeverKeyByKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CoalescedAndOneByOne, ArchiveScopeModeTest, ::testing::Bool());
+
+// A save bringing many new keys adds their columns in one step (a copy of the table made with
+// them takes its place); a step that fails leaves the table and its row as they were.
+TEST_F(ArchiveScopeTest, ManyNewKeysGetTheirColumnsAtOnceAndAFailedStepChangesNothing) {
+    const char* const failing[] = {nullptr, "savepoint", "create table", "insert into", "drop table", "alter table",
+                                   "release"};
+    for (size_t n = 0; n < std::size(failing); ++n) {
+        const char* fails = failing[n];
+        SCOPED_TRACE(fails != nullptr ? fails : "no fault");
+        const std::string run = std::to_string(n);
+        const std::string kept = "kKept" + run;
+        ASSERT_TRUE(db()->setGameAValueForKey(kept, "old"));
+        std::vector<std::string> added;
+        for (size_t i = 0; i <= GameDatabase::kColumnsAddedOneByOne; ++i) added.push_back("kNew" + run + "_" + std::to_string(i));
+        if (fails != nullptr) {
+            GameDatabase::setArchiveFaultHook([fails](const std::string& sql) { return sql.rfind(fails, 0) == 0; });
+        }
+        {
+            ArchiveTransaction scope;
+            db()->setGameAValueForKey(kept, "new");
+            for (const std::string& key : added) db()->setGameAValueForKey(key, key + "-value");
+            EXPECT_EQ(scope.commit(), fails == nullptr);
+        }
+        GameDatabase::setArchiveFaultHook(nullptr);
+        EXPECT_EQ(committed(kept), fails == nullptr ? "new" : "old");
+        for (const std::string& key : added) EXPECT_EQ(committed(key), fails == nullptr ? key + "-value" : "<none>");
+        // A failed step's columns come with the next write.
+        EXPECT_TRUE(db()->setGameAValueForKey(added.back(), "again"));
+        EXPECT_EQ(committed(added.back()), "again");
+        EXPECT_EQ(committed("id"), "1");
+    }
+}
 
 TEST_F(ArchiveScopeTest, WriteOutsideAScopeReportsItsFailure) {
     EXPECT_TRUE(db()->setGameAValueForKey("kPlain", "1"));
