@@ -86,4 +86,14 @@ TEST(OffersHostTest, StoreExchangesShortfallOfferAndRecommendedGiftFromTheMainSc
     EXPECT_EQ(host.archiveValue("kCurrentAwakenDan").value_or(""), "4");
 }
 
+// The video offer's body is the picture that asks for one more video, and says so.
+TEST(OffersHostTest, TheVideoOffersBodyInvitesAnotherVideo) {
+    HostRun host;
+    const HostRun::Result result =
+        host.run({"--log-level", "off", "--archive-set", "kTutorialCount=26"}, "wait 3\npopup 31 -1\nwait 1\ndump\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(HostRun::linesMatching(result.output, std::regex("frame=ui_qiyu_content\\.png caption=\"[^\"]*再看一段视频[^\"]*\"")).size(), 1u)
+        << result.output;
+}
+
 }  // namespace
