@@ -56,7 +56,7 @@ const char* hostUsage() {
            "                       after what a view cuts away) |\n"
            "                       close (closes the window: save, then end) |\n"
            "                       popup N G (opens popup N, with general G or -1: those no\n"
-           "                       script reaches, 7 14 31 with -1, 17 19 25 with a general)\n"
+           "                       script reaches, 7 31 with -1, 19 with a general)\n"
            "  --dump             print the scene tree at the end\n"
            "  --log-level L      'warning' (default: warnings and errors), 'info' (also the\n"
            "                     game's own lines) or 'off'\n"

@@ -190,16 +190,17 @@ void printShown(const char* kind, const s2d::Rect& box, const std::string& text,
 }  // namespace
 
 namespace {
-// The popups no script reaches on this machine: no screen asks for them, or they wait for a
-// watched video or the back end's time. The host opens them through the dispatcher, as the
-// game would, so that they can be looked at.
+// The popups no script reaches on this machine: no screen asks for them (revive, general
+// unlocked), or they wait for a watched video, which only a phone plays. The host opens them
+// through the dispatcher, as the game would, so that they can be looked at.
 struct HostPopup {
     SMDisplayLayerType type;
     bool takesGeneral;
 };
 constexpr HostPopup kHostPopups[] = {
-    {eDisplayLayer_Revive, false},         {eDisplayLayer_OfflineEarnings, false}, {eDisplayLayer_BuyGeneral, true},
-    {eDisplayLayer_GeneralUnlocked, true}, {eDisplayLayer_SkillUnlocked, true},    {eDisplayLayer_VideoOffer, false},
+    {eDisplayLayer_Revive, false},
+    {eDisplayLayer_GeneralUnlocked, true},
+    {eDisplayLayer_VideoOffer, false},
 };
 }  // namespace
 
@@ -211,7 +212,7 @@ bool HostRunner::openPopup(const HostCommand& command) {
     const int generals = static_cast<int>(GeneralDataHelper::getInstance()->getAllMyGeneralOverviewData().size());
     const bool generalFits = popup && (popup->takesGeneral ? command.general >= 0 && command.general < generals : command.general == -1);
     if (!generalFits) {
-        std::fprintf(stderr, "quindar: line %d: the host opens popups 7, 14 and 31 with general -1, and 17, 19 and 25 with a general from 0 to %d\n",
+        std::fprintf(stderr, "quindar: line %d: the host opens popups 7 and 31 with general -1, and 19 with a general from 0 to %d\n",
                      command.line, generals - 1);
         commandRefused_ = true;
         return false;

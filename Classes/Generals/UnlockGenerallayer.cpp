@@ -43,7 +43,11 @@ std::string UnlockGenerallayer::getZiZhiImageName(GENERAL_TYPES general) {
 
 void UnlockGenerallayer::initUnlockLayer() {
     const MyGeneralOverviewData& overview = GeneralDataHelper::getInstance()->getMyGeneralOverviewData(general_);
-    const int level = GameArchiveManager::getInstance()->getGeneralLevel(general_);
+    // A level 0 (still locked) would read the top row of his level table; he is shown at the
+    // level an unlock or a purchase gives him, the stage number.
+    GameArchiveManager* archive = GameArchiveManager::getInstance();
+    const int stored = archive->getGeneralLevel(general_);
+    const int level = stored > 0 ? stored : archive->getCurrentStageID();
     const GeneralCombatFigures figures = SoldierDataHelper::getInstance()->getMyGeneralCombatFigures(general_, level);
 
     panel_ = NoticePanel::add(this);

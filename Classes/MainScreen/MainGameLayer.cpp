@@ -304,7 +304,10 @@ void MainGameLayer::initTopFrame() {
     };
     coinCounter_ = counter(ConvertStringByUnit(AssetsCoin::getInstance()->getCurrentCoinNumber()), kCoinColour, 55, upper,
                            kCoinCaption);
-    outputCounter_ = counter(ConvertStringByUnit(autoDps_), s2d::Color3B::WHITE, 330, upper, kOutputCaption);
+    // The ledger tells its yield only at the clock's next tick; until then the counter would read
+    // 0 however much the court earns.
+    autoDps_ = AssetsCoin::getInstance()->getCoinYieldSpeed();
+    outputCounter_ = counter(outputText(), s2d::Color3B::WHITE, 330, upper, kOutputCaption);
     moraleCounter_ = counter("", kMoraleColour, 55, lower, kMoraleCaption);
     pillCounter_ = counter(bigIntegerToString(AssetsAwakenDan::getInstance()->getCurrentAwakenDanNumber()), kPillColour,
                            260, lower, kPillCaption);
@@ -986,9 +989,10 @@ void MainGameLayer::updateTouchDps(const BigInteger& coinsPerSecond) {
     refreshOutputCounter();
 }
 
+std::string MainGameLayer::outputText() const { return TextFormatter::format("%s/秒", ConvertStringByUnit(autoDps_ + touchDps_)); }
+
 void MainGameLayer::refreshOutputCounter() {
-    if (outputCounter_ == nullptr) return;
-    outputCounter_->setString(TextFormatter::format("%s/秒", ConvertStringByUnit(autoDps_ + touchDps_)));
+    if (outputCounter_ != nullptr) outputCounter_->setString(outputText());
 }
 
 void MainGameLayer::onAssetsDiamondNumberUpdated(BigInteger diamonds) {

@@ -214,6 +214,7 @@ private:
     void spotlight(s2d::Node* target, const std::string& text, int alignment, bool move = true);
     void showAchieveRedDotIfWaiting();
     void refreshOutputCounter();
+    std::string outputText() const;
     // One wave of an offline collection: `coins` coins of `amount` each, credited through the
     // collection's flight (OnHookCoinFlight) under its serial.
     void spawnFlyingCoin(int coins, const s2d::Vec2& start, const s2d::Vec2& target, const BigInteger& amount,

@@ -486,6 +486,16 @@ TEST_F(MainGameLayerScreenTest, TheTopBarCountersStandInsideTheFrameInTheirColum
     EXPECT_FLOAT_EQ(layer_->getPillCounter()->getPositionY(), 27);
 }
 
+// A relaunch holds the court's output before the clock's first tick tells it.
+TEST_F(MainGameLayerScreenTest, TheOutputCounterShowsTheCourtsYieldFromItsFirstFrame) {
+    archive_->setMinisterLevel(1, 10);
+    AssetsCoin::getInstance()->updateCurrentCoinYieldSpeed();
+    const BigInteger yield = AssetsCoin::getInstance()->getCoinYieldSpeed();
+    ASSERT_GT(yield, BigInteger(0));
+    build(26);
+    EXPECT_EQ(layer_->getOutputCounter()->getString(), ConvertStringByUnit(yield) + "/秒");
+}
+
 TEST_F(MainGameLayerScreenTest, CountersShowTheLedgersAndTheOutputAddsTheTaps) {
     build(26);
     AssetsCoin::getInstance()->setCurrentCoinNumber(BigInteger(1234));

@@ -447,7 +447,7 @@ struct KnownPlace {
 
 const KnownPlace kKnownPlaces[] = {
     // Placed beside or under their picture by their screen's layout.
-    {".*", Fault::OutsidePanel, "[0-9]+:[0-9]{2}:[0-9]{2}", "xianshi.png", "the offer's countdown hangs under its button"},
+    {".*", Fault::OutsidePanel, "([0-9]+:)?[0-9]{2}:[0-9]{2}", "xianshi.png", "the offer's countdown hangs under its button"},
     {".*", Fault::OutsidePanel, "[0-9]+", "ui_battle_dengji.png", "the battle level's digits follow its badge"},
     {".*", Fault::OutsidePanel, "[0-9.]+[KMBT]?", "ui_zhu_zhaojian.png", "a summon price follows the summon mark"},
     {"harem", Fault::OutsidePanel, "/秒", "ui_hougong_renkou.png", "\"/秒\" follows the morale picture"},

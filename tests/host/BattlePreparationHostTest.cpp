@@ -91,4 +91,39 @@ TEST(BattlePreparationHostTest, TheEliteDoorLeadsToAnEliteBattleWhoseGiveUpCosts
     EXPECT_EQ(host.archiveValue("kCurrentAvailableToken"), std::to_string(std::stoll(*tokensBefore) - 1));
 }
 
+// Cities 1 to 6 held and five of Guangling's (city 7) levels won: a tap on Guangling prepares
+// the state boss's battle, whose story is told first; when it closes, the preparation offers the
+// general of the level's buff row, Huang Zhong (13), unless he is bought already.
+TEST(BattlePreparationHostTest, TheStateBossStoryIsToldThenTheGeneralWhoBreaksHimIsOfferedUnlessBought) {
+    std::string script = "wait 3\ntap 440.8 248\nwait 2\ndump\n";  // Guangling
+    for (int page = 0; page < 8; ++page) script += "tap 256 384\nwait 0.6\n";  // the story read
+    script += "wait 0.4\ndump\n";
+    const struct {
+        const char* bought;
+        size_t offers;
+    } cases[] = {{"0", 1}, {"40", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought);
+        HostRun host;
+        const HostRun::Result run = host.run({"--log-level", "off", "--archive-set", "kTutorialCount=26", "--archive-set",
+                                              "Team_1_OccupiedCities=1-2-3-4-5-6", "--archive-set", "kCurrentUnlocked_1_CityID=7",
+                                              "--archive-set", "kCurrentUnlocked_7_LevelIndex=5", "--archive-set",
+                                              std::string("isGeneral_13_Buy=") + c.bought},
+                                             script);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The first dump is of the story's own scene, the second of the main scene after it.
+        const size_t storyEnds = run.output.find("MainGameScene");
+        ASSERT_NE(storyEnds, std::string::npos) << run.output;
+        EXPECT_EQ(countOf(run.output.substr(0, storyEnds), "^ +TutorialLayer "), 1u) << run.output;
+        const std::vector<std::string> dumps = HostRun::dumpsOf(run.output);
+        ASSERT_EQ(dumps.size(), 1u) << run.output;
+        EXPECT_EQ(countOf(dumps[0], "^ +TutorialLayer "), 0u) << dumps[0];
+        EXPECT_EQ(countOf(dumps[0], "^ +BattlePrepareLayer "), 1u) << dumps[0];
+        EXPECT_EQ(countOf(dumps[0], "^ +BuyGeneralLayer "), c.offers) << dumps[0];
+        if (c.offers == 0) continue;
+        const size_t offer = dumps[0].find("BuyGeneralLayer");
+        EXPECT_NE(dumps[0].find("text=黄忠", offer), std::string::npos) << dumps[0].substr(offer);
+    }
+}
+
 }  // namespace

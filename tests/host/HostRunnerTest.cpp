@@ -40,10 +40,10 @@ TEST(HostRunnerTest, PopupOpensThePopupsNoScriptReachesAndRefusesAnyOther) {
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex("^ *UnlockGenerallayer ")).empty()) << dumps[0].substr(0, 3000);
     EXPECT_FALSE(HostRun::linesMatching(dumps[0], std::regex("^ *ReviveLayer ")).empty());
-    for (const char* refused : {"popup 12 -1\n", "popup 17 -1\n", "popup 7 0\n", "popup 19 999\n"}) {
+    for (const char* refused : {"popup 12 -1\n", "popup 14 -1\n", "popup 17 3\n", "popup 7 0\n", "popup 19 999\n"}) {
         const HostRun::Result result = host.run({"--archive-set", "kTutorialCount=26"}, std::string("wait 1\n") + refused);
         EXPECT_EQ(result.exitCode, 2) << refused;
-        EXPECT_NE(result.output.find("the host opens popups 7, 14 and 31"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("the host opens popups 7 and 31"), std::string::npos) << result.output;
     }
 }
 

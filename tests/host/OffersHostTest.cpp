@@ -86,4 +86,23 @@ TEST(OffersHostTest, StoreExchangesShortfallOfferAndRecommendedGiftFromTheMainSc
     EXPECT_EQ(host.archiveValue("kCurrentAwakenDan").value_or(""), "4");
 }
 
+// The offers the host opens say on their body what they sell: the video offer asks for one more
+// video, the revive offer names the win and its price.
+TEST(OffersHostTest, TheOffersBodiesSayWhatTheySell) {
+    const struct {
+        const char* popup;
+        const char* body;
+        const char* words;
+    } cases[] = {{"31", "ui_qiyu_content", "再看一段视频"}, {"7", "ui_fh_zhijiesli", "20元宝立即赢下本场战斗"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        HostRun host;
+        const HostRun::Result result = host.run({"--log-level", "off", "--archive-set", "kTutorialCount=26"},
+                                                std::string("wait 3\npopup ") + c.popup + " -1\nwait 1\ndump\n");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        const std::regex captioned(std::string("frame=") + c.body + "\\.png caption=\"[^\"]*" + c.words + "[^\"]*\"");
+        EXPECT_EQ(HostRun::linesMatching(result.output, captioned).size(), 1u) << result.output;
+    }
+}
+
 }  // namespace

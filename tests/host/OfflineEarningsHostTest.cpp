@@ -26,9 +26,9 @@ std::string tapAt(const SceneDump::Box& box) {
     return "tap " + std::to_string(box.centreX()) + " " + std::to_string(box.centreY());
 }
 
-// The popup's free choice: the "领取" on the line of its "双倍领取".
+// The popup's free choice: the "领取" on the line of its "双倍领取 20元宝".
 std::optional<SceneDump::Box> freeChoice(const std::vector<ShownText>& shown) {
-    const std::optional<SceneDump::Box> doubled = captioned(shown, "双倍领取");
+    const std::optional<SceneDump::Box> doubled = captioned(shown, "双倍领取 20元宝");
     if (!doubled) return std::nullopt;
     for (const ShownText& one : shown) {
         if (one.kind == "caption" && one.text == "领取" && std::abs(one.box.centreY() - doubled->centreY()) < 1) return one.box;

@@ -198,6 +198,16 @@ TEST_F(GameDataValidatorTest, StoryLinesOfTheWrongFormAreReported) {
     EXPECT_TRUE(reports(problems, "Storyline.json \"5-1\" 战败 line 1: text has an empty page")) << joined(problems);
 }
 
+// The buy offer of a buff level's general follows the level's story before the battle.
+TEST_F(GameDataValidatorTest, ABuffLevelWithoutAStoryBeforeItsBattleIsReported) {
+    const size_t at = story_.find("\"7-6\": {\n    \"战前\"");
+    ASSERT_NE(at, std::string::npos);
+    story_.replace(at + 1, 3, "7-5");
+    const auto problems = validate();
+    EXPECT_TRUE(reports(problems, "BuffLevelData row 1: level 7-6 tells no story before its battle")) << joined(problems);
+    EXPECT_FALSE(reports(problems, "level 14-6 tells no story")) << joined(problems);
+}
+
 struct Placeholders {
     const char* format;
     const char* kinds;

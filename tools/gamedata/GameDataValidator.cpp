@@ -1482,6 +1482,24 @@ private:
         }
     }
 
+    // The battle preparation offers a buff level's general for sale only once the level's story
+    // before the battle has been told: without one the general is never offered.
+    void checkStoriesBeforeBuffLevels(const rapidjson::Document& doc) {
+        const Rows& buffs = rows("BuffLevelData");
+        for (size_t i = 0; i < buffs.size(); ++i) {
+            const std::string level = buffs[i][1] + "-" + buffs[i][2];
+            const auto member = doc.FindMember(level.c_str());
+            bool told = false;
+            if (member != doc.MemberEnd() && member->value.IsObject()) {
+                const auto before = member->value.FindMember("战前");
+                told = before != member->value.MemberEnd() && before->value.IsArray() && !before->value.Empty();
+            }
+            if (!told) {
+                fail("BuffLevelData", i, "level " + level + " tells no story before its battle (Storyline.json), so its general is never offered");
+            }
+        }
+    }
+
     void checkStory() {
         rapidjson::Document doc;
         doc.Parse(story_.c_str(), story_.size());
@@ -1489,6 +1507,7 @@ private:
             problems_.push_back("Storyline.json: not a JSON object");
             return;
         }
+        checkStoriesBeforeBuffLevels(doc);
         for (auto member = doc.MemberBegin(); member != doc.MemberEnd(); ++member) {
             const std::string name = member->name.GetString();
             int chapter = 0;
