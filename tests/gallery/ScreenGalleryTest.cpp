@@ -470,9 +470,6 @@ const KnownPlace kKnownPlaces[] = {
     {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "the panel's inks #000000 #2A9815 #312515 #7F6C58 #C8411B: no one ground serves them (at best 3.7:1)"},
     {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "the row's inks #514439 and #FCDB49: no one ground serves both (at best 2.6:1)"},
     {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "the strip's inks #69240C #69584A and the city names' #FF0000: no one ground serves them (at best 4.0:1)"},
-    {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "the panel's inks #33981F #7D6B5F #C8411B: no one ground serves them (at best 4.1:1)"},
-    {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "the panel's inks #000D00 #00FF00 #040E04 #842500: no one ground serves them (at best 3.8:1)"},
-    {"battle-fight|battle-skill-finger", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "the bar's inks #000000 and #BCBCBC: no one ground serves both (at best 3.3:1)"},
     {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "the panel's inks #913B24 #C8411B #EDFF53: no one ground serves them (at best 2.9:1)"},
     {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "the panel's inks #C34500 and #FFFFFF: no one ground serves both (at best 4.2:1)"},
     {"tutorial-unforced", Fault::LowContrast, ".*", "ui_zhugongneng_di\\.png", "the tabs' inks #000000 and #787878: no one ground serves both (at best 4.4:1)"},
@@ -483,7 +480,6 @@ const KnownPlace kKnownPlaces[] = {
     {"main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: black texts on the weapon pictures"},
     {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: #291527 #746072 on the round pictures in the panel"},
     {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png|ui_wanfatuijian_hydpng\\.png", "not yet mended: the chests' words on the chest pictures"},
-    {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: the banner's letters while the win picture slides over them"},
     {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: the level on the thin bar's colour"},
     {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: the arrow's caption is too thin to measure"},
 };
