@@ -40,8 +40,8 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(PlaceholderArtTest, BandsLieInTheirToneOnTheBoxsColourInsideItsBorder) {
-    ASSERT_EQ(draw("panel.png 40 20 colour=202020 band=5,2,10,6,F0E6D2 band=20,10,15,8,101010"), 0);
+TEST_F(PlaceholderArtTest, BandsLieInTheirToneOnTheBoxsColour) {
+    ASSERT_EQ(draw("panel.png 40 20 colour=202020 band=5,2,10,6,F0E6D2 band=20,10,20,10,101010"), 0);
     const Picture atlas = readPng((dir_ / "T.png").string());
     ASSERT_GT(atlas.width, 40);
     EXPECT_EQ(frameRgb(atlas, 5, 2), 0xF0E6D2u);
@@ -50,19 +50,19 @@ TEST_F(PlaceholderArtTest, BandsLieInTheirToneOnTheBoxsColourInsideItsBorder) {
     EXPECT_EQ(frameRgb(atlas, 14, 8), 0x202020u) << "the band ends at its height";
     EXPECT_EQ(frameRgb(atlas, 4, 2), 0x202020u);
     EXPECT_EQ(frameRgb(atlas, 20, 10), 0x101010u);
-    EXPECT_EQ(frameRgb(atlas, 34, 17), 0x101010u);
+    EXPECT_EQ(frameRgb(atlas, 39, 19), 0x101010u) << "a band may reach the frame's corner";
     EXPECT_EQ(frameRgb(atlas, 0, 0), 0x101010u) << "the border, half the box's colour";
     EXPECT_EQ(atlas.at(1 + 5, 1 + 2) & 0xFF, 0xFFu) << "a band on an opaque box is opaque";
 }
 
-TEST_F(PlaceholderArtTest, ABandOnTheBorderOrPastTheBoxOrMalformedFailsTheList) {
-    for (const char* line : {"panel.png 40 20 band=0,2,10,6,F0E6D2", "panel.png 40 20 band=5,2,35,6,F0E6D2",
-                             "panel.png 40 20 band=5,2,10,18,F0E6D2", "panel.png 40 20 band=5,2,0,6,F0E6D2",
+TEST_F(PlaceholderArtTest, ABandPastTheFrameOrMalformedOrOnAGlyphFailsTheList) {
+    for (const char* line : {"panel.png 40 20 band=-1,2,10,6,F0E6D2", "panel.png 40 20 band=5,2,36,6,F0E6D2",
+                             "panel.png 40 20 band=5,2,10,19,F0E6D2", "panel.png 40 20 band=5,2,0,6,F0E6D2",
                              "panel.png 40 20 band=5,2,10,6,F0E6", "panel.png 40 20 band=5,2,10,F0E6D2",
-                             "panel.png 40 20 band=5,2,10,6,F0E6D2x"}) {
+                             "panel.png 40 20 band=5,2,10,6,F0E6D2x", "digit.png 40 40 band=5,2,10,6,F0E6D2 glyph=7"}) {
         EXPECT_NE(draw(line), 0) << line;
     }
-    EXPECT_EQ(draw("panel.png 80 40 band=1,1,78,38,F0E6D2 caption=字"), 0) << "a band may fill all inside the border";
+    EXPECT_EQ(draw("panel.png 80 40 band=0,0,80,40,F0E6D2 caption=字"), 0) << "a band may fill the whole frame";
 }
 
 }  // namespace

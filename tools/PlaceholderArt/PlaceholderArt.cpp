@@ -117,7 +117,8 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "band=X,Y,W,H,RRGGBB": a region inside the frame's border; false for anything else.
+// "band=X,Y,W,H,RRGGBB": the W x H pixels at X, Y from the frame's top left, inside the frame;
+// false for anything else.
 bool readBand(const std::string& text, const Frame& frame, Band& band, size_t& used) {
     char hex[7] = {};
     int length = 0;
@@ -125,8 +126,8 @@ bool readBand(const std::string& text, const Frame& frame, Band& band, size_t& u
         std::strlen(hex) != 6 || (text.size() > static_cast<size_t>(length) && text[length] != ' ')) {
         return false;
     }
-    if (band.x < 1 || band.y < 1 || band.width <= 0 || band.height <= 0 || band.x + band.width > frame.width - 1 ||
-        band.y + band.height > frame.height - 1) {
+    if (band.x < 0 || band.y < 0 || band.width <= 0 || band.height <= 0 || band.x + band.width > frame.width ||
+        band.y + band.height > frame.height) {
         return false;
     }
     band.colour = static_cast<uint32_t>(std::strtoul(hex, nullptr, 16)) << 8;
@@ -201,7 +202,7 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         if (rest.compare(0, length, field) != 0 || rest.size() == length) continue;
         frame.caption = rest.substr(length);
         frame.glyph = field == kGlyphField;
-        return true;
+        return !frame.glyph || frame.bands.empty();  // a glyph frame is its text alone
     }
     return false;
 }
@@ -324,7 +325,7 @@ bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& 
             }
         }
         for (const Band& band : f.bands) {
-            for (int y = band.y; y < band.y + band.height && !f.glyph; ++y) {
+            for (int y = band.y; y < band.y + band.height; ++y) {
                 for (int x = band.x; x < band.x + band.width; ++x) {
                     picture.at(f.x + x, f.y + y) = band.colour | (f.shade ? kShadeAlpha : 0xFF);
                 }
