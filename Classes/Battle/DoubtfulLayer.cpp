@@ -64,7 +64,7 @@ constexpr float kIconScale = 0.85f;
 constexpr const char* kMayTakeLanePicture = "ui_zhandou_general_icon2.png";
 constexpr const char* kInLanePicture = "ui_zhandou_general_icon1.png";
 constexpr const char* kChainPicture = "ui_general_chain.png";
-const s2d::Color3B kLockedTint(120, 120, 120);
+const s2d::Color3B kLockedTint(166, 166, 166);
 constexpr int kIconsPerRow = 6;
 constexpr int kFullRows = 3;
 constexpr float kGridMargin = 0.1f;   // design widths

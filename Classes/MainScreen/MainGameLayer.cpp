@@ -124,7 +124,8 @@ constexpr const char* kMoraleCaption = "士气";
 constexpr const char* kPillCaption = "觉醒丹";
 constexpr const char* kDiamondCaption = "元宝";
 const s2d::Color3B kHaremTextColour(100, 79, 60);
-const s2d::Color3B kGrey(120, 120, 120);
+// Light enough that a closed tab's dark caption still reads on its light picture.
+const s2d::Color3B kGrey(166, 166, 166);
 const s2d::Vec2 kTabDotAt(0.85f, 0.8f);
 constexpr float kRedDotShare = 0.8f;
 constexpr int kTutorialOver = 25;

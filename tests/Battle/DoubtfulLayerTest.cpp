@@ -109,7 +109,7 @@ TEST_F(DoubtfulLayerTest, ACardTapFocusesItsCardAndMarksTheGeneralsThatMayTakeTh
     // General 5 is not bought: grey, disabled, never marked.
     s2d::MenuItemSprite* locked = screen->getGeneralIcon(5);
     EXPECT_FALSE(locked->isEnabled());
-    EXPECT_EQ(locked->getNormalImage()->getColor(), s2d::Color3B(120, 120, 120));
+    EXPECT_EQ(locked->getNormalImage()->getColor(), s2d::Color3B(166, 166, 166));
     EXPECT_FALSE(locked->getChildByTag(DoubtfulLayer::kMayTakeLaneTag)->isVisible());
     EXPECT_FALSE(locked->getChildByTag(DoubtfulLayer::kInLaneTag)->isVisible());
     tapOn(locked);

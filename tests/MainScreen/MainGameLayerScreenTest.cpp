@@ -209,7 +209,7 @@ TEST_F(MainGameLayerScreenTest, TabsOpenByTheTutorialCounter) {
         EXPECT_EQ(layer_->getTab(eMenuButton_Generals)->isEnabled(), c.generals);
         EXPECT_EQ(layer_->getTab(eMenuButton_Court)->isEnabled(), c.court);
         EXPECT_EQ(layer_->getTab(eMenuButton_Shop)->isEnabled(), c.shop);
-        EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->getColor(), c.barracks ? s2d::Color3B::WHITE : s2d::Color3B(120, 120, 120));
+        EXPECT_EQ(layer_->getTab(eMenuButton_Barracks)->getColor(), c.barracks ? s2d::Color3B::WHITE : s2d::Color3B(166, 166, 166));
         EXPECT_TRUE(layer_->getTab(eMenuButton_Map)->isEnabled());
         EXPECT_TRUE(layer_->getMoreTab()->isEnabled());
         if (c.count == 6) {
@@ -697,7 +697,7 @@ TEST_F(MainGameLayerScreenTest, TheHaremSwitchSwapsTheStagesAndLeavingReReadsThe
         EXPECT_EQ(frameOf(layer_->getHaremSwitch()->getNormalImage()), "ui_hougong_chaoting.png");
         EXPECT_EQ(frameOf(layer_->getHaremSwitch()->getSelectedImage()), "ui_hougong_chaoting.png");
         EXPECT_EQ(layer_->getHaremSwitch()->getSelectedImage()->getOpacity(), 125);
-        EXPECT_EQ(layer_->getHaremSwitch()->getDisabledImage()->getColor(), s2d::Color3B(120, 120, 120));
+        EXPECT_EQ(layer_->getHaremSwitch()->getDisabledImage()->getColor(), s2d::Color3B(166, 166, 166));
 
         if (c.offerStarted) AssetsTimer::getInstance()->doPreferentialCooldown();
         archive_->setTutorialCount(c.tutorialCount);

@@ -26,6 +26,13 @@
 
 namespace {
 
+// A region of the box in another tone, in the frame's own pixels from its top left: the ground of
+// texts whose inks the box's own colour does not serve.
+struct Band {
+    int x = 0, y = 0, width = 0, height = 0;
+    uint32_t colour = 0;  // 0xRRGGBB00
+};
+
 struct Frame {
     std::string name;
     int width = 0;
@@ -51,6 +58,7 @@ struct Frame {
     // The box's colour (0xRRGGBB00) where the list gives one; else one from its name.
     uint32_t colour = 0;
     bool colourGiven = false;
+    std::vector<Band> bands;
     // Where the caption's ink lies, in the frame's own pixels (empty without a caption).
     PixelBox captionInk;
 };
@@ -69,6 +77,7 @@ constexpr const char* kLightWord = "light";
 constexpr const char* kLeftField = "left=";
 constexpr const char* kTopField = "top=";
 constexpr const char* kColourField = "colour=";
+constexpr const char* kBandField = "band=";
 constexpr const char* kBottomField = "bottom=";
 constexpr uint32_t kShadeAlpha = 0x60;
 constexpr unsigned kGlyphShadowAlpha = 0xC0;
@@ -108,9 +117,27 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
+// "band=X,Y,W,H,RRGGBB": the W x H pixels at X, Y from the frame's top left, inside the frame;
+// false for anything else.
+bool readBand(const std::string& text, const Frame& frame, Band& band, size_t& used) {
+    char hex[7] = {};
+    int length = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%6[0-9A-Fa-f]%n", &band.x, &band.y, &band.width, &band.height, hex, &length) != 5 ||
+        std::strlen(hex) != 6 || (text.size() > static_cast<size_t>(length) && text[length] != ' ')) {
+        return false;
+    }
+    if (band.x < 0 || band.y < 0 || band.width <= 0 || band.height <= 0 || band.x + band.width > frame.width ||
+        band.y + band.height > frame.height) {
+        return false;
+    }
+    band.colour = static_cast<uint32_t>(std::strtoul(hex, nullptr, 16)) << 8;
+    used = static_cast<size_t>(length);
+    return true;
+}
+
 // "FRAME WIDTH HEIGHT", then optionally "shade" or "light", then optionally "colour=RRGGBB", then
-// optionally "left=N", then optionally "top=N" or "bottom=N", then optionally "caption=TEXT" or
-// "glyph=TEXT" to the end of the line.
+// any number of "band=X,Y,W,H,RRGGBB", then optionally "left=N", then optionally "top=N" or
+// "bottom=N", then optionally "caption=TEXT" or "glyph=TEXT" to the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
@@ -134,6 +161,15 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         frame.colour = static_cast<uint32_t>(value) << 8;
         frame.colourGiven = true;
         const size_t next = rest.find_first_not_of(' ', colour + 6);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    const size_t bandField = std::strlen(kBandField);
+    while (rest.compare(0, bandField, kBandField) == 0) {
+        Band band;
+        size_t used = 0;
+        if (!readBand(rest.substr(bandField), frame, band, used)) return false;
+        frame.bands.push_back(band);
+        const size_t next = rest.find_first_not_of(' ', bandField + used);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
     const size_t left = std::strlen(kLeftField);
@@ -166,7 +202,7 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         if (rest.compare(0, length, field) != 0 || rest.size() == length) continue;
         frame.caption = rest.substr(length);
         frame.glyph = field == kGlyphField;
-        return true;
+        return !frame.glyph || frame.bands.empty();  // a glyph frame is its text alone
     }
     return false;
 }
@@ -276,8 +312,8 @@ uint32_t captionColour(uint32_t box) {
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0x000000FFu : 0xFFFFFFFFu;
 }
 
-// Each box is a flat colour from its name with a darker one-point border, its caption (if any)
-// fitted inside the border; a glyph frame is its caption alone.
+// Each box is a flat colour from its name with a darker one-point border, any bands laid on it,
+// and its caption (if any) fitted inside the border; a glyph frame is its caption alone.
 bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
     for (auto& f : frames) {
         const uint32_t colour = f.colourGiven ? f.colour : f.light ? lightBoxColour(f.name) : boxColour(f.name);
@@ -286,6 +322,13 @@ bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& 
             for (int x = 0; x < f.width; ++x) {
                 const bool edge = x == 0 || y == 0 || x == f.width - 1 || y == f.height - 1;
                 picture.at(f.x + x, f.y + y) = (edge ? border : colour) | (f.shade ? kShadeAlpha : 0xFF);
+            }
+        }
+        for (const Band& band : f.bands) {
+            for (int y = band.y; y < band.y + band.height; ++y) {
+                for (int x = band.x; x < band.x + band.width; ++x) {
+                    picture.at(f.x + x, f.y + y) = band.colour | (f.shade ? kShadeAlpha : 0xFF);
+                }
             }
         }
         if (f.caption.empty()) continue;
