@@ -71,6 +71,14 @@ int fingerPicture(const SceneDump& dump, int finger) {
     return -1;
 }
 
+// The finger's hint box, or -1.
+int hintBox(const SceneDump& dump, int finger) {
+    for (int i : dump.descendants(finger)) {
+        if (dump.nodes()[static_cast<size_t>(i)].line.find("frame=ui_dialog_shouzhi_kuang.png") != std::string::npos) return i;
+    }
+    return -1;
+}
+
 // The ready mark of the skill button of the general (" general=N", as the button's line ends), or -1.
 int readyMarkOf(const SceneDump& dump, const std::string& general) {
     for (int button : dump.findAll([&general](const SceneDump::Node& n) {
@@ -112,11 +120,14 @@ TEST(FightingStageHostTest, TheSkillFingerHasEveryFingersSizeAndATapWhereItPoint
     const int picture = fingerPicture(fight, skillFinger);
     ASSERT_GE(picture, 0);
     const SceneDump::Box finger = *fight.nodes()[static_cast<size_t>(picture)].box;
+    // The finger pictures differ by direction; every finger's hint box is one picture, as high as
+    // the drums finger's when the skill finger stands at the same scale.
     const int drumsFinger = fight.nodes()[static_cast<size_t>(drums)].parent;
     ASSERT_GE(drumsFinger, 0);
-    const SceneDump::Box reference = *fight.nodes()[static_cast<size_t>(drumsFinger)].box;
-    EXPECT_NEAR(finger.width, reference.width, 0.01f);
-    EXPECT_NEAR(finger.height, reference.height, 0.01f);
+    const int skillHint = hintBox(fight, skillFinger), drumsHint = hintBox(fight, drumsFinger);
+    ASSERT_GE(skillHint, 0);
+    ASSERT_GE(drumsHint, 0);
+    EXPECT_NEAR(fight.nodes()[static_cast<size_t>(skillHint)].box->height, fight.nodes()[static_cast<size_t>(drumsHint)].box->height, 0.01f);
 
     const int button = fight.nodes()[static_cast<size_t>(skillFinger)].parent;
     ASSERT_GE(button, 0);
