@@ -467,25 +467,17 @@ const KnownPlace kKnownPlaces[] = {
     {"tutorial-unforced", Fault::Crossing, "选择攻打城", "北海", "not yet mended: the city hint's box stands on a city's name"},
     // Texts too faint on the picture under them. Where the inks the screen sets on one panel span
     // too wide a range, no one colour of the panel serves them all; the best it could reach is given.
-    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "the panel's inks #000000 #2A9815 #312515 #7F6C58 #C8411B: no one ground serves them (at best 3.7:1)"},
-    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "the row's inks #514439 and #FCDB49: no one ground serves both (at best 2.6:1)"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "the strip's inks #69240C #69584A and the city names' #FF0000: no one ground serves them (at best 4.0:1)"},
+    {"general-details", Fault::LowContrast, "[0-9]+级|[0-9.]+[KMBT]?", "ui_juesexinxi_dibang\\.png", "the level, power and next-level figures' green #2A9815 shares the panel with black, brown and rust texts that need a light ground: on white it reaches 3.7:1 at best"},
     {"battle-preparation-elite", Fault::LowContrast, ".*", "ui_czc_jyshuoming2\\.png", "the panel's inks #33981F #7D6B5F #C8411B: no one ground serves them (at best 4.1:1)"},
     {"map-defence", Fault::LowContrast, ".*", "ui_czc_bj\\.png", "the panel's inks #000D00 #00FF00 #040E04 #842500: no one ground serves them (at best 3.8:1)"},
     {"battle-fight|battle-skill-finger", Fault::LowContrast, ".*", "ui_ditu_zhantiao1\\.png", "the bar's inks #000000 and #BCBCBC: no one ground serves both (at best 3.3:1)"},
-    {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "the panel's inks #913B24 #C8411B #EDFF53: no one ground serves them (at best 2.9:1)"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "the panel's inks #C34500 and #FFFFFF: no one ground serves both (at best 4.2:1)"},
+    {"general-bought", Fault::LowContrast, "购买成功", "ui_shengjipop_bj\\.png", "the title's #EDFF53 stands where the notice popups' #3C2C1C titles stand on the frame's top: the grey that keeps those at 4.5:1 leaves it at 2.6:1 (2.7:1 at best)"},
     {"tutorial-unforced", Fault::LowContrast, ".*", "ui_zhugongneng_di\\.png", "the tabs' inks #000000 and #787878: no one ground serves both (at best 4.4:1)"},
     // Found and not yet mended: texts on pictures other than the one named (the map's city names
     // on their city pictures, names on the lineup's chains, words on a picture laid in an animation).
     {"main-map|tutorial-unforced", Fault::LowContrast, ".*", "map_surface\\.png|ui_ditu_shi231\\.png|ui_ditu_shi232\\.png|ui_ditu_guan\\.png|ui_ditu_chengchi\\.png", "not yet mended: the city names stand on the cities' pictures"},
     {"battle-lineup", Fault::LowContrast, ".*", "ui_zhandou_hbj\\.png", "not yet mended: the generals' names stand on their chain pictures"},
-    {"main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: black texts on the weapon pictures"},
-    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: #291527 #746072 on the round pictures in the panel"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png|ui_wanfatuijian_hydpng\\.png", "not yet mended: the chests' words on the chest pictures"},
     {"battle-result-banner", Fault::LowContrast, ".*", "ui_fangshou_lan\\.png", "not yet mended: the banner's letters while the win picture slides over them"},
-    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: the level on the thin bar's colour"},
-    {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: the arrow's caption is too thin to measure"},
 };
 
 bool isKnown(const std::string& screen, const Finding& f) {
