@@ -346,8 +346,8 @@ void GeneralUpgradeItem::upgradeUpgInfo() {
         const bool have = archive->isGeneralWeaponHave(general_, k) != 0;
         owned += have ? 1 : 0;
         s2d::MenuItemSprite* slot = slotButtons_[static_cast<size_t>(k)];
+        // The item passes its tint on to its pictures; tinting them as well would grey them twice.
         slot->setColor(have ? s2d::Color3B::WHITE : kGray);
-        if (s2d::Node* normal = slot->getNormalImage()) normal->setColor(have ? s2d::Color3B::WHITE : kGray);
         slot->getChildByTag(kOwnedMarkTag)->setVisible(have);
     }
     if (godBadge_ != nullptr) {

@@ -208,4 +208,13 @@ TEST_F(GeneralUpgradeItemTest, SelectingASlotShowsItsWeaponAndTheButtonForItsOwn
     EXPECT_EQ(item->getWeaponPriceLabel()->getString(), std::to_string(overview(1).weaponPrices[2]));
 }
 
+TEST_F(GeneralUpgradeItemTest, ASlotNotOwnedShowsItsPictureGreyOnceAndAnOwnedOneAsItIs) {
+    archive_->setGeneralWeaponHave(general(1), 0, 1);
+    GeneralUpgradeItem* item = row(1);
+    const s2d::Color3B grey(166, 166, 166);
+    EXPECT_EQ(item->getSlotButton(0)->getNormalImage()->getDisplayedColor(), s2d::Color3B::WHITE);
+    EXPECT_EQ(item->getSlotButton(1)->getNormalImage()->getDisplayedColor(), grey);
+    EXPECT_EQ(item->getSlotButton(2)->getNormalImage()->getDisplayedColor(), grey);
+}
+
 }  // namespace

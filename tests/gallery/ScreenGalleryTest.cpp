@@ -466,19 +466,9 @@ const KnownPlace kKnownPlaces[] = {
     {"tutorial-unforced", Fault::Crossing, "选择攻打城", "北海", "the unforced step's hint over 徐州: at the map's opening zoom nothing above the city is clear, 北海's name lies under the box and the window's edge leaves it no room to the right"},
     // Texts too faint on the picture under them. Where the inks the screen sets on one panel span
     // too wide a range, no one colour of the panel serves them all; the best it could reach is given.
-    {"general-details|general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_dibang\\.png", "the panel's inks #000000 #2A9815 #312515 #7F6C58 #C8411B: no one ground serves them (at best 3.7:1)"},
-    {"shortfall-coins|shortfall-pills|store-exchange", Fault::LowContrast, ".*", "ui_shop_bjt\\.png", "the row's inks #514439 and #FCDB49: no one ground serves both (at best 2.6:1)"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_tiao\\.png", "the strip's inks #69240C #69584A and the city names' #FF0000: no one ground serves them (at best 4.0:1)"},
-    {"general-bought|general-buy", Fault::LowContrast, ".*", "ui_shengjipop_bj\\.png", "the panel's inks #913B24 #C8411B #EDFF53: no one ground serves them (at best 2.9:1)"},
-    {"general-fragments", Fault::LowContrast, ".*", "ui_suipian_bj\\.png", "the panel's inks #C34500 and #FFFFFF: no one ground serves both (at best 4.2:1)"},
+    {"general-details", Fault::LowContrast, "[0-9]+级|[0-9.]+[KMBT]?", "ui_juesexinxi_dibang\\.png", "the level, power and next-level figures' green #2A9815 shares the panel with black, brown and rust texts that need a light ground: on white it reaches 3.7:1 at best"},
+    {"general-bought", Fault::LowContrast, "购买成功", "ui_shengjipop_bj\\.png", "the title's #EDFF53 stands where the notice popups' #3C2C1C titles stand on the frame's top: the grey that keeps those at 4.5:1 leaves it at 2.6:1 (2.7:1 at best)"},
     {"main-map|tutorial-unforced", Fault::LowContrast, "(?!徐州$).*", "map_surface\\.png|ui_ditu_shi231\\.png|ui_ditu_shi232\\.png|ui_ditu_guan\\.png|ui_ditu_chengchi\\.png", "the plates of cities out of reach are greyed to (100, 100, 100), which holds any ink on them to 3.5:1 (black on #64615B: 3.1 to 3.4:1); 徐州, in reach, is held to the rule"},
-    // Found and not yet mended: texts on pictures other than the one named (the map's city names
-    // on their city pictures, names on the lineup's chains, words on a picture laid in an animation).
-    {"main-generals", Fault::LowContrast, ".*", "ui_panel__general_upgrade_frame\\.png", "not yet mended: black texts on the weapon pictures"},
-    {"main-court", Fault::LowContrast, ".*", "ui_zhu_teshu\\.png", "not yet mended: #291527 #746072 on the round pictures in the panel"},
-    {"tasks-daily", Fault::LowContrast, ".*", "ui_wanfatuijian_tiaoP\\.png|ui_wanfatuijian_hydpng\\.png", "not yet mended: the chests' words on the chest pictures"},
-    {"general-details-skills", Fault::LowContrast, ".*", "ui_juesexinxi_jingyantiao1\\.png", "not yet mended: the level on the thin bar's colour"},
-    {"general-skill-unlocked", Fault::LowContrast, ".*", "ui_tishi_kuang\\.png", "not yet mended: the arrow's caption is too thin to measure"},
 };
 
 bool isKnown(const std::string& screen, const Finding& f) {

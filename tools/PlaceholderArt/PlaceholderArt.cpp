@@ -26,10 +26,10 @@
 
 namespace {
 
-// A region of the box in another tone, in the frame's own pixels from its top left: the ground of
-// texts whose inks the box's own colour does not serve.
+// A rectangle of a box in a second tone, for texts of the screen whose inks the box's own
+// colour does not carry.
 struct Band {
-    int x = 0, y = 0, width = 0, height = 0;
+    PixelBox box;  // in the frame's own pixels, from its top left
     uint32_t colour = 0;  // 0xRRGGBB00
 };
 
@@ -43,8 +43,13 @@ struct Frame {
     // Drawn as the caption alone, white in a dark outline on a clear ground, as the digit sets
     // that the game tints.
     bool glyph = false;
+    // Drawn in heavy type, for a mark whose strokes would be lost where the screen shrinks it.
+    bool bold = false;
     // See-through, for pictures laid over others (rings, highlights, dark layers, chains).
     bool shade = false;
+    // Pixels of the rim a ring keeps (0: the whole box); inside it the box is clear, for a ring
+    // laid round a picture.
+    int ring = 0;
     // A light ground, for a panel on which the screen writes dark text of its own.
     bool light = false;
     // Points on the left the caption leaves free, for the icon the screen puts there.
@@ -72,12 +77,14 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kPadding = 1;
 constexpr const char* kCaptionField = "caption=";
 constexpr const char* kGlyphField = "glyph=";
+constexpr const char* kBoldField = "bold=";
 constexpr const char* kShadeWord = "shade";
 constexpr const char* kLightWord = "light";
 constexpr const char* kLeftField = "left=";
 constexpr const char* kTopField = "top=";
 constexpr const char* kColourField = "colour=";
 constexpr const char* kBandField = "band=";
+constexpr const char* kRingField = "ring=";
 constexpr const char* kBottomField = "bottom=";
 constexpr uint32_t kShadeAlpha = 0x60;
 constexpr unsigned kGlyphShadowAlpha = 0xC0;
@@ -117,27 +124,29 @@ std::string captionFor(const std::string& caption, int number) {
     return caption.substr(0, at) + std::to_string(number) + caption.substr(at + 2);
 }
 
-// "band=X,Y,W,H,RRGGBB": the W x H pixels at X, Y from the frame's top left, inside the frame;
-// false for anything else.
-bool readBand(const std::string& text, const Frame& frame, Band& band, size_t& used) {
+// The rest of a frame line past its first word.
+void dropFirstWord(std::string& rest) {
+    const size_t end = rest.find(' ');
+    const size_t next = end == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', end);
+    rest.erase(0, next == std::string::npos ? rest.size() : next);
+}
+
+// "band=X,Y,W,H,RRGGBB": the rectangle of W x H pixels at X, Y from the frame's top left, inside it.
+bool readBand(const std::string& word, const Frame& frame, Band& band) {
+    int x = 0, y = 0, w = 0, h = 0, end = 0;
     char hex[7] = {};
-    int length = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d,%6[0-9A-Fa-f]%n", &band.x, &band.y, &band.width, &band.height, hex, &length) != 5 ||
-        std::strlen(hex) != 6 || (text.size() > static_cast<size_t>(length) && text[length] != ' ')) {
-        return false;
-    }
-    if (band.x < 0 || band.y < 0 || band.width <= 0 || band.height <= 0 || band.x + band.width > frame.width ||
-        band.y + band.height > frame.height) {
-        return false;
-    }
+    if (std::sscanf(word.c_str(), "band=%d,%d,%d,%d,%6[0-9A-Fa-f]%n", &x, &y, &w, &h, hex, &end) != 5) return false;
+    if (static_cast<size_t>(end) != word.size() || std::strlen(hex) != 6) return false;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > frame.width || y + h > frame.height) return false;
+    band.box = {x, y, x + w, y + h};
     band.colour = static_cast<uint32_t>(std::strtoul(hex, nullptr, 16)) << 8;
-    used = static_cast<size_t>(length);
     return true;
 }
 
 // "FRAME WIDTH HEIGHT", then optionally "shade" or "light", then optionally "colour=RRGGBB", then
-// any number of "band=X,Y,W,H,RRGGBB", then optionally "left=N", then optionally "top=N" or
-// "bottom=N", then optionally "caption=TEXT" or "glyph=TEXT" to the end of the line.
+// any number of "band=X,Y,W,H,RRGGBB", then optionally "ring=N", then optionally "left=N", then
+// optionally "top=N" or "bottom=N", then optionally "caption=TEXT", "glyph=TEXT" or "bold=TEXT" to
+// the end of the line.
 bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) {
     std::istringstream words(line);
     if (!(words >> pattern >> frame.width >> frame.height) || frame.width <= 0 || frame.height <= 0) return false;
@@ -163,14 +172,17 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         const size_t next = rest.find_first_not_of(' ', colour + 6);
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
-    const size_t bandField = std::strlen(kBandField);
-    while (rest.compare(0, bandField, kBandField) == 0) {
+    while (rest.compare(0, std::strlen(kBandField), kBandField) == 0) {
         Band band;
-        size_t used = 0;
-        if (!readBand(rest.substr(bandField), frame, band, used)) return false;
+        if (!readBand(rest.substr(0, rest.find(' ')), frame, band)) return false;
         frame.bands.push_back(band);
-        const size_t next = rest.find_first_not_of(' ', bandField + used);
-        rest.erase(0, next == std::string::npos ? rest.size() : next);
+        dropFirstWord(rest);
+    }
+    const size_t ring = std::strlen(kRingField);
+    if (rest.compare(0, ring, kRingField) == 0) {
+        std::istringstream number(rest.substr(ring));
+        if (!(number >> frame.ring) || frame.ring <= 0 || 2 * frame.ring >= std::min(frame.width, frame.height)) return false;
+        dropFirstWord(rest);
     }
     const size_t left = std::strlen(kLeftField);
     if (rest.compare(0, left, kLeftField) == 0) {
@@ -197,11 +209,12 @@ bool readFrameLine(const std::string& line, Frame& frame, std::string& pattern) 
         rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
     if (rest.empty()) return true;
-    for (const char* field : {kCaptionField, kGlyphField}) {
+    for (const char* field : {kCaptionField, kGlyphField, kBoldField}) {
         const size_t length = std::strlen(field);
         if (rest.compare(0, length, field) != 0 || rest.size() == length) continue;
         frame.caption = rest.substr(length);
         frame.glyph = field == kGlyphField;
+        frame.bold = field == kBoldField;
         return !frame.glyph || frame.bands.empty();  // a glyph frame is its text alone
     }
     return false;
@@ -312,8 +325,9 @@ uint32_t captionColour(uint32_t box) {
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? 0x000000FFu : 0xFFFFFFFFu;
 }
 
-// Each box is a flat colour from its name with a darker one-point border, any bands laid on it,
-// and its caption (if any) fitted inside the border; a glyph frame is its caption alone.
+// Each box is a flat colour from its name with a darker one-point border, its bands inside the
+// border, and clear inside the rim of a ring; its caption (if any) is fitted inside the border in
+// the type that stands out from the box's own colour; a glyph frame is its caption alone.
 bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& painter) {
     for (auto& f : frames) {
         const uint32_t colour = f.colourGiven ? f.colour : f.light ? lightBoxColour(f.name) : boxColour(f.name);
@@ -321,12 +335,14 @@ bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& 
         for (int y = 0; y < f.height && !f.glyph; ++y) {
             for (int x = 0; x < f.width; ++x) {
                 const bool edge = x == 0 || y == 0 || x == f.width - 1 || y == f.height - 1;
+                const bool clear = f.ring > 0 && x >= f.ring && y >= f.ring && x < f.width - f.ring && y < f.height - f.ring;
+                if (clear) continue;
                 picture.at(f.x + x, f.y + y) = (edge ? border : colour) | (f.shade ? kShadeAlpha : 0xFF);
             }
         }
         for (const Band& band : f.bands) {
-            for (int y = band.y; y < band.y + band.height; ++y) {
-                for (int x = band.x; x < band.x + band.width; ++x) {
+            for (int y = std::max(band.box.y0, 1); y < std::min(band.box.y1, f.height - 1); ++y) {
+                for (int x = std::max(band.box.x0, 1); x < std::min(band.box.x1, f.width - 1); ++x) {
                     picture.at(f.x + x, f.y + y) = band.colour | (f.shade ? kShadeAlpha : 0xFF);
                 }
             }
@@ -341,9 +357,11 @@ bool paintBoxes(std::vector<Frame>& frames, RgbaPicture& picture, GlyphPainter& 
                          f.caption.c_str(), f.name.c_str(), f.width, f.height);
             return false;
         }
-        // On a clear or see-through ground the type carries its own outline.
+        // On a clear or see-through ground the type carries its own outline; heavy type is the
+        // letters with an outline of their own colour.
+        const uint32_t type = captionColour(colour);
         const PixelBox ink = f.glyph || f.shade ? painter.drawCaption(picture, inside, fitted, 0xFFFFFFFFu, 0x000000FFu)
-                                                : painter.drawCaption(picture, inside, fitted, captionColour(colour));
+                                                : painter.drawCaption(picture, inside, fitted, type, f.bold ? type : 0);
         f.captionInk = {ink.x0 - f.x, ink.y0 - f.y, ink.x1 - f.x, ink.y1 - f.y};
     }
     return true;
