@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "s2d/Ref.h"
+#include "s2d/Slab.h"
 
 namespace s2d {
 
@@ -10,7 +11,7 @@ class Node;
 // Something done to a node over time. The action manager steps it once per frame from the frame
 // after it was run; stepping passes the time on to the action as whole microseconds so that sums
 // of durations are exact.
-class Action : public Ref {
+class Action : public Ref, public SlabObject<&Slab::actions> {
 public:
     static constexpr int INVALID_TAG = -1;
 

@@ -37,9 +37,10 @@ Sequence* Sequence::createWithList(std::initializer_list<FiniteTimeAction*> acti
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     int64_t total = 0;
     actions_.clear();
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        actions_.pushBack(a);
+        actions_.emplace_back(a);
         total += a->getDurationMicros();
     }
     if (!ActionInterval::initWithDuration(0.0f)) return false;
@@ -50,7 +51,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
+    for (const auto& a : actions_) copies.push_back(a->clone());
     auto* s = new Sequence();
     return handOver(s, s->initWithActions(copies));
 }
@@ -87,7 +88,7 @@ int64_t Sequence::advance(int64_t micros) {
     while (index_ < actions_.size()) {
         Node* target = target_;
         if (!target) return 0;  // stopped from inside a child
-        FiniteTimeAction* current = actions_[index_];
+        FiniteTimeAction* current = actions_[index_].get();
         if (!childStarted_) {
             current->startWithTarget(target);
             childStarted_ = true;
@@ -126,9 +127,10 @@ Spawn* Spawn::createWithList(std::initializer_list<FiniteTimeAction*> actions) {
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     int64_t longest = 0;
     actions_.clear();
+    actions_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        actions_.pushBack(a);
+        actions_.emplace_back(a);
         longest = std::max(longest, a->getDurationMicros());
     }
     if (!ActionInterval::initWithDuration(0.0f)) return false;
@@ -140,14 +142,14 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
+    for (const auto& a : actions_) copies.push_back(a->clone());
     auto* s = new Spawn();
     return handOver(s, s->initWithActions(copies));
 }
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (FiniteTimeAction* a : actions_) {
+    for (const auto& a : actions_) {
         FiniteTimeAction* r = a->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
@@ -159,7 +161,7 @@ Spawn* Spawn::reverse() const {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(actions_.size(), false);
-    for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
+    for (const auto& a : actions_) a->startWithTarget(target);
 }
 
 void Spawn::stop() {

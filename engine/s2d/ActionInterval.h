@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "s2d/Action.h"
+#include "s2d/Slab.h"
 #include "s2d/Types.h"
 #include "s2d/Vector.h"
 
@@ -33,7 +34,7 @@ public:
     const char* typeName() const override { return "Sequence"; }
 
 private:
-    Vector<FiniteTimeAction*> actions_;
+    SlabVector<RefPtr<FiniteTimeAction>> actions_;
     size_t index_ = 0;
     bool childStarted_ = false;
 };
@@ -60,7 +61,7 @@ public:
     const char* typeName() const override { return "Spawn"; }
 
 private:
-    Vector<FiniteTimeAction*> actions_;
+    SlabVector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 

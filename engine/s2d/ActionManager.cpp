@@ -280,15 +280,26 @@ void ActionManager::tick(int64_t micros) {
 }
 
 void ActionManager::prefetchAhead(size_t a, size_t activeCount) const {
-    // A big tree's entries, actions and targets are far apart in memory: each is asked for a
-    // few entries before it is needed, so the waits overlap instead of adding up.
-    constexpr size_t kEntriesAhead = 8;
-    constexpr size_t kPartsAhead = 4;
-    if (a + kEntriesAhead < activeCount) __builtin_prefetch(active_[a + kEntriesAhead]);
+    // A big tree's entries, actions and targets do not fit the caches. Each is asked for a few
+    // entries before it is needed, the entry first and what it points to once it has come, so
+    // the waits overlap instead of adding up. The parts of an action (a sequence's children) are
+    // made just before it, as the arguments of its create, and lie in the slab's lines before it.
+    constexpr size_t kEntriesAhead = 16;
+    constexpr size_t kPartsAhead = 8;
+    constexpr int kLinesBefore = 5;
+    constexpr int kLine = 64;
+    if (a + kEntriesAhead < activeCount) {
+        const char* entry = reinterpret_cast<const char*>(active_[a + kEntriesAhead]);
+        __builtin_prefetch(entry);
+        __builtin_prefetch(entry + sizeof(Entry) - 1);
+    }
     if (a + kPartsAhead < activeCount) {
         const Entry* entry = active_[a + kPartsAhead];
         __builtin_prefetch(entry->target);
-        if (!entry->actions.empty()) __builtin_prefetch(entry->actions.front());
+        if (!entry->actions.empty()) {
+            const char* first = reinterpret_cast<const char*>(entry->actions.front());
+            for (int line = -kLinesBefore; line <= 1; ++line) __builtin_prefetch(first + line * kLine);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "s2d/Ref.h"
+#include "s2d/Slab.h"
+#include "s2d/SmallVector.h"
 
 namespace s2d {
 
@@ -41,10 +43,12 @@ public:
 private:
     // Stops the first action of the target with the tag, or every one when `all` is set.
     void removeActionsByTag(int tag, const Node* target, bool all);
-    struct Entry {
+    // Made with the target's first action, an entry lies right after it in the action slab; a
+    // target's first two actions are held inside it.
+    struct Entry : SlabObject<&Slab::actions> {
         Node* target = nullptr;
-        std::vector<Action*> actions;  // null marks one removed during a tick
-        uint64_t order = 0;            // when the target got its first action: the tick's order
+        SmallVector<Action*, 2> actions;  // null marks one removed during a tick
+        uint64_t order = 0;               // when the target got its first action: the tick's order
         bool paused = false;
         bool removed = false;
         bool listed = false;  // in active_ or resumed_

@@ -5,6 +5,7 @@
 
 #include "s2d/Ref.h"
 #include "s2d/Scheduler.h"
+#include "s2d/Slab.h"
 #include "s2d/Types.h"
 #include "s2d/Vector.h"
 
@@ -21,7 +22,7 @@ class Touch;
 // actions and touch listeners of a node run only while it is running: `onEnter` (run for the
 // whole subtree when it joins a running parent, or by hand on a parentless node) resumes them,
 // `onExit` pauses them.
-class Node : public Ref {
+class Node : public Ref, public SlabObject<&Slab::nodes> {
 public:
     static constexpr int INVALID_TAG = -1;
 
@@ -234,35 +235,35 @@ private:
     static uint64_t s_visibilityVersion;
     static uint64_t s_arrivalCounter;
 
-    Node* parent_ = nullptr;
-    Vector<Node*> children_;
-    int ownListeners_ = 0;
-    int listenersBelow_ = 0;
-    int localZOrder_ = 0;
-    uint64_t orderOfArrival_ = 0;
-    int tag_ = INVALID_TAG;
-    std::string name_;
-
+    // What a frame's actions and timers read and write comes first, next to the reference count:
+    // one line of memory per node in most frames.
     Vec2 position_;
-    Vec2 normalizedPosition_;
-    bool usesNormalizedPosition_ = false;
-    Vec2 anchorPoint_;
-    bool ignoreAnchor_ = false;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
-    bool visible_ = true;
-    Size contentSize_;
-
     uint8_t realOpacity_ = 255;
     uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;
+    bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = true;
+    bool usesNormalizedPosition_ = false;
+    bool ignoreAnchor_ = false;
+    Node* parent_ = nullptr;
+    Vec2 anchorPoint_;
+    Size contentSize_;
     Color3B realColor_ = Color3B::WHITE;
     Color3B displayedColor_ = Color3B::WHITE;
     bool cascadeColor_ = false;
 
-    bool running_ = false;
-    bool paused_ = true;
+    Vector<Node*> children_;
+    int ownListeners_ = 0;
+    int listenersBelow_ = 0;
+    int localZOrder_ = 0;
+    int tag_ = INVALID_TAG;
+    uint64_t orderOfArrival_ = 0;
+    std::string name_;
+    Vec2 normalizedPosition_;
 
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;

@@ -213,18 +213,28 @@ void Scheduler::tick(int64_t micros) {
         u->step(micros);  // entries are only deleted between ticks
     }
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
-        // A big tree's timers and their targets' states are far apart in memory: each is asked
-        // for a few timers before it is needed, so the waits overlap.
-        constexpr size_t kTimersAhead = 8;
-        constexpr size_t kStatesAhead = 4;
-        if (i + kTimersAhead < n) __builtin_prefetch(timers_[i + kTimersAhead]);
-        if (i + kStatesAhead < n) __builtin_prefetch(timers_[i + kStatesAhead]->state);
+        prefetchAhead(i, n, micros);
         Timer* t = timers_[i];
         if (t->dead || t->state->paused) continue;
         advanceTimer(t, micros);
     }
     --ticking_;
     if (!ticking_) compact();
+}
+
+void Scheduler::prefetchAhead(size_t i, size_t timerCount, int64_t micros) const {
+    // A big tree's timers do not fit the caches. Each is asked for some timers before it is
+    // needed, the timer first and, once it has come, its target's state and, when it is about
+    // to fire, the target itself, so the waits overlap instead of adding up.
+    constexpr size_t kTimersAhead = 16;
+    constexpr size_t kPartsAhead = 8;
+    if (i + kTimersAhead < timerCount) __builtin_prefetch(timers_[i + kTimersAhead]);
+    if (i + kPartsAhead < timerCount) {
+        const Timer* t = timers_[i + kPartsAhead];
+        __builtin_prefetch(t->state);
+        const int64_t due = t->delayDone ? t->interval : t->delay + t->interval;
+        if (t->elapsed + micros >= due) __builtin_prefetch(t->target);
+    }
 }
 
 void Scheduler::compact() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "s2d/Ref.h"
+#include "s2d/Slab.h"
 
 namespace s2d {
 
@@ -92,20 +93,21 @@ private:
         bool paused = false;
         int users = 0;
     };
-    struct Timer {
+    // What a tick reads first; the key and the function after.
+    struct Timer : SlabObject<&Slab::actions> {
         TargetState* state = nullptr;
         Ref* target = nullptr;
-        std::string key;
-        SchedulerFunc callback;
         int64_t interval = 0;
         int64_t delay = 0;
-        unsigned int repeat = 0;
         int64_t elapsed = 0;
-        bool delayDone = false;
+        unsigned int repeat = 0;
         unsigned int fired = 0;
+        bool delayDone = false;
         bool dead = false;
+        SchedulerFunc callback;
+        std::string key;
     };
-    struct UpdateEntry {
+    struct UpdateEntry : SlabObject<&Slab::actions> {
         TargetState* state = nullptr;
         Ref* target = nullptr;
         std::function<void(int64_t)> step;
@@ -119,10 +121,14 @@ private:
     void killTimer(Timer* timer);
     void advanceTimer(Timer* timer, int64_t micros);
     void fire(Timer* timer, int64_t micros);
+    void prefetchAhead(size_t i, size_t timerCount, int64_t micros) const;
     void insertUpdate(UpdateEntry* entry);
     void compact();
 
-    std::unordered_map<const Ref*, TargetState> states_;
+    // Its nodes lie with the timers of the target that made them.
+    std::unordered_map<const Ref*, TargetState, std::hash<const Ref*>, std::equal_to<const Ref*>,
+                       SlabAllocator<std::pair<const Ref* const, TargetState>>>
+        states_;
     std::vector<Timer*> timers_;
     std::vector<UpdateEntry*> updates_;
     std::vector<UpdateEntry*> pendingUpdates_;
