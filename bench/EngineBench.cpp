@@ -95,6 +95,30 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Arg(500)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
+// `count` nodes each looping a move, ticked once, then every node's actions stopped before the
+// next tick, as a big screen torn down does: the time per node should not grow with the count.
+void BM_StopActionsOfManyTargetsBetweenTicks(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ActionManager manager;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < count; ++i) {
+        Node* n = Node::create();
+        n->retain();
+        nodes.push_back(n);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Node* n : nodes) manager.addAction(RepeatForever::create(MoveBy::create(0.5f, Vec2(5, 0))), n, false);
+        manager.update(1.0f / 60);
+        state.ResumeTiming();
+        for (Node* n : nodes) manager.removeAllActionsFromTarget(n);
+    }
+    for (Node* n : nodes) n->release();
+    state.counters["per_node"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StopActionsOfManyTargetsBetweenTicks)->Arg(500)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
 void BM_TouchThroughListeners(benchmark::State& state) {
     testkit::Harness h(Size(640, 960));
     int ticks = 0;

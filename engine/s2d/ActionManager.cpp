@@ -29,6 +29,7 @@ ActionManager::~ActionManager() {
     std::vector<Entry*> entries(active_);
     entries.insert(entries.end(), resumed_.begin(), resumed_.end());
     entries.insert(entries.end(), doomed_.begin(), doomed_.end());
+    entries.insert(entries.end(), unlisting_.begin(), unlisting_.end());
     for (const auto& [target, entry] : byTarget_) entries.push_back(entry);
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
@@ -326,8 +327,9 @@ void ActionManager::compact() {
     }
     dirty_.clear();
     // A removed entry cannot be found again; it is deleted once the tick has taken it off its
-    // list (its target may be gone by then: nothing reads it).
-    size_t kept = 0;
+    // list (its target may be gone by then: nothing reads it). Those a list still holds wait in
+    // unlisting_, looked at again only after a tick, so removing many targets between two ticks
+    // costs each removal its own entries, not every entry still waiting.
     for (Entry* entry : doomed_) {
         if (!entry->removed) {
             entry->doomed = false;
@@ -336,12 +338,23 @@ void ActionManager::compact() {
         auto it = byTarget_.find(entry->target);
         if (it != byTarget_.end() && it->second == entry) byTarget_.erase(it);
         if (entry->listed) {
-            doomed_[kept++] = entry;
+            unlisting_.push_back(entry);
         } else {
             delete entry;
         }
     }
-    doomed_.resize(kept);
+    doomed_.clear();
+    if (unlistingSerial_ == tickSerial_) return;
+    unlistingSerial_ = tickSerial_;
+    size_t kept = 0;
+    for (Entry* entry : unlisting_) {
+        if (entry->listed) {
+            unlisting_[kept++] = entry;
+        } else {
+            delete entry;
+        }
+    }
+    unlisting_.resize(kept);
 }
 
 }  // namespace s2d

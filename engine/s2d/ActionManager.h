@@ -53,7 +53,7 @@ private:
         bool removed = false;
         bool listed = false;  // in active_ or resumed_
         bool dirty = false;   // in dirty_: holds null marks
-        bool doomed = false;  // in doomed_: to be deleted once no list holds it
+        bool doomed = false;  // in doomed_ or unlisting_: to be deleted once no list holds it
     };
 
     Entry* find(const Node* target) const;
@@ -76,7 +76,9 @@ private:
     std::vector<Entry*> active_;   // may still hold entries paused or removed since the last tick
     std::vector<Entry*> resumed_;  // listed since the last tick
     std::vector<Entry*> dirty_;
-    std::vector<Entry*> doomed_;
+    std::vector<Entry*> doomed_;     // removed since the last clean-up
+    std::vector<Entry*> unlisting_;  // removed, still held by active_ or resumed_
+    uint64_t unlistingSerial_ = 0;   // the tick after which unlisting_ was last looked at
     uint64_t nextOrder_ = 1;
     uint64_t tickSerial_ = 0;
     bool inTick_ = false;
