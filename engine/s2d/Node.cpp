@@ -283,6 +283,18 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, contentSize_));
 }
 
+bool Node::contentMayCover(const Vec2& pointInParent) const {
+    // Every corner of the content, scaled and turned about the anchor, lies within this distance of
+    // where the anchor is placed (the anchor may lie outside the content); a point of slack covers
+    // rounding.
+    const Vec2 anchor = getAnchorPointInPoints();
+    const float farX = std::max(std::fabs(anchor.x), std::fabs(contentSize_.width - anchor.x));
+    const float farY = std::max(std::fabs(anchor.y), std::fabs(contentSize_.height - anchor.y));
+    const float reach = std::max(std::fabs(scaleX_), std::fabs(scaleY_)) * (farX + farY) + 1.0f;
+    const Vec2 placed = ignoreAnchor_ ? position_ + anchor : position_;
+    return std::fabs(pointInParent.x - placed.x) <= reach && std::fabs(pointInParent.y - placed.y) <= reach;
+}
+
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }

@@ -101,6 +101,9 @@ public:
     const Size& getContentSize() const { return contentSize_; }
     // The content rectangle in the parent's space (scale and rotation applied).
     virtual Rect getBoundingBox() const;
+    // A quick look before an exact hit test: false only when the content rectangle, placed in the
+    // parent, cannot cover the point (given in the parent's space).
+    bool contentMayCover(const Vec2& pointInParent) const;
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
