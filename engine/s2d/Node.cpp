@@ -13,7 +13,6 @@
 
 namespace s2d {
 
-uint64_t Node::s_treeVersion = 0;
 uint64_t Node::s_visibilityVersion = 0;
 uint64_t Node::s_arrivalCounter = 0;
 
@@ -79,7 +78,6 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->setParent(this);
     if (child->listenersBelow_ > 0) {
         addListenersBelow(child->listenersBelow_);
-        touchTree();
         getEventDispatcher()->sceneSubtreeAttached(child);
     }
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
@@ -108,7 +106,6 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     children_.erase(index);
     if (child->listenersBelow_ > 0) {
         addListenersBelow(-child->listenersBelow_);
-        touchTree();
         getEventDispatcher()->sceneSubtreeDetached(child, this);
     }
 }
@@ -180,7 +177,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
     if (child->listenersBelow_ > 0) {
-        touchTree();
         getEventDispatcher()->sceneSubtreeDetached(child, this);
         getEventDispatcher()->sceneSubtreeAttached(child);
     }
