@@ -21,6 +21,23 @@ constexpr double kCurveMinTime = 0.5;
 constexpr double kCurveTimeSpread = 0.5;
 constexpr double kPi = 3.14159265358979323846;
 
+// The coins of a stage share their parent and are asked one after the other: a touch event's
+// place in that parent is worked out by the first of them.
+struct TouchInParent {
+    uint64_t event = 0;
+    const s2d::Node* parent = nullptr;
+    s2d::Vec2 point;
+};
+
+s2d::Vec2 touchInParent(const s2d::Node* parent, const s2d::Touch* touch, const s2d::Event* event) {
+    static TouchInParent last;
+    if (event == nullptr) return parent->convertTouchToNodeSpace(touch);
+    if (last.event != event->getSerial() || last.parent != parent) {
+        last = {event->getSerial(), parent, parent->convertTouchToNodeSpace(touch)};
+    }
+    return last.point;
+}
+
 }  // namespace
 
 CoinSprite* CoinSprite::create(const s2d::Vec2& start, const s2d::Vec2& landing, float height, const s2d::Vec2& target) {
@@ -112,18 +129,18 @@ void CoinSprite::moveToIcon() {
                                     s2d::CallFunc::create([this] { onCoinArrived(); })));
 }
 
-bool CoinSprite::onTouchBegan(s2d::Touch* touch, s2d::Event*) {
-    collectIfTouched(touch);
+bool CoinSprite::onTouchBegan(s2d::Touch* touch, s2d::Event* event) {
+    collectIfTouched(touch, event);
     // Always claimed, so the moves of the same touch reach every coin a swipe passes over.
     return true;
 }
 
-void CoinSprite::onTouchMoved(s2d::Touch* touch, s2d::Event*) { collectIfTouched(touch); }
+void CoinSprite::onTouchMoved(s2d::Touch* touch, s2d::Event* event) { collectIfTouched(touch, event); }
 
-void CoinSprite::collectIfTouched(const s2d::Touch* touch) {
+void CoinSprite::collectIfTouched(const s2d::Touch* touch, const s2d::Event* event) {
     if (touchListener_ == nullptr || getParent() == nullptr) return;
-    const s2d::Vec2 point = getParent()->convertTouchToNodeSpace(touch);
-    if (getBoundingBox().containsPoint(point)) moveToIcon();
+    const s2d::Vec2 point = touchInParent(getParent(), touch, event);
+    if (contentMayCover(point) && getBoundingBox().containsPoint(point)) moveToIcon();
 }
 
 void CoinSprite::onCoinArrived() {

@@ -53,7 +53,7 @@ public:
 private:
     void startTapCoin();
     void startAmountCoin();
-    void collectIfTouched(const s2d::Touch* touch);
+    void collectIfTouched(const s2d::Touch* touch, const s2d::Event* event);
 
     bool firstEntry_ = true;
     int kind_ = kTapCoin;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ class Event : public Ref {
 public:
     enum class Type { TOUCH, KEYBOARD, CUSTOM };
 
-    explicit Event(Type type) : type_(type) {}
+    explicit Event(Type type) : type_(type), serial_(++s_lastSerial) {}
     Type getType() const { return type_; }
+    // Distinct for every event, so the listeners of one event may share what one of them worked
+    // out (a touch's place in a parent they have in common).
+    uint64_t getSerial() const { return serial_; }
     // The node of the listener being called.
     Node* getCurrentTarget() const { return currentTarget_; }
     void setCurrentTarget(Node* node) { currentTarget_ = node; }
@@ -23,7 +27,9 @@ public:
     bool isStopped() const { return stopped_; }
 
 private:
+    static inline uint64_t s_lastSerial = 0;
     Type type_;
+    uint64_t serial_;
     Node* currentTarget_ = nullptr;
     bool stopped_ = false;
 };

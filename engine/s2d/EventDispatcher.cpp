@@ -1,11 +1,13 @@
 #include "s2d/EventDispatcher.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "s2d/Assert.h"
 #include "s2d/Director.h"
 #include "s2d/Node.h"
 #include "s2d/Scene.h"
+#include "s2d/ScrollView.h"
 
 namespace s2d {
 
@@ -60,11 +62,9 @@ bool drawnAfter(const Node* a, const Node* b) {
     }
     if (branchA == nullptr) return branchB->getLocalZOrder() < 0;  // a holds b
     if (branchB == nullptr) return branchA->getLocalZOrder() >= 0;  // b holds a
-    for (const Node* child : a->getChildren()) {
-        if (child == branchA) return false;
-        if (child == branchB) return true;
-    }
-    return false;
+    // Siblings lie in draw order by z, then arrival: no need to look through a long child list.
+    if (branchA->getLocalZOrder() != branchB->getLocalZOrder()) return branchA->getLocalZOrder() > branchB->getLocalZOrder();
+    return branchA->getOrderOfArrival() > branchB->getOrderOfArrival();
 }
 
 bool holds(const Node* top, const Node* node) {
@@ -87,6 +87,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->paused_ = node->isPaused();
+    forgetPlace(listener);
     registerListener(listener);
     nodeListeners_[node].push_back(listener);
     node->countSceneListeners(1);
@@ -120,7 +121,7 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->registered_ = false;
-    for (auto& [id, record] : touches_) {
+    for (TouchRecord& record : touches_) {
         auto& c = record.claimers;
         auto it = std::find(c.begin(), c.end(), listener);
         if (it != c.end()) {
@@ -190,7 +191,7 @@ void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> all(fixedListeners_);
     for (auto& [node, list] : nodeListeners_) all.insert(all.end(), list.begin(), list.end());
     for (EventListener* l : all) removeEventListener(l);
-    for (auto& [id, record] : touches_) {
+    for (TouchRecord& record : touches_) {
         for (EventListener* l : record.claimers) l->release();
         record.touch->release();
     }
@@ -270,7 +271,10 @@ void EventDispatcher::collectDrawOrder(const Node* top, std::vector<EventListene
             auto it = nodeListeners_.find(node);
             if (it != nodeListeners_.end()) {
                 // Listeners of one node keep their registration order after the reversal.
-                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) out.push_back(*l);
+                for (auto l = it->second.rbegin(); l != it->second.rend(); ++l) {
+                    forgetPlace(*l);
+                    out.push_back(*l);
+                }
             }
         }
         for (; i < children.size(); ++i) {
@@ -280,12 +284,18 @@ void EventDispatcher::collectDrawOrder(const Node* top, std::vector<EventListene
     visit(visit, top);
 }
 
-std::vector<EventListener*> EventDispatcher::dispatchOrder() {
+std::vector<EventListener*>& EventDispatcher::snapshot() {
+    while (orders_.size() < static_cast<size_t>(dispatching_)) orders_.emplace_back();
+    std::vector<EventListener*>& order = orders_[dispatching_ - 1];
+    order.clear();
+    return order;
+}
+
+const std::vector<EventListener*>& EventDispatcher::dispatchOrder() {
     if (!sceneOrderValid_ || sceneOrderRoot_ != Director::getInstance()->getRunningScene()) {
         rebuildSceneOrder();
     }
-    std::vector<EventListener*> order;
-    order.reserve(fixedListeners_.size() + sceneOrder_.size());
+    std::vector<EventListener*>& order = snapshot();
     auto firstPositive = std::find_if(fixedListeners_.begin(), fixedListeners_.end(),
                                       [](const EventListener* l) { return l->fixedPriority_ > 0; });
     order.insert(order.end(), fixedListeners_.begin(), firstPositive);
@@ -294,23 +304,60 @@ std::vector<EventListener*> EventDispatcher::dispatchOrder() {
     return order;
 }
 
-bool EventDispatcher::canReceive(const EventListener* listener) const {
-    if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
+inline bool EventDispatcher::isShown(EventListener* listener) {
     const Node* node = listener->node_;
-    if (!node) return listener->fixedPriority_ != 0;
-    if (!node->isRunning() || node->isPaused() || !node->isVisible()) return false;
-    // Listeners are mostly siblings (the buttons of a list, the coins of a stage): the last
-    // parent found visible up to the root stays so until a visibility or a listener's tree changes.
-    const Node* parent = node->getParent();
-    if (parent == visibleParent_ && visibleParentVisibility_ == Node::visibilityVersion() &&
-        visibleParentTree_ == Node::treeVersion()) {
-        return true;
+    if (node == nullptr) return true;
+    // Visibility rarely changes between touches, and the ancestors only when the node joins the
+    // touch order anew: a whole hidden list costs a look per listener, not a walk.
+    if (listener->visibleAt_ != Node::visibilityVersion()) {
+        listener->visible_ = node->isEffectivelyVisible();
+        listener->visibleAt_ = Node::visibilityVersion();
     }
-    if (parent != nullptr && !parent->isEffectivelyVisible()) return false;
-    visibleParent_ = parent;
-    visibleParentVisibility_ = Node::visibilityVersion();
-    visibleParentTree_ = Node::treeVersion();
-    return true;
+    return listener->visible_;
+}
+
+inline bool EventDispatcher::canReceive(EventListener* listener) const {
+    const Node* node = listener->node_;
+    if (!isShown(listener)) return false;
+    if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
+    if (!node) return listener->fixedPriority_ != 0;
+    return node->isRunning() && !node->isPaused();
+}
+
+// The listener's node joins the touch order, perhaps under new ancestors.
+void EventDispatcher::forgetPlace(EventListener* listener) {
+    listener->visibleAt_ = UINT64_MAX;
+    listener->clipKnown_ = false;
+}
+
+const ScrollView* EventDispatcher::findClip(EventListener* listener) {
+    listener->clip_ = nullptr;
+    // The exact type: a cast through the game's many-based classes costs a thousand steps a
+    // level, and a class derived from the scroll view would only go unskipped.
+    for (const Node* node = listener->node_; node != nullptr && node->getParent() != nullptr; node = node->getParent()) {
+        const Node* parent = node->getParent();
+        if (typeid(*parent) == typeid(ScrollView) && static_cast<const ScrollView*>(parent)->getContainer() == node) {
+            listener->clip_ = static_cast<const ScrollView*>(parent);
+            break;
+        }
+    }
+    listener->clipKnown_ = true;
+    return listener->clip_;
+}
+
+inline const ScrollView* EventDispatcher::clipOf(EventListener* listener) {
+    return listener->clipKnown_ ? listener->clip_ : findClip(listener);
+}
+
+EventDispatcher::TouchRecord* EventDispatcher::findTouch(int id) {
+    for (TouchRecord& record : touches_) {
+        if (record.id == id) return &record;
+    }
+    return nullptr;
+}
+
+const EventDispatcher::TouchRecord* EventDispatcher::findTouch(int id) const {
+    return const_cast<EventDispatcher*>(this)->findTouch(id);
 }
 
 void EventDispatcher::endDispatch() {
@@ -322,15 +369,33 @@ void EventDispatcher::endDispatch() {
 
 void EventDispatcher::handleTouchBegan(int id, const Vec2& location) {
     if (!enabled_) return;
-    if (touches_.count(id)) handleTouchCancelled(id, location);  // a lost end: start afresh
+    if (findTouch(id) != nullptr) handleTouchCancelled(id, location);  // a lost end: start afresh
     auto* touch = new Touch(id, location);
-    TouchRecord& record = touches_[id];
+    TouchRecord record;
+    record.id = id;
     record.touch = touch;
+    record.claimers.swap(spareClaimers_);
+    touches_.push_back(std::move(record));
     RefGuard touchGuard(touch);
     EventTouch event(EventTouch::EventCode::BEGAN);
     beginDispatch();
+    // The content of one scroll view sits together in the order: its view is asked once.
+    const ScrollView* lastClip = nullptr;
+    bool inLastClip = true;
+    auto clippedAway = [&](EventListener* l) {
+        const ScrollView* clip = clipOf(l);
+        if (clip == nullptr) return false;
+        if (clip != lastClip) {
+            lastClip = clip;
+            inLastClip = clip->viewContainsWorldPoint(location);
+        }
+        return !inLastClip;
+    };
     for (EventListener* l : dispatchOrder()) {
-        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE || !canReceive(l)) continue;
+        // Hidden first: the view of a hidden list is not worth asking.
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE || !isShown(l) || clippedAway(l) || !canReceive(l)) {
+            continue;
+        }
         auto* t = static_cast<EventListenerTouchOneByOne*>(l);
         if (!t->onTouchBegan) continue;
         RefGuard listenerGuard(t);
@@ -339,10 +404,10 @@ void EventDispatcher::handleTouchBegan(int id, const Vec2& location) {
         auto began = t->onTouchBegan;
         const bool claimed = began(touch, &event);
         if (claimed) {
-            auto it = touches_.find(id);
-            if (t->registered_ && it != touches_.end() && it->second.touch == touch) {
+            TouchRecord* current = findTouch(id);
+            if (t->registered_ && current != nullptr && current->touch == touch) {
                 t->retain();
-                it->second.claimers.push_back(t);
+                current->claimers.push_back(t);
             }
             if (t->isSwallowTouches()) break;
         }
@@ -352,15 +417,17 @@ void EventDispatcher::handleTouchBegan(int id, const Vec2& location) {
 }
 
 void EventDispatcher::handleTouchMoved(int id, const Vec2& location) {
-    auto it = touches_.find(id);
-    if (!enabled_ || it == touches_.end()) return;
-    Touch* touch = it->second.touch;
+    const TouchRecord* record = findTouch(id);
+    if (!enabled_ || record == nullptr) return;
+    Touch* touch = record->touch;
     RefGuard touchGuard(touch);
     touch->moveTo(location);
     EventTouch event(EventTouch::EventCode::MOVED);
     beginDispatch();
-    const std::vector<EventListenerTouchOneByOne*> claimers = it->second.claimers;
-    for (EventListenerTouchOneByOne* t : claimers) {
+    std::vector<EventListener*>& claimers = snapshot();
+    claimers.assign(record->claimers.begin(), record->claimers.end());
+    for (EventListener* l : claimers) {
+        auto* t = static_cast<EventListenerTouchOneByOne*>(l);
         // Removal releases a claimer only after the dispatch, so the pointer stays good here.
         if (!t->registered_ || !t->enabled_ || t->paused_ || !t->onTouchMoved) continue;
         RefGuard nodeGuard(t->node_);
@@ -377,10 +444,10 @@ void EventDispatcher::handleTouchEnded(int id, const Vec2& location) { finishTou
 void EventDispatcher::handleTouchCancelled(int id, const Vec2& location) { finishTouch(id, location, true); }
 
 void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) {
-    auto it = touches_.find(id);
-    if (it == touches_.end()) return;
-    TouchRecord record = it->second;
-    touches_.erase(it);
+    TouchRecord* found = findTouch(id);
+    if (found == nullptr) return;
+    TouchRecord record = std::move(*found);
+    touches_.erase(touches_.begin() + (found - touches_.data()));
     record.touch->moveTo(location);
     EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED);
     beginDispatch();
@@ -395,6 +462,8 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) 
     endDispatch();
     for (EventListenerTouchOneByOne* t : record.claimers) t->release();
     record.touch->release();
+    record.claimers.clear();
+    spareClaimers_.swap(record.claimers);
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard::KeyCode key, bool pressed) {
@@ -446,8 +515,8 @@ std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* n
 }
 
 std::vector<EventListenerTouchOneByOne*> EventDispatcher::getClaimers(int id) const {
-    auto it = touches_.find(id);
-    return it == touches_.end() ? std::vector<EventListenerTouchOneByOne*>{} : it->second.claimers;
+    const TouchRecord* record = findTouch(id);
+    return record == nullptr ? std::vector<EventListenerTouchOneByOne*>{} : record->claimers;
 }
 
 }  // namespace s2d

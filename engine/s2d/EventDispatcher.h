@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -14,11 +15,14 @@
 namespace s2d {
 
 class Node;
+class ScrollView;
 
 // Delivers touches, keys and custom events. Listeners on nodes are called front to back: the
 // reverse of draw order in the running scene (a later child of equal z first). Listeners at a
 // fixed priority below 0 come before them, those above 0 after. Listeners of nodes that are
-// hidden (themselves or through an ancestor), paused or not in the running scene get nothing.
+// hidden (themselves or through an ancestor), paused or not in the running scene get nothing,
+// and a touch that begins outside a scroll view's view is not offered to the listeners of its
+// content (clipped away there, so nothing of it can be hit).
 // Listeners may be added and removed during a dispatch: a removed one gets nothing more, an
 // added one waits for the next event.
 class EventDispatcher : public Ref {
@@ -60,20 +64,31 @@ public:
 
 private:
     struct TouchRecord {
+        int id = 0;
         Touch* touch = nullptr;
         std::vector<EventListenerTouchOneByOne*> claimers;
     };
 
     void registerListener(EventListener* listener);
     void unregister(EventListener* listener);
-    // Front-to-back order of every registered listener that can get events now.
-    std::vector<EventListener*> dispatchOrder();
+    // Front-to-back order of every registered listener, into a buffer of the current dispatch
+    // depth (so a steady stream of events allocates nothing).
+    const std::vector<EventListener*>& dispatchOrder();
+    // The current dispatch depth's buffer, emptied.
+    std::vector<EventListener*>& snapshot();
     void rebuildSceneOrder();
     // Appends the listeners of `top` and everything under it, back to front (draw order).
     void collectDrawOrder(const Node* top, std::vector<EventListener*>& out) const;
     bool inSceneOrderTree(const Node* node) const;
     void dropFromSceneOrder(const EventListener* listener);
-    bool canReceive(const EventListener* listener) const;
+    // The node and all its ancestors visible (fixed-priority listeners have no node).
+    static bool isShown(EventListener* listener);
+    bool canReceive(EventListener* listener) const;
+    static void forgetPlace(EventListener* listener);
+    static const ScrollView* clipOf(EventListener* listener);
+    static const ScrollView* findClip(EventListener* listener);
+    TouchRecord* findTouch(int id);
+    const TouchRecord* findTouch(int id) const;
     void finishTouch(int id, const Vec2& location, bool cancelled);
     void beginDispatch() { ++dispatching_; }
     void endDispatch();
@@ -86,11 +101,13 @@ private:
     std::vector<EventListener*> block_;
     bool sceneOrderValid_ = false;
     const Node* sceneOrderRoot_ = nullptr;
-    // canReceive's last parent found visible, and the versions it was found at.
-    mutable const Node* visibleParent_ = nullptr;
-    mutable uint64_t visibleParentVisibility_ = UINT64_MAX;
-    mutable uint64_t visibleParentTree_ = UINT64_MAX;
-    std::unordered_map<int, TouchRecord> touches_;
+    // One snapshot per dispatch depth (a handler may dispatch again); a deque keeps the outer
+    // ones in place while an inner one is added.
+    std::deque<std::vector<EventListener*>> orders_;
+    // The fingers down: a few at most.
+    std::vector<TouchRecord> touches_;
+    // A finished touch's claimer list, kept for the next touch to fill.
+    std::vector<EventListenerTouchOneByOne*> spareClaimers_;
     std::vector<EventListener*> releaseLater_;
     int dispatching_ = 0;
     bool enabled_ = true;

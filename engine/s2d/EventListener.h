@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace s2d {
 
 class Node;
+class ScrollView;
 class Touch;
 
 // A set of handlers registered with the event dispatcher, either on a node (scene-graph order)
@@ -35,6 +37,13 @@ private:
     bool registered_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
+    // What the dispatcher found about the node's place, kept until the node joins the touch order
+    // anew (the only way its ancestors change): whether it and every ancestor were visible at a
+    // visibility version, and the scroll view whose clipped content holds it.
+    uint64_t visibleAt_ = UINT64_MAX;
+    bool visible_ = false;
+    bool clipKnown_ = false;
+    const ScrollView* clip_ = nullptr;
 };
 
 // One touch at a time per listener: it claims a touch by answering true at its start, then gets

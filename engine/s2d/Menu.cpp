@@ -46,10 +46,15 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 }
 
 MenuItem* Menu::getItemForTouch(const Vec2& world) const {
+    // Most items lie far from the touch: a look at their place in the menu passes them by before
+    // the exact test through the whole tree.
+    const Vec2 inMenu = convertToNodeSpace(world);
     const auto& children = getChildren();
     for (size_t i = children.size(); i-- > 0;) {
-        auto* item = dynamic_cast<MenuItem*>(children.at(i));
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+        Node* child = children.at(i);
+        if (!child->isVisible() || !child->contentMayCover(inMenu)) continue;
+        auto* item = dynamic_cast<MenuItem*>(child);
+        if (item && item->isEnabled() && item->containsWorldPoint(world)) return item;
     }
     return nullptr;
 }

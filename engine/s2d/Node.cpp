@@ -13,7 +13,6 @@
 
 namespace s2d {
 
-uint64_t Node::s_treeVersion = 0;
 uint64_t Node::s_visibilityVersion = 0;
 uint64_t Node::s_arrivalCounter = 0;
 
@@ -79,7 +78,6 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->setParent(this);
     if (child->listenersBelow_ > 0) {
         addListenersBelow(child->listenersBelow_);
-        touchTree();
         getEventDispatcher()->sceneSubtreeAttached(child);
     }
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
@@ -108,7 +106,6 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     children_.erase(index);
     if (child->listenersBelow_ > 0) {
         addListenersBelow(-child->listenersBelow_);
-        touchTree();
         getEventDispatcher()->sceneSubtreeDetached(child, this);
     }
 }
@@ -180,7 +177,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
                                 [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(pos - raw.begin()), child);
     if (child->listenersBelow_ > 0) {
-        touchTree();
         getEventDispatcher()->sceneSubtreeDetached(child, this);
         getEventDispatcher()->sceneSubtreeAttached(child);
     }
@@ -281,6 +277,18 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(Vec2::ZERO, contentSize_));
+}
+
+bool Node::contentMayCover(const Vec2& pointInParent) const {
+    // Every corner of the content, scaled and turned about the anchor, lies within this distance of
+    // where the anchor is placed (the anchor may lie outside the content); a point of slack covers
+    // rounding.
+    const Vec2 anchor = getAnchorPointInPoints();
+    const float farX = std::max(std::fabs(anchor.x), std::fabs(contentSize_.width - anchor.x));
+    const float farY = std::max(std::fabs(anchor.y), std::fabs(contentSize_.height - anchor.y));
+    const float reach = std::max(std::fabs(scaleX_), std::fabs(scaleY_)) * (farX + farY) + 1.0f;
+    const Vec2 placed = ignoreAnchor_ ? position_ + anchor : position_;
+    return std::fabs(pointInParent.x - placed.x) <= reach && std::fabs(pointInParent.y - placed.y) <= reach;
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }

@@ -102,6 +102,9 @@ public:
     const Size& getContentSize() const { return contentSize_; }
     // The content rectangle in the parent's space (scale and rotation applied).
     virtual Rect getBoundingBox() const;
+    // A quick look before an exact hit test: false only when the content rectangle, placed in the
+    // parent, cannot cover the point (given in the parent's space).
+    bool contentMayCover(const Vec2& pointInParent) const;
 
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
@@ -206,9 +209,6 @@ public:
     virtual std::string getTypeName() const { return "Node"; }
     virtual std::string describeContent() const { return {}; }
 
-    // Increases whenever a parent/child link or a z-order changes anywhere in a subtree that
-    // holds scene-graph listeners (the dispatcher remembers a visible parent until then).
-    static uint64_t treeVersion() { return s_treeVersion; }
     // Increases whenever any node's visibility changes.
     static uint64_t visibilityVersion() { return s_visibilityVersion; }
     // Scene-graph listeners on the node itself, and on it and everything under it; the event
@@ -226,12 +226,10 @@ private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name, bool setName);
     void detachChild(Node* child, size_t index, bool cleanup);
     void applyNormalizedPosition();
-    static void touchTree() { ++s_treeVersion; }
     void addListenersBelow(int delta);
     void scheduleKeyed(SchedulerFunc callback, float interval, unsigned int repeat, float delay,
                        const std::string& key);
 
-    static uint64_t s_treeVersion;
     static uint64_t s_visibilityVersion;
     static uint64_t s_arrivalCounter;
 

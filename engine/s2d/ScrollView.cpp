@@ -184,6 +184,10 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 
 Vec2 ScrollView::touchInView(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
+bool ScrollView::viewContainsWorldPoint(const Vec2& worldPoint) const {
+    return Rect(Vec2::ZERO, viewSize_).containsPoint(convertToNodeSpace(worldPoint));
+}
+
 int ScrollView::touchIndex(const Touch* touch) const {
     for (size_t i = 0; i < touches_.size(); ++i)
         if (touches_[i] == touch) return static_cast<int>(i);

@@ -100,6 +100,8 @@ public:
 
     // Whether a node of the container shows in the view.
     bool isNodeVisible(Node* node) const;
+    // Whether a world point lies in the view, where the container shows.
+    bool viewContainsWorldPoint(const Vec2& worldPoint) const;
 
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;

@@ -72,6 +72,21 @@ TEST_F(CoinSpriteTest, ASwipeCollectsEveryRestingCoinItPassesOver) {
     EXPECT_EQ(coinsLeft(), 1u);
 }
 
+// Each touch event finds its place on the floor afresh: a finger that stays put while the floor
+// moves a coin under it collects the coin with its next move.
+TEST_F(CoinSpriteTest, AMoveAfterTheFloorMovedIsPlacedAfresh) {
+    CoinSprite* coin = dropAt(s2d::Vec2(200, 40));
+    harness_->advance(1.0);
+    const s2d::Vec2 finger(200, 340);
+    harness_->touchDown(finger);
+    harness_->touchMove(finger);
+    ASSERT_TRUE(coin->isTouchable());
+    floor_->setPosition(0, 300);
+    harness_->touchMove(finger);
+    harness_->touchUp(finger);
+    EXPECT_FALSE(coin->isTouchable());
+}
+
 TEST_F(CoinSpriteTest, AnAmountCoinCreditsItsWholeAmountEvenZero) {
     const struct {
         int amount;

@@ -10,6 +10,7 @@
 #include "s2d/Layer.h"
 #include "s2d/Node.h"
 #include "s2d/Scene.h"
+#include "s2d/ScrollView.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -133,6 +134,94 @@ TEST(EventDispatcherTest, ListenerAddedDuringADispatchWaitsForTheNextTouch) {
     h.tap(Vec2(1, 1));
     h.tap(Vec2(1, 1));
     EXPECT_EQ(log, (std::vector<std::string>{"adder:began", "adder:began", "late:began"}));
+}
+
+TEST(EventDispatcherTest, AHandlerThatDispatchesAgainLeavesTheOuterTouchGoingOn) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    addPad(s, "last", &log, true, false);
+    Pad middle = addPad(s, "middle", &log, false, false);
+    addPad(s, "first", &log, true, false);
+    EventListener* ping = dispatcher->addCustomEventListener("ping", [&](EventCustom*) { log.push_back("ping"); });
+    middle.listener->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("middle:began");
+        dispatcher->dispatchCustomEvent("ping");
+        if (log.size() < 6) h.tap(Vec2(2, 2), 1);  // a second finger, once
+        return false;
+    };
+    h.tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"first:began", "middle:began", "ping", "first:began", "middle:began", "ping",
+                                             "last:began", "first:ended", "last:ended", "last:began", "first:ended",
+                                             "last:ended"}));
+    dispatcher->removeEventListener(ping);  // fixed-priority listeners outlive the scene
+}
+
+// A 200 x 100 view at (100, 100) holds a row in its container and a second listener of its own;
+// a pad under the view takes what passes.
+TEST(EventDispatcherTest, ATouchBeginningOutsideAScrollViewIsNotOfferedToItsContent) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    addPad(s, "under", &log, true, false);
+    ScrollView* view = ScrollView::create(Size(200, 100));
+    view->setPosition(100, 100);
+    s->addChild(view);
+    Pad row = addPad(view, "row", &log, true, false);
+    ASSERT_EQ(row.node->getParent(), view->getContainer());
+    auto* own = EventListenerTouchOneByOne::create();
+    own->onTouchBegan = [&log](Touch*, Event*) {
+        log.push_back("view:began");
+        return false;
+    };
+    view->getEventDispatcher()->addEventListenerWithSceneGraphPriority(own, view);
+    using Names = std::vector<std::string>;
+    auto tapAt = [&](const Vec2& at) {
+        log.clear();
+        h.tap(at);
+        return log;
+    };
+    // Inside, the view's first listener takes (and swallows) the touch after the row.
+    EXPECT_EQ(tapAt(Vec2(150, 150)), (Names{"row:began", "row:ended"}));
+    EXPECT_EQ(tapAt(Vec2(50, 150)), (Names{"view:began", "under:began", "under:ended"}));
+    EXPECT_EQ(tapAt(Vec2(150, 250)), (Names{"view:began", "under:began", "under:ended"}));
+
+    // A touch taken inside keeps its moves and its end when it leaves the view.
+    log.clear();
+    h.drag({Vec2(150, 150), Vec2(150, 400)});
+    EXPECT_EQ(log, (Names{"row:began", "row:moved", "row:ended"}));
+
+    // Out of the container the row is asked anywhere; back in, only inside the view again.
+    row.node->retain();
+    row.node->removeFromParentAndCleanup(false);
+    s->addChild(row.node);
+    EXPECT_EQ(tapAt(Vec2(50, 150)), (Names{"row:began", "view:began", "under:began", "row:ended", "under:ended"}));
+    row.node->removeFromParentAndCleanup(false);
+    view->addChild(row.node);
+    row.node->release();
+    EXPECT_EQ(tapAt(Vec2(50, 150)), (Names{"view:began", "under:began", "under:ended"}));
+}
+
+TEST(EventDispatcherTest, FixedPriorityTouchListenersComeBeforeOrAfterTheScene) {
+    Harness h;
+    Scene* s = h.runScene();
+    std::vector<std::string> log;
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    addPad(s, "scene", &log, false, false);
+    std::vector<EventListener*> fixed;
+    for (const auto& [name, priority] : std::vector<std::pair<std::string, int>>{{"after", 1}, {"before", -1}}) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&log, name = name](Touch*, Event*) {
+            log.push_back(name + ":began");
+            return false;
+        };
+        dispatcher->addEventListenerWithFixedPriority(listener, priority);
+        fixed.push_back(listener);
+    }
+    h.tap(Vec2(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"before:began", "scene:began", "after:began"}));
+    for (EventListener* listener : fixed) dispatcher->removeEventListener(listener);  // they outlive the scene
 }
 
 TEST(EventDispatcherTest, CancelGoesToTheCancelHandlerOfTheClaimers) {

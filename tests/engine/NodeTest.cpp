@@ -114,6 +114,50 @@ TEST(NodeTest, BoundingBoxAndConversionsHonourAnchorScaleAndParents) {
     AutoreleasePool::getInstance()->clear();
 }
 
+// The quick look before a hit test may pass a point by only when the bounding box misses it.
+TEST(NodeTest, ContentMayCoverEveryPointOfTheBoundingBoxAndPassesFarOnesBy) {
+    struct Shape {
+        const char* name;
+        Vec2 anchor;
+        float scaleX;
+        float scaleY;
+        float rotation;
+        bool ignoreAnchor;
+    };
+    const std::vector<Shape> shapes = {
+        {"centred", Vec2(0.5f, 0.5f), 0.56f, 0.56f, 0.0f, false},
+        {"lower left", Vec2(0, 0), 1.0f, 1.0f, 0.0f, false},
+        {"anchor outside", Vec2(-0.1f, 1.45f), 1.5f, 0.5f, 0.0f, false},
+        {"mirrored", Vec2(0.5f, 0.0f), -1.0f, 2.0f, 0.0f, false},
+        {"turned", Vec2(0.2f, 0.7f), 0.8f, 1.2f, 33.0f, false},
+        {"anchor ignored", Vec2(0.5f, 0.5f), 1.0f, 1.0f, 0.0f, true},
+        {"turned, anchor ignored", Vec2(1.0f, 1.0f), 0.7f, 0.7f, -120.0f, true},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        Node* node = Node::create();
+        node->setContentSize(Size(60, 30));
+        node->setAnchorPoint(shape.anchor);
+        node->setScale(shape.scaleX, shape.scaleY);
+        node->setRotation(shape.rotation);
+        node->setIgnoreAnchorPointForPosition(shape.ignoreAnchor);
+        node->setPosition(200, 100);
+        const Rect box = node->getBoundingBox();
+        int covered = 0;
+        for (float x = box.getMinX() - 5; x <= box.getMaxX() + 5; x += 0.5f) {
+            for (float y = box.getMinY() - 5; y <= box.getMaxY() + 5; y += 0.5f) {
+                if (!box.containsPoint(Vec2(x, y))) continue;
+                ++covered;
+                ASSERT_TRUE(node->contentMayCover(Vec2(x, y))) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(covered, 0);
+        EXPECT_FALSE(node->contentMayCover(Vec2(200, 400)));
+        EXPECT_FALSE(node->contentMayCover(Vec2(-100, 100)));
+    }
+    AutoreleasePool::getInstance()->clear();
+}
+
 TEST(NodeTest, NormalizedPositionFollowsTheParentSize) {
     Node* holder = Node::create();
     holder->setContentSize(Size(200, 100));
