@@ -18,7 +18,7 @@ public:
     // Each listener gets the balance, then the yield per second, before the next listener.
     void messageAllCoinNumberObservers();
 
-    BigInteger getCurrentCoinNumber() const { return balance_; }
+    const BigInteger& getCurrentCoinNumber() const { return balance_; }
     BigInteger getAllCoinNumber() const { return lifetimeTotal_; }
     BigInteger getCoinYieldSpeed() const { return yieldPerSecond_; }
     BigInteger getAutoCoinNumbers() const { return yieldPerSecond_; }

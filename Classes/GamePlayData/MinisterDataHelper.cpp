@@ -76,7 +76,11 @@ bool MinisterDataHelper::isMinisterConsumeLevelFull(int minister) const {
 bool MinisterDataHelper::tryUpgradeMinister(int minister) const {
     if (minister == 0) return false;
     const int level = GameArchiveManager::getInstance()->getMinisterLevel(minister);
-    return AssetsCoin::getInstance()->getCurrentCoinNumber() >= getMinisterConsume(minister, level);
+    const BigInteger& coins = AssetsCoin::getInstance()->getCurrentCoinNumber();
+    if (level == 0) return coins >= getMinisterConsume(minister, level);
+    // Compared in place: every minister's row asks at every change of the coins.
+    const MinisterConsumeData* row = ladderRow(minister, level);
+    return row != nullptr ? coins >= row->upgradeCost : !coins.isNegative();
 }
 
 CourtLevelData MinisterDataHelper::getCourtLevelData(int level) const { return clampedRow(courtLevels_, level); }

@@ -97,8 +97,10 @@ void HaremManager::setHaremClimaxEnable(HaremType n, bool on) {
     messageObserversHaremClimaxEnable(n, on);
 }
 
+// The ladies' morale is added as one sum, so the morale observers hear of a second once.
 void HaremManager::updatePerSecond(float) {
-    AssetsPeople* morale = AssetsPeople::getInstance();
+    BigInteger born;
+    bool anyLady = false;
     for (int n = 0; n < kHaremCount; ++n) {
         HaremRunningData& lady = ladies_[n];
         if (!lady.isHave) continue;
@@ -106,8 +108,10 @@ void HaremManager::updatePerSecond(float) {
         // The loss is her star's before this second, even when the climax just ended.
         if (!getHaremClimaxEnable(ladyAt(n))) lady.intimacy = std::max(0.0, lady.intimacy - lady.reduceSpeed);
         updateRunningData(ladyAt(n));
-        morale->addTotalPeopleNumber(lady.reproductionSpeed);
+        born += lady.reproductionSpeed;
+        anyLady = true;
     }
+    if (anyLady) AssetsPeople::getInstance()->addTotalPeopleNumber(born);
     messageObserversHaremDataUpdate();
 }
 

@@ -100,6 +100,31 @@ TEST_F(HaremManagerTest, TheClockTicksEverySecondDecayingAndPayingMorale) {
     EXPECT_EQ(harem->getHaremTotalReproductionSpeed(), BigInteger(4));
 }
 
+// Counts what the morale tells.
+class MoraleCounter : public AssetsPeopleProtocol {
+public:
+    void onAssetsPeopleNumberUpdated(BigInteger people) override { told.push_back(std::move(people)); }
+    std::vector<BigInteger> told;
+};
+
+TEST_F(HaremManagerTest, SeveralLadiesPayTheirSumInOneMoraleUpdateASecond) {
+    std::string cities = "1";
+    for (int city = 2; city <= 46; ++city) cities += "-" + std::to_string(city);
+    HaremManager* harem = load({{"Team_1_OccupiedCities", cities}, {"KIntimacy0", "120"}, {"KIntimacy1", "700"}});
+    int owned = 0;
+    for (int n = 0; n < kHaremCount; ++n) owned += harem->checkIsHaveHarem(static_cast<HaremType>(n)) ? 1 : 0;
+    ASSERT_GE(owned, 2);
+    MoraleCounter counter;
+    AssetsPeople::getInstance()->addPeopleNumberObserver(&counter);
+    const BigInteger before = morale();
+    harness_.advance(1.0);
+    AssetsPeople::getInstance()->removePeopleNumberObserver(&counter);
+    ASSERT_EQ(counter.told.size(), 1u);
+    EXPECT_EQ(counter.told.front(), morale());
+    EXPECT_EQ(morale() - before, harem->getHaremTotalReproductionSpeed());
+    EXPECT_GT(harem->getHaremTotalReproductionSpeed(), harem->getHaremRunningData(kLady).reproductionSpeed);
+}
+
 TEST_F(HaremManagerTest, AClimaxEndingInATickDecaysAndPaysUndoubledInThatSecond) {
     HaremManager* harem = load({{"Team_1_OccupiedCities", "1-2"}, {"KIntimacy0", "1500"}, {"KFullIntimacy0", "1"}});
     ASSERT_TRUE(harem->getHaremClimaxEnable(kLady));
