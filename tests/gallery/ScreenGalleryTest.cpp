@@ -434,9 +434,10 @@ std::vector<Finding> contrastFindings(const std::vector<DumpNode>& dump, const P
     return findings;
 }
 
-// Text a screen puts outside its panel or the window, or over other text, on purpose, and faults
-// found and not yet mended. `screens` and `text` are whole-match patterns; `other` is the overhung
-// picture, the crossed text ("" for any) or the picture under a faint text; "" for the window.
+// Text a screen puts outside its panel or the window, or over other text, on purpose, faults this
+// check found in a screen's own layout, and texts the design's colours leave too faint. `screens`
+// and `text` are whole-match patterns; `other` is the overhung picture, the crossed text ("" for
+// any) or the picture under a faint text; "" for the window.
 struct KnownPlace {
     const char* screens;
     Fault fault;
@@ -464,8 +465,8 @@ const KnownPlace kKnownPlaces[] = {
     {"court-kowtow-manuals", Fault::OutsidePanel, "购买磕头宝典.*", "ui_goumaibaodian_bj.png", "the text box hangs below the panel"},
     {"court-kowtow-manuals", Fault::Crossing, "购买磕头宝典.*", "", "the same text box, over the button"},
     {"tutorial-unforced", Fault::Crossing, "选择攻打城", "北海", "the unforced step's hint over 徐州: at the map's opening zoom nothing above the city is clear, 北海's name lies under the box and the window's edge leaves it no room to the right"},
-    // Texts too faint on the picture under them. Where the inks the screen sets on one panel span
-    // too wide a range, no one colour of the panel serves them all; the best it could reach is given.
+    // Texts too faint on the picture under them where the design's own colours clash: the best
+    // ratio the picture could reach is given.
     {"general-details", Fault::LowContrast, "[0-9]+级|[0-9.]+[KMBT]?", "ui_juesexinxi_dibang\\.png", "the level, power and next-level figures' green #2A9815 shares the panel with black, brown and rust texts that need a light ground: on white it reaches 3.7:1 at best"},
     {"general-bought", Fault::LowContrast, "购买成功", "ui_shengjipop_bj\\.png", "the title's #EDFF53 stands where the notice popups' #3C2C1C titles stand on the frame's top: the grey that keeps those at 4.5:1 leaves it at 2.6:1 (2.7:1 at best)"},
     {"main-map|tutorial-unforced", Fault::LowContrast, "(?!徐州$).*", "map_surface\\.png|ui_ditu_shi231\\.png|ui_ditu_shi232\\.png|ui_ditu_guan\\.png|ui_ditu_chengchi\\.png", "the plates of cities out of reach are greyed to (100, 100, 100), which holds any ink on them to 3.5:1 (black on #64615B: 3.1 to 3.4:1); 徐州, in reach, is held to the rule"},
