@@ -256,13 +256,13 @@ bool GameDatabase::addArchiveColumns(const ArchiveWrites& writes) {
                                      [this](const std::string& key) { return archiveColumns_.count(key) != 0; }),
                       missing.end());
     }
-    if (missing.size() <= kColumnsAddedOneByOne) {
-        for (const std::string& key : missing) {
-            if (!addArchiveColumn(key)) return false;
-        }
-        return true;
+    if (missing.size() > kColumnsAddedOneByOne) {
+        if (const std::optional<std::string> columns = archiveTableColumns()) return rebuildArchiveTable(*columns, missing);
     }
-    return rebuildArchiveTable(missing);
+    for (const std::string& key : missing) {
+        if (!addArchiveColumn(key)) return false;
+    }
+    return true;
 }
 
 std::optional<std::string> GameDatabase::archiveTableColumns() {
@@ -284,19 +284,12 @@ std::optional<std::string> GameDatabase::archiveTableColumns() {
     return create.substr(open + 1, close - open - 1);
 }
 
-bool GameDatabase::rebuildArchiveTable(const std::vector<std::string>& keys) {
-    const std::optional<std::string> columns = archiveTableColumns();
-    if (!columns) {
-        for (const std::string& key : keys) {
-            if (!addArchiveColumn(key)) return false;
-        }
-        return true;
-    }
+bool GameDatabase::rebuildArchiveTable(const std::string& columns, const std::vector<std::string>& keys) {
     // Each added column re-reads the whole schema: many at once go into a copy of the table made
     // with all of them, which takes the table's place, all or nothing.
     const std::string table = kGameSaveTable;
     const std::string copy = table + "_columns";
-    std::string create = "create table " + copy + " (" + *columns;
+    std::string create = "create table " + copy + " (" + columns;
     std::string nulls;
     for (const std::string& key : keys) {
         create += ", " + key + " text";

@@ -203,9 +203,9 @@ private:
     // The column definitions of the archive table's statement, between its parentheses; nothing
     // when it is not a plain one.
     std::optional<std::string> archiveTableColumns();
-    // Makes the table again with the keys' columns added, in one savepoint; false when it failed
-    // (and nothing changed).
-    bool rebuildArchiveTable(const std::vector<std::string>& keys);
+    // Makes the table again from its column definitions with the keys' columns added, in one
+    // savepoint; false when it failed (and nothing changed).
+    bool rebuildArchiveTable(const std::string& columns, const std::vector<std::string>& keys);
     // An archive statement with the fault hook applied, run with its texts bound; SQLite's result.
     int runArchiveStatement(const std::string& sql, const std::vector<const std::string*>& values);
     // The cached prepared statement of the text, reset; null, with SQLite's result, when it failed.
